@@ -26,9 +26,9 @@ bool IsTitleHolder(std::string_view name) {
     return name == "TitleBar" || name == "Header" || name == "TitleLayout" || name == "Panel";
 }
 
-// The first active title text under parent that shows a text; one more level down only in a
-// title holder.
-std::string TitleUnder(const Engine::Transform& parent, bool inRoot) {
+// The first active title text under parent that shows a text; further down only through title
+// holders (a header holding the title bar).
+std::string TitleUnder(const Engine::Transform& parent) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const Engine::Transform* child = parent.GetChild(i);
         const Engine::SceneObject& object = *child->SceneObject();
@@ -37,8 +37,8 @@ std::string TitleUnder(const Engine::Transform& parent, bool inRoot) {
             std::string text = Engine::TouchPlayer::ShownText(object);
             if (!text.empty()) return text;
         }
-        if (inRoot && IsTitleHolder(object.Name())) {
-            std::string text = TitleUnder(*child, false);
+        if (IsTitleHolder(object.Name())) {
+            std::string text = TitleUnder(*child);
             if (!text.empty()) return text;
         }
     }
@@ -50,7 +50,7 @@ std::string TitleUnder(const Engine::Transform& parent, bool inRoot) {
 std::string ShownPopupTitle(const Quarrowe::Common::Popups::IPopup& popup) {
     const auto* component = dynamic_cast<const Engine::Component*>(&popup);
     if (component == nullptr || component->SceneObject() == nullptr) return {};
-    return TitleUnder(*component->SceneObject()->Transform(), true);
+    return TitleUnder(*component->SceneObject()->Transform());
 }
 
 } // namespace Content

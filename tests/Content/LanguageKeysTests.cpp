@@ -1,6 +1,7 @@
 // Every language key the game puts on screen has its text in both shipped language files: the
-// keys of the test definitions' text columns, the keys the code hands to the localization, and a
-// key that a shipped template shows as its text.
+// keys of the test definitions' text columns, the keys the code hands to the localization, the
+// keys the shipped templates translate their own texts from, and a key that a shipped template
+// shows as its text.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/FixturePaths.h"
 
@@ -79,18 +81,31 @@ Keys CodeKeys() {
     return keys;
 }
 
+// The keys the shipped templates translate their own texts from (a popup's fixed title).
+Keys TemplateKeys() {
+    Keys keys;
+    for (const Engine::SceneObject* root : Engine::Resources::LoadAll<Engine::SceneObject>("")) {
+        for (const auto* text : root->GetComponentsInChildren<Quarrowe::Common::Localization::LocalizationBehaviour>(true))
+            keys.emplace(text->TranslationId, root->Name());
+    }
+    return keys;
+}
+
 class LanguageKeysTest : public TestSupport::EngineTest {};
 
-TEST_F(LanguageKeysTest, EveryKeyOfTheDefinitionsAndTheCodeHasItsEnglishAndGermanText) {
+TEST_F(LanguageKeysTest, EveryKeyOfTheDefinitionsTheCodeAndTheTemplatesHasItsEnglishAndGermanText) {
+    RegisterAll();
     const std::set<std::string> english = Testing::LanguageKeys("en");
     const std::set<std::string> german = Testing::LanguageKeys("de");
     ASSERT_FALSE(english.empty());
     const Keys definitions = DefinitionKeys();
     const Keys code = CodeKeys();
+    const Keys templates = TemplateKeys();
+    EXPECT_EQ(templates.count("settings_title"), 1u) << "the settings popup's title";
     // What the scan reads: the definitions' names and the HUD's and the buildings' labels.
     for (const char* key : {"job_coal_1_name", "language_german", "year_1930"}) EXPECT_EQ(definitions.count(key), 1u) << key;
     for (const char* key : {"GUI184", "GUI616", "GUI181", "BLD004", "SYS016", "NUVI038"}) EXPECT_EQ(code.count(key), 1u) << key;
-    for (const Keys* keys : {&definitions, &code}) {
+    for (const Keys* keys : {&definitions, &code, &templates}) {
         for (const auto& [key, where] : *keys) {
             EXPECT_EQ(english.count(key), 1u) << key << " (" << where << ") has no English text";
             EXPECT_EQ(german.count(key), 1u) << key << " (" << where << ") has no German text";

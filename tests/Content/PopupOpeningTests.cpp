@@ -135,6 +135,10 @@ const std::map<std::string, std::string>& Titles() {
         {"factory_upgrade_complete", "Workshop"},
         {"factory_consumables", "Workshop"},
         {"automatization_warning", "Automation"},
+        {"settings", "Settings"},
+        {"market", "Market"},
+        {"locomotive_depot", "Locomotive depot"},
+        {"wagon_depo", "Wagon depot"},
     };
     return titles;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,11 +24,14 @@
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
+#include "Quarrowe.Common.Localization/Localization.h"
+#include "Quarrowe.Common.Localization/LocalizationResources.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "TestSupport/EngineTest.h"
+#include "TestSupport/FixturePaths.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Content {
@@ -111,8 +115,13 @@ protected:
         Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Inject(context);
         context->Services().EventAggregator = &events;
         context->Services().Scheduler = &scheduler;
+        // The templates' own texts (a popup's fixed title) translate as they start.
+        Quarrowe::Common::Localization::LocalizationResources::RegisterFolder(
+            std::filesystem::path(TestSupport::FixturePaths::SourceData()) / "Localization");
+        localization.emplace();
     }
     void TearDown() override {
+        localization.reset();
         Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Inject(nullptr);
         Quarrowe::Common::Popups::Popup<Game::Presentation::PresentationContext>::ReleaseContext(context.get());
         context.reset();
@@ -122,6 +131,7 @@ protected:
     Quarrowe::Common::EventAggregator events;
     Quarrowe::Common::UpdateScheduler::Scheduler scheduler;
     std::shared_ptr<Game::Presentation::PresentationContext> context;
+    std::optional<Quarrowe::Common::Localization::Localization> localization;
 };
 
 TEST_F(PopupTemplatesTest, EveryPopupIdHasATemplateOrWaitsInTheNotBuiltTableButNeverBoth) {

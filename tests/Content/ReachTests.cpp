@@ -1,5 +1,5 @@
 // Every control a player sees can be tapped: over the booted client, the station screen in its
-// main and city states, the world screens and every shipped popup as its opener opens it, a press
+// main and city states with its world markers, the world screens with theirs and every shipped popup as its opener opens it, a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it.
 //
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,15 @@
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Selectable.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
 namespace {
@@ -33,6 +37,21 @@ using Engine::TouchPlayer;
 using Game::Presentation::Managers::ScreenEnum;
 using Quarrowe::Common::Popups::PopupManager;
 using Quarrowe::Common::Popups::PopupState;
+
+// A popup's screen that one of its buttons opens inside it over the rest (whose controls it
+// covers on purpose), and the root of what it shows.
+struct InnerScreen {
+    std::string popup;
+    std::string name;
+    std::string button;
+    std::string root;
+};
+const std::vector<InnerScreen>& InnerScreens() {
+    static const std::vector<InnerScreen> screens = {
+        {"settings", "languages", "GeneralSectionHolder/LanguageButton", "GeneralSectionHolder/LanguageSelectorBehaviour"},
+    };
+    return screens;
+}
 
 class ReachTest : public Testing::BootedGameTest {
 protected:
@@ -52,6 +71,11 @@ protected:
         std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
         if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();
     }
+    // Each of the paths is there to tap on the screen (its reach is checked with the rest).
+    void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
+        for (const char* path : paths)
+            if (TouchPlayer::FindByPath(path) == nullptr) faults.push_back(screen + ": no '" + path + "' to tap");
+    }
     // Frames until the screen stands: the HUD's and the popups' animations end within them.
     void Settle(int frames = 3) {
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
@@ -62,6 +86,8 @@ protected:
 };
 
 TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
+    // The trainyard's trains: the first comes in at once on the game's own clock.
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
     PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
     BootToGame();
     ASSERT_FALSE(HasFatalFailure());
@@ -70,7 +96,15 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     auto* hud = presentation.HUDManager();
     ASSERT_NE(hud, nullptr);
 
-    // The station screen in its two core states.
+    // The station screen in its two core states, with its markers: the buildings' and the cargo
+    // train's once it stands at its unload point.
+    const auto standing = [&] {
+        return TouchPlayer::FindByPath(std::string("OnStationTrainMarker ") + TestBackend::TrainyardPlay::FirstTrain) != nullptr;
+    };
+    if (!PlayUntil(standing, 240.0)) faults.push_back("station: the cargo train's on-station marker never showed");
+    Settle();
+    Expect("station", {"MarkerManagerBehaviour/WarehouseMarker", "MarkerManagerBehaviour/LocomotiveDepotMarker",
+                       "MarkerManagerBehaviour/FuelStationMarker", "MarkerManagerBehaviour/DispatchTrainMarker"});
     Check("station");
     hud->ChangeHUDStateToCity();
     Settle();
@@ -85,10 +119,12 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const char* name;
         ScreenEnum screen;
         std::function<void()> go;
+        // Markers the screen shows: the region's locations on the map.
+        std::initializer_list<const char*> markers;
     } worlds[] = {
-        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }},
+        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }, {"MarkerManagerBehaviour/MapRegionMarker"}},
         {"headquarters-screen", ScreenEnum::HQ,
-         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }},
+         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }, {}},
     };
     for (const auto& world : worlds) {
         world.go();
@@ -97,6 +133,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
             continue;
         }
         Settle(5);
+        Expect(world.name, world.markers);
         Check(world.name);
         navigator->NavigateToStation({});
         PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
@@ -130,6 +167,25 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const auto* popup = popups.Get(id);
         if (popup == nullptr) continue;
         Check(id, popup->SceneObject());
+        // A popup's inner screens that a tap on one of its buttons opens: the settings' language
+        // list.
+        for (const auto& inner : InnerScreens()) {
+            if (inner.popup != id) continue;
+            auto* button = TouchPlayer::FindByPath(inner.button);
+            if (button == nullptr || button->GetComponent<Engine::Button>() == nullptr) {
+                faults.push_back(id + ": no '" + inner.button + "' to open its " + inner.name);
+                continue;
+            }
+            button->GetComponent<Engine::Button>()->OnClick().Invoke();
+            Settle(2);
+            const auto* shown = TouchPlayer::FindByPath(inner.root);
+            if (shown == nullptr) {
+                faults.push_back(id + "-" + inner.name + ": it did not open");
+                continue;
+            }
+            if (shown->GetComponentsInChildren<Engine::Selectable>().empty()) faults.push_back(id + "-" + inner.name + ": it shows nothing to tap");
+            Check(id + "-" + inner.name, shown);
+        }
         const std::uint64_t instance = popup->InstanceId();
         popups.Close(id, instance);
         DriveUntil([&] { return popups.Get(id, instance) == nullptr; });

@@ -15,6 +15,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
@@ -50,6 +51,13 @@ struct RecordingRoutines final : Game::Presentation::Managers::IAutoPopupManager
                               Engine::Ref<Engine::Transform> from) override {
         opened.push_back(std::string("passenger_station") + (claimIncome && from ? " claiming" : ""));
     }
+};
+
+// Takes a press on its object by itself, as a world marker does.
+class PressTaker final : public Engine::Cloneable<PressTaker>, public Engine::IPointerClickHandler {
+public:
+    void OnPointerClick(const Engine::PointerEventData&) override { ++presses; }
+    int presses = 0;
 };
 
 struct Clicks {
@@ -97,6 +105,18 @@ protected:
         return button;
     }
 
+    // A surface covering [x, x + 100) x [y, y + 100) of the screen that takes a press itself.
+    PressTaker* AddSurface(const char* name, float x, float y) {
+        Engine::UIRect* rect = Engine::UIRect::Create(name, canvas);
+        rect->SetAnchorMin(Vector2::zero);
+        rect->SetAnchorMax(Vector2::zero);
+        rect->SetPivot(Vector2::zero);
+        rect->SetSizeDelta(Vector2(100, 100));
+        rect->SetAnchoredPosition(Vector2(x, y));
+        rect->SceneObject()->AddComponent<Engine::Image>();
+        return rect->SceneObject()->AddComponent<PressTaker>();
+    }
+
     // Plays the script to its end (or at most maxFrames frames of 1/60 s), each frame's Advance
     // at its end as the client does.
     TouchPlayer Play(const std::string& script, int maxFrames = 600) {
@@ -119,7 +139,7 @@ protected:
 
 TEST_F(TouchScriptTest, TapsByPathAndByShownTextClickTheButtonThroughThePointerEvents) {
     AddButton("Jobs", 100, 100, "Open jobs");
-    auto player = Play("wait-for Jobs\ntap UIScreens/Jobs\ntap-text Open jobs\ntap Jobs\n");
+    auto player = Play("wait-for Jobs\nwait-clear Jobs\ntap UIScreens/Jobs\ntap-text Open jobs\ntap Jobs\n");
     EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
     EXPECT_EQ(clicks.count, 3);
 }
@@ -137,6 +157,8 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
         {"not interactable", "tap Locked\n", 1, "no active and interactable UI object at 'Locked'"},
         {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over"},
         {"drag to nothing", "drag Jobs Nowhere\n", 1, "at 'Nowhere'"},
+        {"never clear", "wait-clear Under within 0.2\n", 1,
+         "not clear to tap within 0.2 s: 'UIScreens/Under' is covered by 'UIScreens/Over'"},
     };
     AddButton("Jobs", 100, 100, "Open jobs");
     AddButton("Locked", 400, 100, "Locked")->SetInteractable(false);
@@ -179,12 +201,31 @@ TEST_F(TouchScriptTest, TheReachCheckNamesEachControlAPressAtItsCentreMissesAndW
     Engine::UIRect* shine = Engine::UIRect::Create("Shine", AddButton("Shiny", 700, 700, "Shiny")->GetComponent<Engine::UIRect>());
     shine->SetSizeDelta(Vector2(80, 80));
     shine->SceneObject()->AddComponent<Engine::Image>();
+    // A card tapped as a whole with a locked button in its corner: a press there goes to the locked
+    // button, unless that one answers a press while locked.
+    Engine::UIRect* corner = Engine::UIRect::Create("Badge", AddButton("Corner", 1000, 100, "Corner")->GetComponent<Engine::UIRect>());
+    corner->SetSizeDelta(Vector2(40, 40));
+    corner->SetAnchoredPosition(Vector2(70, 20));
+    corner->SceneObject()->AddComponent<Engine::Image>();
+    corner->SceneObject()->AddComponent<Engine::Button>()->SetInteractable(false);
+    Engine::UIRect* telling = Engine::UIRect::Create("Why", AddButton("Telling", 1000, 400, "Telling")->GetComponent<Engine::UIRect>());
+    telling->SetSizeDelta(Vector2(40, 40));
+    telling->SetAnchoredPosition(Vector2(70, 20));
+    telling->SceneObject()->AddComponent<Engine::Image>();
+    telling->SceneObject()->AddComponent<Engine::Button>()->SetInteractable(false);
+    telling->SceneObject()->AddComponent<PressTaker>();
+    // Surfaces that take a press themselves (a world marker): one free, one under a button.
+    AddSurface("Marker", 1300, 100);
+    AddSurface("Hidden marker", 1300, 400);
+    AddButton("Shop", 1300, 400, "Shop");
     RunFrame(1.0F / 60.0F);
     std::vector<std::string> faults;
     for (const auto& unreached : TouchPlayer::UnreachableControls(canvas->SceneObject())) faults.push_back(unreached.fault);
     EXPECT_EQ(faults, (std::vector<std::string>{"'UIScreens/Under' is covered by 'UIScreens/Over'",
                                                 "'UIScreens/Away' lies off the screen at (2100, 150)",
-                                                "a press at the centre of 'UIScreens/Card' goes to 'UIScreens/Card/Picture'"}));
+                                                "a press at the centre of 'UIScreens/Card' goes to 'UIScreens/Card/Picture'",
+                                                "a press on 'UIScreens/Corner' at its locked 'Badge' goes to that locked control",
+                                                "'UIScreens/Hidden marker' is covered by 'UIScreens/Shop'"}));
 }
 
 TEST_F(TouchScriptTest, WaitForWaitsOnGameTimeUntilTheObjectComesOrItsLimitPasses) {

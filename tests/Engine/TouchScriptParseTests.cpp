@@ -21,9 +21,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
         "tap-text Send now\n"
         "drag Cards/A Cards/B\n"
         "back\n"
-        "shot station-1.hud_open");
+        "shot station-1.hud_open\n"
+        "wait-clear Markers/Train within 20");
     ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.steps.size(), 8U);
+    ASSERT_EQ(parsed.steps.size(), 9U);
     const auto& s = parsed.steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 3);
@@ -44,6 +45,9 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
     EXPECT_EQ(s[6].line, 9);
     EXPECT_EQ(s[7].kind, Kind::Shot);
     EXPECT_EQ(s[7].target, "station-1.hud_open");
+    EXPECT_EQ(s[8].kind, Kind::WaitClear);
+    EXPECT_EQ(s[8].target, "Markers/Train");
+    EXPECT_FLOAT_EQ(s[8].seconds, 20.0F);
     EXPECT_EQ(Engine::FirstShot(s), &s[7]);
     EXPECT_EQ(Engine::FirstShot({s.begin(), s.begin() + 7}), nullptr);
 }
@@ -66,6 +70,8 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         {"wait-for \f\v\r within 5", 1, "wait-for needs a text"},
         {"wait-for Jobs within 0", 1, "positive number of seconds"},
         {"wait-for Jobs within x", 1, "positive number of seconds"},
+        {"wait-clear", 1, "wait-clear needs a path"},
+        {"wait-clear A within 0", 1, "wait-clear ... within needs a positive number of seconds"},
         {"tap", 1, "tap needs a path"},
         {"tap-text", 1, "tap-text needs a text"},
         {"drag A", 1, "drag needs two paths"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -518,7 +519,8 @@ void BuildEvent03ShipMarker(Engine::SceneObject& root) {
 // The dispatch building's marker: a tap target with the train icon.
 void BuildDispatchTrainMarker(Engine::SceneObject& root) {
     root.SetName("DispatchTrainMarker");
-    root.AddComponent<Markers::DispatchTrainMarker>();
+    // Like the building markers around it, it gives way to a popup.
+    root.AddComponent<Markers::DispatchTrainMarker>()->HideOnOpenPopup = true;
     root.AddComponent<Engine::Image>();
     Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
 }
@@ -580,30 +582,48 @@ void BuildDebugRegionMarker(Engine::SceneObject& root) {
         Rect(*holder->SceneObject(), "DebugText")->SceneObject()->AddComponent<Engine::TextComponent>());
 }
 
+namespace {
+
+// A world marker stands centred on its target's screen point (the marker canvas places its root
+// there) at one size, over the world and under the HUD (the marker canvas sorts below the HUD's):
+// a tap anywhere on it goes to the marker, through a clear surface where the kind has no image of
+// its own at its root; what it holds is laid out inside it.
+constexpr Engine::Vector2 MarkerSize{140.0F, 140.0F};
+
+template <void (*Build)(Engine::SceneObject&)>
+void WorldMarker(Engine::SceneObject& root) {
+    Build(root);
+    Popups::RectOf(root).SetSizeDelta(MarkerSize);
+    if (root.GetComponent<Engine::Graphic>() == nullptr)
+        root.AddComponent<Engine::Image>()->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    Popups::LayOutPiles(root);
+}
+
+} // namespace
+
 void RegisterHudMarkerTemplates() {
-    Engine::Resources::RegisterTemplate(MarkerPath("WarehouseMarker"), &BuildWarehouseMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("WagonDepotMarker"), &BuildWagonDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("SupplyDepotMarker"), &BuildSupplyDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("LocomotiveDepotMarker"), &BuildLocomotiveDepotMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("FuelStationMarker"), &BuildFuelStationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CargoCraneMarker"), &BuildCargoCraneMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("PassengerStationMarker"), &BuildPassengerStationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CrateMarker"), &BuildCrateMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("CratePremiumMarker"), &BuildCratePremiumMarker);
-    // A finger taps the on-station marker by its root: a UI rect.
-    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &BuildOnStationTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("TrainTimerMarker"), &BuildTrainTimerMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("FuelTrainMarker"), &BuildFuelTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("Event03ShipMarker"), &BuildEvent03ShipMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DispatchTrainMarker"), &BuildDispatchTrainMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionLocationMarker"), &BuildDebugRegionLocationMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("MapRegionMarker"), &BuildMapRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("RegionMarker"), &BuildRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("DebugRegionMarker"), &BuildDebugRegionMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("SpecialOfferMarker"), &BuildSpecialOfferMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersBuildingMarker"), &BuildHeadquartersBuildingMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("HeadquartersMarker"), &BuildHeadquartersMarker);
-    Engine::Resources::RegisterTemplate(MarkerPath("IndustrialZoneSlotMarker"), &BuildIndustrialZoneSlotMarker);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WarehouseMarker"), &WorldMarker<&BuildWarehouseMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("WagonDepotMarker"), &WorldMarker<&BuildWagonDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SupplyDepotMarker"), &WorldMarker<&BuildSupplyDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("LocomotiveDepotMarker"), &WorldMarker<&BuildLocomotiveDepotMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelStationMarker"), &WorldMarker<&BuildFuelStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CargoCraneMarker"), &WorldMarker<&BuildCargoCraneMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("PassengerStationMarker"), &WorldMarker<&BuildPassengerStationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CrateMarker"), &WorldMarker<&BuildCrateMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("CratePremiumMarker"), &WorldMarker<&BuildCratePremiumMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("OnStationTrainMarker"), &WorldMarker<&BuildOnStationTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("TrainTimerMarker"), &WorldMarker<&BuildTrainTimerMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("FuelTrainMarker"), &WorldMarker<&BuildFuelTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("Event03ShipMarker"), &WorldMarker<&BuildEvent03ShipMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DispatchTrainMarker"), &WorldMarker<&BuildDispatchTrainMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionLocationMarker"), &WorldMarker<&BuildDebugRegionLocationMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("MapRegionMarker"), &WorldMarker<&BuildMapRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("RegionMarker"), &WorldMarker<&BuildRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("DebugRegionMarker"), &WorldMarker<&BuildDebugRegionMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("SpecialOfferMarker"), &WorldMarker<&BuildSpecialOfferMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersBuildingMarker"), &WorldMarker<&BuildHeadquartersBuildingMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("HeadquartersMarker"), &WorldMarker<&BuildHeadquartersMarker>);
+    Engine::UITemplates::RegisterAsset(MarkerPath("IndustrialZoneSlotMarker"), &WorldMarker<&BuildIndustrialZoneSlotMarker>);
     // The city buildings' markers; the edit marker's buttons are tapped on the marker canvas.
     Engine::UITemplates::RegisterAsset(MarkerPath("PopulationIndicatorMarker"), &BuildPopulationIndicatorMarker);
     Engine::UITemplates::RegisterAsset(MarkerPath("BuildingPopulationInfoMarker"), &BuildBuildingPopulationInfoMarker);

@@ -16,6 +16,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/PointerPress.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/Selectable.h"
@@ -109,6 +111,47 @@ bool OutsideMask(const SceneObject& object, Vector2 point) {
     return false;
 }
 
+// What a finger pressing at a screen point touches: the event system's front hit there; null when
+// nothing takes a touch (or there is no event system).
+SceneObject* FrontHit(Vector2 at) {
+    if (EventSystem::Current() == nullptr) return nullptr;
+    PointerEventData data;
+    data.position = at;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(data, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
+// The object a press at a screen point goes to; null when nothing takes it.
+SceneObject* PressAt(Vector2 at) {
+    SceneObject* front = FrontHit(at);
+    return front != nullptr ? PressHandler(front) : nullptr;
+}
+
+// The first component of the object that takes a press (a pointer-down or click handler).
+const Component* FirstPressHandler(const SceneObject& object) {
+    for (const Component* component : object.GetComponents<Component>()) {
+        if (dynamic_cast<const IPointerClickHandler*>(component) != nullptr || dynamic_cast<const IPointerDownHandler*>(component) != nullptr)
+            return component;
+    }
+    return nullptr;
+}
+
+bool OffScreen(Vector2 point) {
+    return point.x < 0 || point.y < 0 || point.x > static_cast<float>(Screen::Width()) ||
+           point.y > static_cast<float>(Screen::Height());
+}
+
+// A locked control that still answers a press: a click handler of its own besides the control.
+bool AnswersWhileLocked(const SceneObject& object) {
+    for (Component* component : object.GetComponents<Component>()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<Selectable*>(component) == nullptr &&
+            dynamic_cast<IPointerClickHandler*>(component) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TouchScriptParse ParseTouchScript(std::string_view text) {
@@ -134,18 +177,18 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
             step.kind = TouchStep::Kind::Wait;
             if (!ParseSeconds(argument, step.seconds))
                 return fail("wait needs seconds (a number from 0 to 86400), not '" + std::string(argument) + "'");
-        } else if (command == "wait-for") {
-            step.kind = TouchStep::Kind::WaitFor;
+        } else if (command == "wait-for" || command == "wait-clear") {
+            step.kind = command == "wait-for" ? TouchStep::Kind::WaitFor : TouchStep::Kind::WaitClear;
             step.seconds = TouchPlayer::DefaultWaitForLimit;
             std::string_view wanted = argument;
             if (const auto within = wanted.rfind(WithinWord); within != std::string_view::npos) {
                 if (!ParseSeconds(wanted.substr(within + WithinWord.size()), step.seconds) || step.seconds <= 0)
-                    return fail("wait-for ... within needs a positive number of seconds");
+                    return fail(std::string(command) + " ... within needs a positive number of seconds");
                 wanted = wanted.substr(0, within);
             }
             // Trimmed first: a text of white space alone (a form feed, say) would match anything.
             step.target = System::String::Trim(wanted);
-            if (step.target.empty()) return fail("wait-for needs a text");
+            if (step.target.empty()) return fail(std::string(command) + (command == "wait-for" ? " needs a text" : " needs a path"));
         } else if (command == "tap" || command == "tap-text") {
             step.kind = command == "tap" ? TouchStep::Kind::Tap : TouchStep::Kind::TapText;
             if (argument.empty()) return fail(std::string(command) + " needs a " + (command == "tap" ? "path" : "text"));
@@ -168,7 +211,7 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
             if (!argument.empty()) return fail("back takes nothing after it");
         } else {
             return fail("unknown step '" + std::string(command) +
-                        "' (wait, wait-for, tap, tap-text, drag, back or shot)");
+                        "' (wait, wait-for, wait-clear, tap, tap-text, drag, back or shot)");
         }
         result.steps.push_back(std::move(step));
     }
@@ -258,13 +301,9 @@ Vector2 TouchPlayer::ScreenCentre(const SceneObject& object) {
 std::string TouchPlayer::ReachFault(const SceneObject& target, Vector2& at) {
     at = ScreenCentre(target);
     if (EventSystem::Current() == nullptr) return "no event system takes the touch";
-    PointerEventData data;
-    data.position = at;
-    std::vector<RaycastResult> hits;
-    EventSystem::RaycastAll(data, hits);
     // What a finger presses is the front hit; a press meant for the target reaches it when that hit
     // is the target, inside it, or one of its parents (a button around its label).
-    const SceneObject* front = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    const SceneObject* front = FrontHit(at);
     if (front == nullptr) {
         if (const auto* rect = target.GetComponent<UIRect>(); rect != nullptr && (rect->Rect().width <= 0 || rect->Rect().height <= 0))
             return "'" + PathOf(target) + "' has no area to press (" + System::ToString(static_cast<int>(rect->Rect().width)) +
@@ -289,22 +328,60 @@ std::string TouchPlayer::ReachFault(const SceneObject& target, Vector2& at) {
 
 std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const SceneObject* root) {
     std::vector<Unreached> unreached;
-    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
-        SceneObject* object = control->SceneObject();
-        if (object == nullptr || !control->IsActiveAndEnabled() || !IsInteractable(*object)) continue;
-        if (root != nullptr && !IsSelfOrAncestor(root, object)) continue;
-        const Vector2 centre = ScreenCentre(*object);
-        if (OutsideMask(*object, centre)) continue;
+    // Checks one press target at its centre; false when it is out of view (scrolled out of a mask).
+    const auto check = [&](const SceneObject& object) {
+        const Vector2 centre = ScreenCentre(object);
+        if (OutsideMask(object, centre)) return false;
         Vector2 at;
         std::string fault;
-        if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(Screen::Width()) ||
-            centre.y > static_cast<float>(Screen::Height())) {
-            fault = "'" + PathOf(*object) + "' lies off the screen at (" + System::ToString(static_cast<int>(centre.x)) + ", " +
+        if (OffScreen(centre)) {
+            fault = "'" + PathOf(object) + "' lies off the screen at (" + System::ToString(static_cast<int>(centre.x)) + ", " +
                     System::ToString(static_cast<int>(centre.y)) + ")";
         } else {
-            fault = ReachFault(*object, at);
+            fault = ReachFault(object, at);
         }
-        if (!fault.empty()) unreached.push_back({PathOf(*object), std::move(fault)});
+        if (!fault.empty()) unreached.push_back({PathOf(object), std::move(fault)});
+        return true;
+    };
+    const auto considered = [root](const SceneObject* object) {
+        return object != nullptr && (root == nullptr || IsSelfOrAncestor(root, object)) && IsInteractable(*object);
+    };
+    // A locked control inside one that takes a press still takes the press a finger means for the
+    // one around it, unless it answers a press while locked (it tells why it is locked).
+    const auto lockedInside = [&](const SceneObject& owner, const Selectable* own) {
+        for (Selectable* inner : owner.GetComponentsInChildren<Selectable>()) {
+            SceneObject* lockedObject = inner->SceneObject();
+            if (inner == own || inner->IsInteractable() || AnswersWhileLocked(*lockedObject)) continue;
+            const Vector2 spot = ScreenCentre(*lockedObject);
+            if (OutsideMask(*lockedObject, spot) || PressAt(spot) != lockedObject) continue;
+            unreached.push_back({PathOf(owner), "a press on '" + PathOf(owner) + "' at its locked '" + lockedObject->Name() +
+                                                    "' goes to that locked control"});
+        }
+    };
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
+        SceneObject* object = control->SceneObject();
+        const std::size_t before = unreached.size();
+        // Unreached at its centre already, it is named once.
+        if (!control->IsActiveAndEnabled() || !considered(object) || !check(*object) || unreached.size() != before) continue;
+        lockedInside(*object, control);
+    }
+    // What takes a press itself without being a control: a world marker, a card that is tapped as
+    // a whole. Where it has a surface of its own it is checked at its centre; one off the screen
+    // follows something out of view (a marker over a train away from the station) and leaves
+    // nothing to tap.
+    for (Behaviour* behaviour : Object::FindObjectsOfType<Behaviour>()) {
+        if (dynamic_cast<IPointerClickHandler*>(behaviour) == nullptr && dynamic_cast<IPointerDownHandler*>(behaviour) == nullptr)
+            continue;
+        SceneObject* object = behaviour->SceneObject();
+        if (!behaviour->IsActiveAndEnabled() || !considered(object) || object->GetComponent<Selectable>() != nullptr) continue;
+        // Several handlers on one object: it is checked once, for the first.
+        if (FirstPressHandler(*object) != behaviour) continue;
+        const auto* surface = object->GetComponent<Graphic>();
+        const std::size_t before = unreached.size();
+        if (surface != nullptr && surface->IsActiveAndEnabled() && surface->RaycastTarget() && !OffScreen(ScreenCentre(*object)) &&
+            (!check(*object) || unreached.size() != before))
+            continue;
+        lockedInside(*object, nullptr);
     }
     return unreached;
 }
@@ -362,6 +439,23 @@ void TouchPlayer::PlayStep(const TouchStep& step) {
                                         step.seconds));
         }
         return;
+    case Kind::WaitClear: {
+        if (_frame > 0) {
+            _elapsed += Time::DeltaTime();
+            _waited += Time::DeltaTime();
+        }
+        ++_frame;
+        SceneObject* target = FindByPath(step.target);
+        if (target == nullptr) target = FindWorldByPath(step.target);
+        Vector2 at;
+        std::string fault = target != nullptr ? ReachFault(*target, at) : "no active and interactable object at '" + step.target + "'";
+        if (fault.empty()) {
+            Next();
+        } else if (_elapsed >= step.seconds) {
+            Fail(System::String::Format("not clear to tap within {0} s: {1}", step.seconds, fault));
+        }
+        return;
+    }
     case Kind::Tap:
     case Kind::TapText:
         if (_frame == 0) {

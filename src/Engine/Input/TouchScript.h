@@ -9,6 +9,9 @@
 //   wait-for TEXT [within S]     until a UI object whose scene path or shown text contains TEXT is
 //                                active and interactable; fails after S seconds of game time
 //                                (DefaultWaitForLimit without "within")
+//   wait-clear PATH [within S]   until a tap at PATH (as tap finds it) would reach it: nothing
+//                                lies over it (a world marker out from under the HUD); fails
+//                                after S seconds of game time as wait-for does
 //   tap PATH                     a tap at the centre of the UI object at this scene path; when
 //                                no UI object is there, at the centre of the world object there
 //                                (one with an enabled collider, seen by the main camera)
@@ -34,7 +37,7 @@ namespace Engine {
 class SceneObject;
 
 struct TouchStep {
-    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6 };
+    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6, WaitClear = 7 };
     Kind kind = Kind::Wait;
     // 1-based line of the script.
     int line = 0;
@@ -118,8 +121,13 @@ public:
         std::string fault;
     };
     // Every active and interactable control (a selectable) under root, or in every scene when
-    // root is null, checked as a tap on it would be. A control whose centre lies outside a rect
-    // mask above it is scrolled out of view and passed over; one off the screen is unreached.
+    // root is null, checked as a tap on it would be, and every surface that takes a press itself
+    // without being a control (a raycast-target graphic whose object holds the press handler: a
+    // world marker, a card tapped as a whole). A control whose centre lies outside a rect mask
+    // above it is scrolled out of view and passed over; one off the screen is unreached. Inside an
+    // interactable control, a locked control that a press at its own centre goes to (and that has
+    // no click handler of its own to answer it) swallows the press meant for the control around
+    // it: the control is unreached there.
     static std::vector<Unreached> UnreachableControls(const SceneObject* root = nullptr);
 
 private:

@@ -243,7 +243,8 @@ void BuildLocomotiveDepot(Engine::SceneObject& root) {
     Stretch(*headerRect);
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
-    TitleBar(header, &popup);
+    // The depot's name; the list below it has its own title (the era's year or all trains).
+    TitleBar(header, &popup, "BLD006");
     popup._buildingLevel = KitComponent(header, "Level");
     At(popup._buildingLevel, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 70.0F});
     popup._upgradeButton = UpgradeButton(root);
@@ -265,7 +266,8 @@ void BuildLocomotiveDepot(Engine::SceneObject& root) {
 
 void BuildWagonDepot(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotPopupBehaviour>(root, std::string(PopupIds::WagonDepot));
-    TitleBar(root, &popup);
+    // The depot's name; the list below it has its own title (the category's).
+    TitleBar(root, &popup, "BLD007");
     popup._storageCapacityProgressBar = Bar(root, "StorageCapacity", BarParts{.ValueText = true});
     At(popup._storageCapacityProgressBar, Spot::TopLeft, {SideInset, -BodyTop}, {TabSize.x, 50.0F});
     Stretch(popup._storageCapacityProgressBar->Image.Get());

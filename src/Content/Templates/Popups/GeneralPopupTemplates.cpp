@@ -64,6 +64,11 @@ namespace {
 namespace UI = Game::Presentation::UI::Popups;
 
 constexpr Engine::Vector2 LanguageListSize{600.0F, 700.0F};
+constexpr float LanguageRowHeight = 90.0F;
+// The list's look: the screen dimmed behind it, a dark panel, rows a light text stands out on.
+constexpr Engine::Color LanguageDarkBackgroundColour{0.0F, 0.0F, 0.0F, 0.6F};
+constexpr Engine::Color LanguagePanelColour{0.12F, 0.14F, 0.17F, 1.0F};
+constexpr Engine::Color LanguageRowColour{0.25F, 0.36F, 0.52F, 1.0F};
 constexpr Engine::Vector2 SettingsTabsSize{900.0F, 100.0F};
 
 // The error popup: caption, the backend's message, the player's id, the time and the game version
@@ -84,12 +89,15 @@ void BuildServerError(Engine::SceneObject& root) {
     popup._actionButton->SceneObject()->AddComponent<Engine::Image>();  // what a finger presses
     popup._contactSupportButton = KitButton(root, "ContactSupportButton");
     CloseButton(root, popup);
+    MessageFace(popup._headerText.Get(), popup._messageText.Get(), details.GetComponent<Engine::UIRect>(),
+                {popup._actionButton.Get(), popup._contactSupportButton.Get()});
 }
 
 void BuildUpdate(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::UpdatePopupBehaviour>(root, "update");
     popup._modularComponent = Panel(root, 1, 0);
     popup._updateButton = KitButton(root, "UpdateButton");
+    MessageFace(nullptr, nullptr, nullptr, {popup._updateButton.Get()});
 }
 
 void BuildUnsavedChanges(Engine::SceneObject& root) {
@@ -110,7 +118,10 @@ void BuildMessageBox(Engine::SceneObject& root) {
     popup._message = Text(root, "Message");
     popup._button1 = SharedButton(root, "Button1");
     popup._button2 = SharedButton(root, "Button2");
-    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+    Engine::UIRect& close = RectOf(KitButton(root, "CloseButton"));
+    popup.CloseButtons.emplace_back(close.SceneObject()->GetComponent<Engine::Button>());
+    At(close, Spot::TopRight, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    MessageFace(popup._header.Get(), popup._message.Get(), nullptr, {popup._button1.Get(), popup._button2.Get()});
 }
 
 void BuildDisclaimer(Engine::SceneObject& root) {
@@ -133,6 +144,8 @@ void BuildGenericInfo(Engine::SceneObject& root) {
     popup._bodyText = Text(root, "BodyText");
     popup._actionButton = KitButton(root, "ActionButton");
     CloseButton(root, popup);
+    // The article's picture between the text and the button.
+    MessageFace(popup._titleText.Get(), popup._bodyText.Get(), popup._articleImage.Get(), {popup._actionButton.Get()});
 }
 
 void BuildQuit(Engine::SceneObject& root) {
@@ -240,7 +253,13 @@ void BuildConfirmation(Engine::SceneObject& root) {
     popup._references.DescriptionText = Text(root, "DescriptionText");
     popup._references.ConfirmationButton = SharedButton(root, "ConfirmationButton");
     popup._references.ConfirmationGemButton = BuyButton(root, "ConfirmationGemButton");
-    popup.CloseButtons.emplace_back(KitButton(root, "CloseButton")->Button);
+    Engine::UIRect& close = RectOf(KitButton(root, "CloseButton"));
+    popup.CloseButtons.emplace_back(close.SceneObject()->GetComponent<Engine::Button>());
+    At(close, Spot::TopRight, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    // One of the two buttons shows at a time, in the same place.
+    MessageFace(popup._references.HeaderText.Get(), popup._references.DescriptionText.Get(), nullptr,
+                {popup._references.ConfirmationButton.Get()});
+    MessageFace(nullptr, nullptr, nullptr, {popup._references.ConfirmationGemButton.Get()});
 }
 
 // The loading screen between two screens: its caption, the progress text and the bar.
@@ -444,16 +463,28 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
     tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
     tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
-    // The open list: a dark background over the section that closes it, the list in its middle.
+    // The open list: a dark background over the section that closes it, the list in its middle on
+    // a panel of its own (a decoration: a tap between the rows closes the list), its rows one under
+    // the other, each a bar with its language's name across it.
     Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
     Stretch(*darkBackground);
+    darkBackground->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageDarkBackgroundColour);
     tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
     Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
     At(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
     Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
+    auto* panel = selectorObject.AddComponent<Engine::Image>();
+    panel->SetColor(LanguagePanelColour);
+    panel->SetRaycastTarget(false);
     auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
-    selector->_languageItemsParent = Rect(selectorObject, "LanguageItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
-    selector->_languageSelectorItemTemplate = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    Engine::UIRect* items = Rect(selectorObject, "LanguageItemsParent");
+    Stretch(*items, {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin, .Bottom = EdgeMargin});
+    selector->_languageItemsParent = items->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    auto* item = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
+    At(RectOf(item), Spot::Top, {0.0F, -EdgeMargin}, {LanguageListSize.x - 2.0F * EdgeMargin, LanguageRowHeight});
+    item->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageRowColour);
+    Stretch(item->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
+    selector->_languageSelectorItemTemplate = item;
     // The item is a template the selector copies into the list: inert, never tapped itself.
     selector->_languageSelectorItemTemplate->SceneObject()->SetActive(false);
     tab->_languageSelectorBehaviour = selector;
@@ -474,6 +505,9 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_languageSelectorStateManager =
         ShowingStates(section, "LanguageSelectorStateManager",
                       {{"LanguageSelectorOpen", {darkBackground, selectorRect}}, {"LanguageSelectorClose", {}}});
+    // The open list lies over the rest of the tab.
+    darkBackground->SetAsLastSibling();
+    selectorRect->SetAsLastSibling();
     return tab;
 }
 
@@ -528,7 +562,7 @@ void BuildSettings(Engine::SceneObject& root) {
     using UI::SettingsTabType;
     root.SetActive(false);
     auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "settings_title");
     popup._infoButton = PlainButton(root, "InfoButton");
     At(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F}, {EdgeMargin, -EdgeMargin}, CloseButtonSize);
     // The tabs in a row under the title, the shown tab's section over the rest of the popup.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Graphic.h"
@@ -14,6 +15,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
@@ -307,6 +309,13 @@ Widgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int
     panel->TitleText = Text(*object, "Title");
     for (int i = 0; i < textCount; ++i) panel->Texts.emplace_back(Text(*object, "Text" + std::to_string(i)));
     for (int i = 0; i < buttonCount; ++i) panel->Buttons.emplace_back(KitButton(*object, "Button" + std::to_string(i)));
+    // With a short row of buttons, over what holds it as a message: its title, its first text and
+    // its buttons (a panel of more, a rating's stars, is laid out with what piles up around it).
+    if (panel->Buttons.size() > MessageButtonsMax) return panel;
+    Stretch(RectOf(*object));
+    std::vector<const Engine::Component*> buttons;
+    for (const auto& button : panel->Buttons) buttons.push_back(button.Get());
+    MessageFace(panel->TitleText.Get(), panel->Texts.empty() ? nullptr : panel->Texts.front().Get(), nullptr, buttons);
     return panel;
 }
 
@@ -493,7 +502,7 @@ UX::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string&
     return Bar(parent, name, BarParts{.ValueText = true, .FullIndicator = true});
 }
 
-TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup) {
+TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup, std::string_view titleKey) {
     // Along the top edge: the title across it, the close button in its right corner.
     Engine::UIRect* barRect = Rect(parent, "TitleBar");
     barRect->SetAnchorMin({0.0F, 1.0F});
@@ -504,6 +513,8 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
     parts.Title = Text(*bar, "Title");
+    if (!titleKey.empty())
+        parts.Title->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = titleKey;
     Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");
     At(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F}, CloseButtonSize);

@@ -262,12 +262,15 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* Bar(Engine::SceneObject& parent, 
 Quarrowe::Common::UxLibrary::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string& name);
 
 // The title bar "TitleBar": the title text "Title" and the close button "CloseButton", which is
-// added to the popup's close buttons when a popup is given.
+// added to the popup's close buttons when a popup is given. With a title key the title is the
+// template's own text: the key's translation, again at every change of language (for a popup
+// whose code writes no title).
 struct TitleBarParts {
     Engine::TextComponent* Title = nullptr;
     Engine::Button* Close = nullptr;
 };
-TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup = nullptr);
+TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>* popup = nullptr,
+                       std::string_view titleKey = {});
 // A close button "<name>" that closes the popup.
 Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popups::Popup<>& popup,
                             const std::string& name = "CloseButton");

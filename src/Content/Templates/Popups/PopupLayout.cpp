@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/PopupLayout.h"
 
 #include <utility>
+#include <vector>
 
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
@@ -43,6 +44,27 @@ Engine::UIRect& Band(Engine::UIRect& element, BandPlace place) {
     element.SetSizeDelta({-2.0F * place.SideInset, place.Height});
     element.SetAnchoredPosition({0.0F, place.AtBottom ? place.Inset : -place.Inset});
     return element;
+}
+
+void MessageFace(const Engine::Component* header, Engine::TextComponent* text, const Engine::Component* below,
+                 const std::vector<const Engine::Component*>& buttons) {
+    constexpr float BelowHeight = 220.0F;
+    const float buttonsTop = BodyBottom + ActionButtonSize.y + EdgeMargin;
+    const float textBottom = buttonsTop + (below != nullptr ? BelowHeight + EdgeMargin : 0.0F);
+    if (header != nullptr) Band(header, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
+    if (text != nullptr) {
+        Stretch(text, {.Left = SideInset, .Right = SideInset, .Top = TitleBarHeight + 2.0F * EdgeMargin, .Bottom = textBottom});
+        text->SetWordWrapping(true);
+    }
+    if (below != nullptr) Band(below, {.Inset = buttonsTop, .Height = BelowHeight, .AtBottom = true, .SideInset = SideInset});
+    std::vector<const Engine::Component*> shown;
+    for (const Engine::Component* button : buttons) {
+        if (button != nullptr) shown.push_back(button);
+    }
+    const float step = ActionButtonSize.x + 2.0F * EdgeMargin;
+    const float first = -0.5F * step * static_cast<float>(shown.size() - 1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        At(shown[i], Spot::Bottom, {first + step * static_cast<float>(i), BodyBottom}, ActionButtonSize);
 }
 
 void Column(std::initializer_list<const Engine::Component*> elements, Engine::Vector2 spot, Engine::Vector2 offset,

@@ -3,6 +3,7 @@
 // 1920 × 1080 canvas: anchored spots and stretches in the parent, rows and columns that lay
 // themselves out, and the pass that leaves touches to the controls alone.
 #include <initializer_list>
+#include <vector>
 #include <string>
 
 #include "Engine/Component.h"
@@ -42,6 +43,14 @@ template <class T>
 Engine::UIRect& Band(const Engine::Ref<T>& element, BandPlace place) {
     return Band(element.Get(), place);
 }
+
+// A message popup's face: its header across the top (clear of the close button), its text over the
+// middle, wrapped inside that box, what it adds below the text (details; may be null) and its
+// buttons side by side along the bottom edge (null ones skipped).
+void MessageFace(const Engine::Component* header, Engine::TextComponent* text, const Engine::Component* below,
+                 const std::vector<const Engine::Component*>& buttons);
+// The most buttons a message's bottom row holds.
+inline constexpr std::size_t MessageButtonsMax = 3;
 
 // Elements one below the other from the spot of their parent: the first moved by offset, each next
 // one `step` lower, all at size (a null element keeps its place in the column empty).

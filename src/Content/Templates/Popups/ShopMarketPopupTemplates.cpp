@@ -105,7 +105,8 @@ TSection* SectionTemplate(Engine::SceneObject& parent, const std::string& name, 
 // templates.
 void BuildMarket(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MarketPopupBehaviour>(root, "market");
-    TitleBar(root, &popup);
+    // The market's name, as the HUD's market button says it.
+    TitleBar(root, &popup, "GUI184");
     Engine::SceneObject& tabs = *Rect(root, "Tabs", {1600.0F, 100.0F})->SceneObject();
     popup._tabParent = tabs.Transform();
     popup._tabLayout = tabs.AddComponent<UX::UXLibHorizontalLayout>();
