@@ -162,7 +162,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Depots/wagon_depot_material_button", 477432515095860333ULL},
     {"Popups/locomotive_depot", 1944571704055617499ULL},
     {"Popups/wagon_depo", 11504782729555821540ULL},
-    {"Popups/headquarters", 5968359566353512378ULL},
+    {"Popups/headquarters", 16982110605364684947ULL},
     {"Popups/era_screen_transition", 10002832945849261146ULL},
     {"PopupItems/Map/era_selector_item", 9141754811057649517ULL},
     {"PopupItems/Map/event_hub_reward", 603936085770342565ULL},

@@ -304,8 +304,9 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     marker->HideOnOpenPopup = false;
     Engine::UIRect* buttonRect = Rect(root, "Button");
     Engine::SceneObject& buttonObject = *buttonRect->SceneObject();
+    // The button is the marker's face, without a control of its own: a finger's tap on it goes up
+    // to the marker, which runs the kind's callback.
     auto* button = buttonObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-    button->Button = Engine::Ref<Engine::Button>(buttonObject.AddComponent<Engine::Button>());
     button->Image = Engine::Ref<Engine::Image>(buttonObject.AddComponent<Engine::Image>());
     Engine::UIRect* row = Rect(buttonObject, "Layout");
     button->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
