@@ -11,6 +11,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UITemplates.h"
+#include "Engine/UIGraph/GraphController.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
@@ -323,6 +324,24 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     marker->_gameNotification = Engine::Ref<Badge>(badge);
 }
 
+// The region marker's animations: the marker's appearance and its normal view end at once; the
+// detail view brings the tasks row back (the marker hides it for the normal view).
+Engine::UIGraph::GraphController* MapRegionMarkerGraph(Engine::SceneObject& root) {
+    using Engine::UIGraph::Execution;
+    using Marker = Markers::MapRegionMarkerBehaviour;
+    auto* controller = root.AddComponent<Engine::UIGraph::GraphController>();
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    for (const char* name : {Marker::InitMarkerEvent, Marker::ShowMarkerEvent, Marker::ShowNormalStateEvent})
+        graph->On(name, [](Execution& execution) { execution.End(); });
+    graph->On(Marker::ShowTasksEvent, [](Execution& execution) {
+        const auto* marker = execution.Controller().SceneObject()->GetComponent<Marker>();
+        if (auto* panel = marker != nullptr ? marker->_tasksPanel.Get() : nullptr) panel->SceneObject()->SetActive(true);
+        execution.End();
+    });
+    controller->SetGraph(std::move(graph));
+    return controller;
+}
+
 // A region's marker on the map: lock, name, jobs count and bar, the ten region and location
 // states, and the tasks row. It stays while popups are open: the map is one.
 void BuildMapRegionMarker(Engine::SceneObject& root) {
@@ -351,6 +370,7 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
         row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
     panel->_taskTemplate = Engine::Ref<Markers::MapRegionMarkerTaskBehaviour>(BuildMapRegionTask(*panelRect->SceneObject()));
     marker->_tasksPanel = Engine::Ref<Markers::TasksPanelBehaviour>(panel);
+    marker->_animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(MapRegionMarkerGraph(root));
 }
 
 // The headquarters' marker: its content and its badge (not seen, achievements to claim).
