@@ -231,6 +231,10 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     ASSERT_EQ(items.size(), 1u) << "the first era has no earlier one";
     EXPECT_EQ(items.front()->ShownEra(), EraId("1930"));
     EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("1930"));
+    Quarrowe::Common::UxLibrary::UXLibButton& eraButton = *map->_eraSelectorButton;
+    EXPECT_EQ(eraButton.Text->Text(), Translate("era_1930_name") + " 1930");
+    EXPECT_GT(eraButton.Layout->TotalWidth(), eraButton.Text->SceneObject()->GetComponent<Engine::UIRect>()->Rect().width)
+        << "the button's row is aligned around the era's name and its arrow";
     EXPECT_FALSE(map->_eventLocations->SceneObject()->ActiveSelf()) << "no running event lists a region";
 
     // The detail view of a region without a scene of its own, and back.

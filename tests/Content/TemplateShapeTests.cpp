@@ -166,7 +166,7 @@ constexpr Shape Shapes[] = {
     {"Popups/era_screen_transition", 10002832945849261146ULL},
     {"PopupItems/Map/era_selector_item", 9141754811057649517ULL},
     {"PopupItems/Map/event_hub_reward", 603936085770342565ULL},
-    {"Popups/map", 4130787783744722554ULL},
+    {"Popups/map", 13205579293900309147ULL},
     {"Popups/region", 1051998608986707495ULL},
     {"Popups/event_hub", 5965788308244995623ULL},
     {"PopupItems/Trains/train_list_item", 14123106832505756801ULL},
