@@ -60,7 +60,7 @@ constexpr Shape Shapes[] = {
     {"Popups/account_deletion", 11057729137378065077ULL},
     {"Popups/player_restore", 7805895570373588745ULL},
     {"Popups/restore_confirmation", 7237756210339949247ULL},
-    {"Popups/nuvo_id", 1994943978939013022ULL},
+    {"Popups/nuvo_id", 9839340041416837521ULL},
     {"Popups/demographic_survey", 10941741534892400382ULL},
     {"Popups/cinematic_locomotive", 3618613994177905258ULL},
     {"Popups/settings", 8518463475088789991ULL},
