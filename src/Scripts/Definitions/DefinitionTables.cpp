@@ -55,7 +55,6 @@
 #include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
 #include "Scripts/Game/Model/City/Definitions/CityMapDefinitions.h"
 #include "Scripts/Game/Model/CityPopulation/Definitions/CityPopulationMilestoneDefinition.h"
-#include "Scripts/Game/Model/Payment/Definitions/InAppPurchaseDefinition.h"
 #include "Scripts/Game/Model/Tutorial/Definitions/TutorialDefinition.h"
 
 namespace Definitions {
@@ -66,7 +65,7 @@ const Quarrowe::Common::Utils::TypeRegistry<DefinitionTableKind>& DefinitionTabl
         LocationSpeechDefinition, MessageDefinition,
         PlayerLevelDefinition, SurveyDefinition, LanguageDefinition, InfoPopupDefinition, CharacterDefinition,
         UISpriteDefinition, MusicTrackDefinition, GenericAudioClipDefinition, NotificationDefinition,
-        StatusCodeDefinition, InAppPurchaseDefinition, Game::Model::Payment::InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition, FactoryDefinition,
+        StatusCodeDefinition, InAppPurchaseDefinition, UnlockKeyDefinition, EraDefinition, FactoryDefinition,
         LocomotiveMegaJobDefinition, CargoAutomationLineDefinition, PassengerAutomationLineDefinition,
         SupplyDepotDefinition, ErrorToAllowDefinition, ProfanityDefinition, LocomotiveDefinition,
         PassengerTrainDefinition, LocomotiveStatDefinition, PassengerTrainStatDefinition,

@@ -10,7 +10,6 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/GenericAudioClipDefinition.h"
 #include "Scripts/Definitions/InAppPurchaseDefinition.h"
-#include "Scripts/Game/Model/Payment/Definitions/InAppPurchaseDefinition.h"
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LanguageDefinition.h"
 #include "Scripts/Definitions/MusicTrackDefinition.h"
@@ -121,16 +120,13 @@ TEST_F(SmallDefinitionTablesTest, TheOtherTablesReadByKey) {
     EXPECT_EQ(definitions.Get<InAppPurchaseDefinition>(1)->StoreId, "com.example.gems_small");
 }
 
-// The payment model reads the store products' rows whole: both stores' ids and the euro price.
-TEST_F(SmallDefinitionTablesTest, ThePaymentModelsProductRowCarriesBothStoresIdsAndTheEuroPrice) {
-    const auto product = definitions.Get<Game::Model::Payment::InAppPurchaseDefinition>(1);
+// A store product's row carries both stores' ids and the euro reference price.
+TEST_F(SmallDefinitionTablesTest, AStoreProductsRowCarriesBothStoresIdsAndTheEuroPrice) {
+    const auto product = definitions.Get<InAppPurchaseDefinition>(1);
     EXPECT_EQ(product->InAppPurchaseId(), Game::Model::Identifiers::InAppPurchaseId(1));
-    EXPECT_EQ(product->GooglePlayStoreId, "com.example.gems_small");
+    EXPECT_EQ(product->StoreId, "com.example.gems_small");
     EXPECT_EQ(product->AppleAppstoreStoreId, "com.example.ios.gems_small");
     EXPECT_EQ(product->PriceEuro, "4.99");
-    EXPECT_EQ(definitions.Get<Game::Model::Payment::InAppPurchaseDefinition>()->size(),
-              definitions.Get<InAppPurchaseDefinition>()->size())
-        << "the narrow and the whole row read the same table";
 }
 
 TEST_F(SmallDefinitionTablesTest, SurveyRowsParseTheirRewardsAndAnUnknownIdIsNotFound) {
