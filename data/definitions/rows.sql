@@ -245,8 +245,8 @@ INSERT INTO notification (id, priority, category, title_loca_keys, text_loca_key
 INSERT INTO status_code (code, name_loca_key) VALUES
     (404, 'status_not_found');
 
-INSERT INTO in_app_purchase (id, google_play_store_id) VALUES
-    (1, 'com.example.gems_small');
+INSERT INTO in_app_purchase (id, google_play_store_id, apple_appstore_store_id, price_euro) VALUES
+    (1, 'com.example.gems_small', 'com.example.ios.gems_small', '4.99');
 
 -- One key per content type; key_factory_missing names a factory that is not in its table.
 INSERT INTO unlock_key (id, name_loca_key, content_type, content_id) VALUES

@@ -209,7 +209,9 @@ CREATE TABLE status_code (
 
 CREATE TABLE in_app_purchase (
     id INTEGER PRIMARY KEY,
-    google_play_store_id TEXT
+    google_play_store_id TEXT,
+    apple_appstore_store_id TEXT,
+    price_euro TEXT
 );
 
 CREATE TABLE unlock_key (

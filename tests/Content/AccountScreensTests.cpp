@@ -9,16 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "Content/BootedGameFixture.h"
+#include "Engine/Application.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/TextComponent.h"
+#include "Platform/FakeConsentSdk.h"
 #include "Quarrowe.Common.NuvoId/UI/Login/LoginTabs.h"
 #include "Quarrowe.Common.NuvoId/UI/MainTabs.h"
 #include "Quarrowe.Common.NuvoId/UI/NuvoIdView.h"
 #include "Quarrowe.Common.NuvoId/UI/RewardsTab.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/CV2Application/AppConfig.h"
 #include "Scripts/Game/Presentation/Popups/NuvoIdPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/NuvoId/NuvoIdPopupBehaviour.h"
 
@@ -147,6 +150,47 @@ TEST_F(AccountScreensTest, TheLoginFlowRunsToTheCodePageTheFaqComesAndGoesAndThe
         const auto* popup = PopupManager::Instance().Get("nuvo_id");
         return popup == nullptr || popup->State() == PopupState::Closed;
     })) << "the close button did not close the account popup";
+}
+
+// The FAQ page's legal links: the terms and the privacy page in the player's language; where consent
+// is managed the privacy link shows the consent platform's detailed layer instead, whose answer
+// becomes the consents the application holds.
+TEST_F(AccountScreensTest, TheFaqsLinksOpenTheTermsAndThePrivacyPageOrTheConsentLayerWhereConsentIsManaged) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    NU::NuvoIdView* view = OpenAccount();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->_faqButton->Click());
+    RunFrames(2);
+    Engine::SceneObject& faq = *view->_faq->SceneObject();
+    const auto link = [&faq](const char* name) {
+        Engine::Transform* found = faq.Transform()->Find(name);
+        return found != nullptr ? found->SceneObject()->GetComponent<Engine::Button>() : nullptr;
+    };
+    Engine::Button* terms = link("TermsLink");
+    Engine::Button* privacy = link("PrivacyLink");
+    ASSERT_TRUE(terms != nullptr && privacy != nullptr) << "the shipped FAQ page has both links";
+    const std::string base = Server().BaseUrl();
+    const std::size_t before = Engine::Application::OpenedUrls().size();
+    ASSERT_TRUE(terms->Click());
+    ASSERT_TRUE(privacy->Click());
+    const auto opened = Engine::Application::OpenedUrls();
+    ASSERT_EQ(opened.size(), before + 2);
+    EXPECT_EQ(opened[before], base + "/localized_eula/en");
+    EXPECT_EQ(opened[before + 1], base + "/localized_privacy/en");
+
+    auto consent = std::make_shared<Platform::FakeConsentSdk>();
+    const auto previous = Platform::ConsentSdk::Install(consent);
+    Application()->AppConfig().SetRequireConsent(true);
+    ASSERT_TRUE(privacy->Click());
+    EXPECT_EQ(Engine::Application::OpenedUrls().size(), before + 2) << "no page opens under consent management";
+    ASSERT_FALSE(consent->Calls().empty());
+    EXPECT_EQ(consent->Calls().back(), "ShowSecondLayer");
+    consent->Dismiss({{Platform::ConsentServiceConsent{}, Platform::ConsentServiceConsent{}}});
+    EXPECT_EQ(Application()->AppConfig().Consents().size(), 2u);
+    Application()->AppConfig().SetRequireConsent(false);
+    Platform::ConsentSdk::Install(previous);
 }
 
 } // namespace

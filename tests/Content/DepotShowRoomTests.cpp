@@ -116,9 +116,11 @@ TEST_P(DepotCinematicTest, TheTrainRunsTheSequenceOfItsCinematicDataAndComesBack
     BootToGame();
     DepotTrainSpawner* spawner = OpenDepot();
     ASSERT_NE(spawner, nullptr);
+    // The shipped locomotive carries its rig and the film's camera data.
     Engine::SceneObject* vehicle = spawner->Vehicles().front().Get();
-    auto* kinematic = vehicle->AddComponent<Game::Presentation::Train::Kinematics::KinematicTrain>();
-    auto* data = vehicle->AddComponent<Game::Presentation::Train::Camera::CinematicCameraData>();
+    auto* kinematic = vehicle->GetComponentInChildren<Game::Presentation::Train::Kinematics::KinematicTrain>(true);
+    auto* data = vehicle->GetComponentInChildren<Game::Presentation::Train::Camera::CinematicCameraData>(true);
+    ASSERT_TRUE(kinematic != nullptr && data != nullptr);
     data->TotalAnimTime = GetParam().TotalAnimTime;
     data->TimeTillMaxSpeed = 2.0F;
     data->DistanceTillMaxSpeed = 10.0F;
@@ -154,9 +156,6 @@ TEST_F(DepotShowRoomTest, ASkipEndsTheCinematicAtOnceWithTheTrainInPlaceAndTheBu
     BootToGame();
     DepotTrainSpawner* spawner = OpenDepot();
     ASSERT_NE(spawner, nullptr);
-    Engine::SceneObject* vehicle = spawner->Vehicles().front().Get();
-    vehicle->AddComponent<Game::Presentation::Train::Kinematics::KinematicTrain>();
-    vehicle->AddComponent<Game::Presentation::Train::Camera::CinematicCameraData>();
     auto* bubble = spawner->_trainBuyBubble.Get();
     ASSERT_NE(bubble, nullptr);
     const Engine::Vector3 bubbleBase = bubble->Transform()->Position();
@@ -184,9 +183,8 @@ TEST_F(DepotShowRoomTest, ASkipEndsTheCinematicAtOnceWithTheTrainInPlaceAndTheBu
         Quarrowe::Common::EventHandler<DepotEvents::TrainCollectedAfterCinematicEvent>::FromCallable(
             [&collected](const auto&) { ++collected; }));
     ASSERT_TRUE(RunUntil([spawner] { return !spawner->Vehicles().empty(); }));
-    // The new train's template has no cinematic rig: no cinematic and no collect event.
-    EXPECT_FALSE(spawner->IsCinematicPlaying());
-    EXPECT_EQ(collected, 0);
+    EXPECT_TRUE(spawner->IsCinematicPlaying()) << "the waiting start plays once the new train stands there";
+    EXPECT_EQ(collected, 0) << "a train with its film is collected when the film ends, not before";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the main camera view; the popup's view event switches camera and markers; the markers lead to
 // the map, the achievements, the news and the profile; the way back to the station releases the
 // scene, and the next visit starts anew.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "Content/BootedGameFixture.h"
 #include "Content/FloatingTexts.h"
 #include "Content/Scenes/WorldScreenScenes.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
+#include "Engine/Screen.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/PointerEvents.h"
@@ -193,6 +198,74 @@ TEST_F(HeadquartersScreenTest, TheHeadquartersSceneShowsItsMainViewsMarkersAndSw
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(ActivePivots(*screen), mainView);
     EXPECT_NE(MarkerOfType(HQMarkerTypeEnum::CAMPAIGN), nullptr);
+}
+
+// The popup's background lies beneath the building's markers: a drag that starts on it is its own
+// (a swipe across its share of the screen's width runs its callback), and a finger's tap on a
+// marker reaches the marker.
+TEST_F(HeadquartersScreenTest, ADragOnTheBackgroundIsTheBackgroundsAndATapOnAMarkerStillReachesTheMarker) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrame(1.0);
+    ASSERT_NE(EnterHeadquarters(), nullptr);
+    RunFrame(0.05);
+    auto* popup = PopupManager::Instance().Get<UIP::HeadquartersPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    UIP::HeadquartersDraggableBgBehaviour* background = popup->_draggableBg.Get();
+    ASSERT_NE(background, nullptr) << "the shipped popup has its background";
+    EXPECT_FLOAT_EQ(background->SwipeScreenRatio(), 0.2F);
+
+    // What a finger presses at a point.
+    const auto frontAt = [](Engine::Vector2 point) -> Engine::SceneObject* {
+        Engine::PointerEventData data;
+        data.position = point;
+        std::vector<Engine::RaycastResult> hits;
+        Engine::EventSystem::RaycastAll(data, hits);
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    };
+    // The city marker's button is what a finger presses at its centre, and a tap there opens its page.
+    HeadquartersMarkerBehaviour* city = MarkerOfType(HQMarkerTypeEnum::CITY);
+    ASSERT_NE(city, nullptr);
+    const Engine::Vector2 centre = Engine::TouchPlayer::ScreenCentre(*city->_button->SceneObject());
+    Engine::SceneObject* front = frontAt(centre);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetComponentInParent<HeadquartersMarkerBehaviour>(), city) << "the marker lies in front of the background";
+    Engine::Input::SetMousePosition(centre);
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    ASSERT_TRUE(Frames([] { return IsOpen<UIP::AchievementsPopupBehaviour>(); })) << "the tap reached the city marker";
+    PopupManager::Instance().Get<UIP::AchievementsPopupBehaviour>()->Close(true);
+    Frames([] { return !IsOpen<UIP::AchievementsPopupBehaviour>(); });
+    RunFrame(0.05);
+
+    // A point where the background is what a finger presses, right of the screen's middle.
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float height = static_cast<float>(Engine::Screen::Height());
+    std::optional<Engine::Vector2> start;
+    for (float y = height * 0.3F; y <= height * 0.7F && !start; y += 20.0F) {
+        for (float x = width * 0.6F; x <= width * 0.85F && !start; x += 20.0F) {
+            if (frontAt({x, y}) == background->SceneObject()) start = Engine::Vector2(x, y);
+        }
+    }
+    ASSERT_TRUE(start.has_value()) << "the background is covered everywhere";
+
+    int lefts = 0;
+    int rights = 0;
+    background->Init([&lefts] { ++lefts; }, [&rights] { ++rights; });
+    Engine::Input::SetMousePosition(*start);
+    Engine::Input::PressMouseButton(0);
+    RunFrame(0.05);
+    for (int step = 1; step <= 6; ++step) {
+        Engine::Input::SetMousePosition(*start - Engine::Vector2(width * 0.05F * static_cast<float>(step), 0.0F));
+        RunFrame(0.05);
+    }
+    Engine::Input::ReleaseMouseButton(0);
+    RunFrame(0.05);
+    EXPECT_EQ(lefts, 1) << "30% of the width to the left is one swipe left of a fifth";
+    EXPECT_EQ(rights, 0);
+    background->Init({}, {});
 }
 
 } // namespace

@@ -70,6 +70,9 @@
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "Engine/SceneObject.h"
+#include "Engine/UIGraph/GraphController.h"
+#include "Engine/UIGraph/GraphSystem.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Content {
@@ -228,6 +231,10 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     ASSERT_EQ(items.size(), 1u) << "the first era has no earlier one";
     EXPECT_EQ(items.front()->ShownEra(), EraId("1930"));
     EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("1930"));
+    Quarrowe::Common::UxLibrary::UXLibButton& eraButton = *map->_eraSelectorButton;
+    EXPECT_EQ(eraButton.Text->Text(), Translate("era_1930_name") + " 1930");
+    EXPECT_GT(eraButton.Layout->TotalWidth(), eraButton.Text->SceneObject()->GetComponent<Engine::UIRect>()->Rect().width)
+        << "the button's row is aligned around the era's name and its arrow";
     EXPECT_FALSE(map->_eventLocations->SceneObject()->ActiveSelf()) << "no running event lists a region";
 
     // The detail view of a region without a scene of its own, and back.
@@ -1138,7 +1145,10 @@ TEST_F(RegionMapTest, TheMapsRegionMarkersShowEachRegionsStateAndTasksAndGoWithT
     // The toggle: every marker in its detail view.
     map->_toggleButton->OnClick();
     EXPECT_TRUE(map->IsJobToggled());
-    for (const Row& row : rows) EXPECT_EQ(row.marker->StateName(), row.detail) << row.name;
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.marker->StateName(), row.detail) << row.name;
+        EXPECT_TRUE(row.marker->_tasksPanel->SceneObject()->ActiveSelf()) << row.name << ": the detail view's animation shows the tasks";
+    }
 
     // An automation line's task (the shipped task): running once the line has a milestone, else
     // waiting to be set up; the material line shows the material's picture.
@@ -1186,11 +1196,21 @@ TEST_F(RegionMapTest, TheMapsRegionMarkersShowEachRegionsStateAndTasksAndGoWithT
     ASSERT_TRUE(map->SelectedRegion().has_value());
     map->ShowRegionJobList(std::nullopt, -1);
 
+    // A marker that goes releases its animation controller from the global graph core; here the
+    // hills' marker drives a controller of another object, which outlives it.
+    ASSERT_NE(hills._animations.GraphController.Get(), nullptr) << "the shipped marker animates through its graph";
+    Engine::SceneObject* elsewhere = Engine::SceneObject::Create("MarkerGraphElsewhere");
+    auto* outliving = elsewhere->AddComponent<Engine::UIGraph::GraphController>();
+    hills._animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(outliving);
+    Engine::UIGraph::GraphSystem::BindGlobal(*outliving);
+
     // The map goes and its markers with it.
     PopupManager::Instance().CloseAll();
     FramesUntil([] { return PopupManager::Instance().IsEmpty(); });
     RunFrame(0.05);
     EXPECT_FALSE(canvas->HasMarkerOnTransform(followed.Get()));
+    EXPECT_FALSE(Engine::UIGraph::GraphSystem::IsBoundGlobal(*outliving));
+    Engine::Object::Destroy(elsewhere);
 }
 
 TEST_F(RegionMapTest, AnUnlockedRegionNotLookedAtShowsItsMapMarkerInItsNewLookAndTheMapMarksItSeen) {

@@ -27,6 +27,8 @@
 #include "Scripts/Game/Presentation/Rendering/BillboardChildren.h"
 #include "Scripts/Game/Presentation/Rendering/InstancedRust.h"
 #include "Scripts/Game/Presentation/Rendering/LocomotiveRenderContainer.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/SteamHeavySmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Kinematics/KinematicTrain.h"
 #include "Scripts/Game/Presentation/Rendering/LocomotiveRenderContainerCameraSpline.h"
 #include "Scripts/Game/Presentation/Rendering/SimpleLUT.h"
 #include "Scripts/Game/Presentation/Train/RailroadVehicle.h"
@@ -164,7 +166,8 @@ TEST_F(SceneAtmosphereTest, ALocomotivesSmokeGoesOutInTheDepotShedAndComesBackOu
     smoke->SetEffectEnabled(true);
     object->Transform()->SetPosition(Scenes::DepotShedSmokeAreaPosition + Engine::Vector3(3.0F, 4.0F, -2.0F));
     object->SetActive(true);
-    ASSERT_EQ(switcher->RegisteredEffectCount(), 1U);
+    // The trainyard's locomotives register their own smoke with it as well.
+    ASSERT_TRUE(switcher->IsRegistered(smoke));
     RunFrame(0.05);
     EXPECT_FALSE(smoke->IsEffectEnabled()) << "no smoke under the shed's roof";
     EXPECT_FALSE(particles->IsPlaying());
@@ -173,7 +176,7 @@ TEST_F(SceneAtmosphereTest, ALocomotivesSmokeGoesOutInTheDepotShedAndComesBackOu
     EXPECT_TRUE(smoke->IsEffectEnabled());
     Engine::Object::Destroy(object);
     RunFrame(0.05);
-    EXPECT_EQ(switcher->RegisteredEffectCount(), 0U);
+    EXPECT_FALSE(switcher->IsRegistered(nullptr)) << "the destroyed effect left the switcher";
 }
 
 class RenderContainerTest : public SceneAtmosphereTest {
@@ -205,8 +208,20 @@ TEST_F(RenderContainerTest, ALocomotivePreviewStandsOnItsStretchedShadowOnTheCon
     const Engine::Vector3 camera = container->Camera->Transform()->Position();
     const Engine::Vector3 look = (container->CameraLookAtPoint->Position() - camera).Normalized();
     EXPECT_NEAR(Engine::Vector3::Distance(container->Camera->Transform()->Forward(), look), 0.0F, 1e-3F);
+    // The standing display: the shipped locomotive's rig turns its wheels at a speed of the range
+    // by itself and its smoke is on, held against the convoy's calls.
+    Train::Kinematics::KinematicTrain* rig = container->KinematicTrain();
+    ASSERT_NE(rig, nullptr) << "the shipped locomotive carries its rig";
+    EXPECT_TRUE(rig->DebugUpdate);
+    EXPECT_GE(rig->Speed, container->LocomotiveWheelSpeed.x);
+    EXPECT_LE(rig->Speed, container->LocomotiveWheelSpeed.y);
+    auto* running = vehicle->GetComponentInChildren<Train::Effects::SteamHeavySmokeBehaviour>(true);
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(running->IsEffectEnabled());
 
     Manager().ReleaseRenderContainer(image);
+    EXPECT_FALSE(rig->DebugUpdate) << "the rig goes back driven by its convoy";
+    EXPECT_FALSE(running->IsEffectEnabled());
     EXPECT_TRUE(container->Vehicles().empty());
     EXPECT_EQ(image->TextureObject(), nullptr);
     EXPECT_NE(vehicle->Transform()->Parent(), container->Transform()) << "the vehicle went back to the pool";

@@ -1,18 +1,30 @@
-// A tap on a trainyard train's vehicles in the booted client against the test backend: the first
-// arriving train is followed by the camera while it drives to its unload point, and only focused
-// once it stands there; the tap never runs the train's action.
+// A trainyard train's vehicles in the booted client against the test backend: a tap on the first
+// arriving train has the camera follow it while it drives to its unload point, and only focus it
+// once it stands there (the tap never runs the train's action); its locomotive smokes and sounds
+// and its wagon shows its load as it drives in and stands.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Content/BootedGameFixture.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/ParticleSystem.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/IRailroadVehicle.h"
 #include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Train/Camera/CinematicCameraData.h"
+#include "Scripts/Game/Presentation/Train/Cargo/PopScaleCargo.h"
+#include "Scripts/Game/Presentation/Train/CargoRailroadVehicle.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/SteamHeavySmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Smoke/SteamNormalSmokeBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Effects/Sound/LocomotiveSoundBehaviour.h"
+#include "Scripts/Game/Presentation/Train/Kinematics/KinematicTrain.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
@@ -25,6 +37,7 @@ namespace {
 using Game::Model::Train::VehicleState;
 using Game::Presentation::Trainyard::TrainyardTrain;
 using WorldCameraEvents = Game::Presentation::Camera::WorldCameraEvents;
+namespace Effects = Game::Presentation::Train::Effects;
 
 class TrainVehicleTapTest : public Testing::BootedGameTest {
 protected:
@@ -58,6 +71,25 @@ protected:
         Engine::PointerEventData tap{{600.0F, 400.0F}};
         tap.pressPosition = tap.position;
         return Engine::ExecuteHierarchy(Engine::PointerEntry::Click, vehicle, tap);
+    }
+
+    template <class T>
+    static T* In(Engine::SceneObject& vehicle) {
+        return vehicle.GetComponentInChildren<T>(true);
+    }
+    static int ActiveCrates(const Game::Presentation::Train::Cargo::PopScaleCargo& load) {
+        int active = 0;
+        for (const auto& crate : load.Objects) active += crate && crate->ActiveSelf() ? 1 : 0;
+        return active;
+    }
+    static Game::Model::ValueObjects::Sounds LoopOf(Game::Model::Trainyard::TrainEngineTypeEnum type) {
+        using Game::Model::Trainyard::TrainEngineTypeEnum;
+        using Game::Model::ValueObjects::Sounds;
+        switch (type) {
+        case TrainEngineTypeEnum::steam: return Sounds::train_steam;
+        case TrainEngineTypeEnum::diesel: return Sounds::train_diesel;
+        default: return Sounds::train_electric;
+        }
     }
 
     std::vector<WorldCameraEvents::CameraStartFollowEvent> follows;
@@ -98,6 +130,69 @@ TEST_F(TrainVehicleTapTest, ATapOnAMovingTrainFollowsItAndOneAtItsUnloadPointOnl
     EXPECT_FALSE(focuses.front().ZoomDistance.has_value());
     EXPECT_EQ(State(train), VehicleState::OnStation) << "the tap runs no action";
     EXPECT_EQ(train->MarkerManager() != nullptr && train->MarkerManager()->OnStationTrainMarker() != nullptr, markerBefore);
+}
+
+// The shipped vehicles of the arriving train: the locomotive's rig puffs running steam while it
+// drives in and idle steam once it stands, its engine loop sounds while it moves and falls silent
+// when it stops; its wagon shows its load as crates, as many as the load fills of three.
+TEST_F(TrainVehicleTapTest, TheArrivingLocomotiveSmokesAndSoundsByItsSpeedAndItsWagonShowsItsLoad) {
+    Boot();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(PlayUntil([&] { return State(Arriving()) == VehicleState::Running && Arriving()->HasVehicles(); }, 120,
+                          0.25))
+        << "the first train never drove in";
+    TrainyardTrain* train = Arriving();
+    const auto& vehicles = *train->GetTrainVehicleObjects();
+    ASSERT_GE(vehicles.size(), 2u);
+    Engine::SceneObject& locomotive = *vehicles.front().Get();
+    auto* rig = In<Game::Presentation::Train::Kinematics::KinematicTrain>(locomotive);
+    ASSERT_NE(rig, nullptr) << "the shipped locomotive carries its rig";
+    EXPECT_FALSE(rig->DebugUpdate) << "the convoy drives it";
+    EXPECT_NE(In<Game::Presentation::Train::Camera::CinematicCameraData>(locomotive), nullptr);
+    auto* idle = In<Effects::SteamNormalSmokeBehaviour>(locomotive);
+    auto* running = In<Effects::SteamHeavySmokeBehaviour>(locomotive);
+    auto* sound = In<Effects::LocomotiveSoundBehaviour>(locomotive);
+    ASSERT_TRUE(idle != nullptr && running != nullptr && sound != nullptr);
+    EXPECT_TRUE(idle->IsEffectEnabled() && running->IsEffectEnabled()) << "the train starts with its smoke on";
+
+    // Driving in: running steam, the engine's loop for the train's engine kind.
+    const auto speedRatio = [train] {
+        const auto* convoy = train->ConvoyData();
+        const float top = std::min(convoy->MaxSpeed, convoy->MaxSpeedExternal);
+        return top > 0.0f ? convoy->CurrentSpeed / top : 0.0f;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return speedRatio() >= 0.1f; }, 200, 0.1)) << "the train never picked up speed";
+    RunFrame(0.05);
+    ASSERT_GE(speedRatio(), 0.05f);
+    ASSERT_TRUE(sound->IsInitialized());
+    EXPECT_EQ(sound->LoopAudio(), LoopOf(train->GetEngineType()));
+    EXPECT_TRUE(running->Smoke->IsPlaying());
+    EXPECT_FALSE(idle->Smoke->IsPlaying());
+    ASSERT_TRUE(PlayUntil([&] { return sound->AudioSource->IsPlaying(); }, 60, 0.1)) << "the loop never started";
+    EXPECT_TRUE(sound->AudioSource->Loop());
+    EXPECT_FALSE(sound->AudioSource->Mute());
+
+    // The wagon's crates follow its load.
+    Game::Presentation::Train::CargoRailroadVehicle* wagon = nullptr;
+    for (const auto& vehicle : vehicles) {
+        if (wagon == nullptr && vehicle) wagon = In<Game::Presentation::Train::CargoRailroadVehicle>(*vehicle.Get());
+    }
+    ASSERT_NE(wagon, nullptr);
+    auto* load = In<Game::Presentation::Train::Cargo::PopScaleCargo>(*wagon->SceneObject());
+    ASSERT_NE(load, nullptr) << "the shipped wagon shows a load for any material";
+    const auto expected = [&] {
+        const float fill = std::clamp(wagon->RelativeLoad(), 0.0f, 1.0f);
+        return static_cast<int>(std::ceil(fill * 3.0f));
+    };
+    EXPECT_EQ(ActiveCrates(*load), expected()) << "a load of " << wagon->RelativeLoad();
+
+    // Standing at its unload point: idle steam, the engine silent.
+    ASSERT_TRUE(PlayUntil([&] { return State(Arriving()) == VehicleState::OnStation; }, 600, 0.25)) << "the train never stood";
+    RunFrames(3, 0.1);
+    EXPECT_TRUE(idle->Smoke->IsPlaying());
+    EXPECT_FALSE(running->Smoke->IsPlaying());
+    EXPECT_TRUE(sound->AudioSource->Mute());
+    EXPECT_EQ(ActiveCrates(*load), expected()) << "a load of " << wagon->RelativeLoad();
 }
 
 } // namespace Content

@@ -4,6 +4,7 @@
 #include "Content/Scenes/CityScene.h"
 #include "Content/Templates/CityTemplates.h"
 #include "Content/Templates/CollectSystem.h"
+#include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/ItemAnimator.h"
 #include "Content/Templates/GameTooltips.h"
 
@@ -199,9 +200,9 @@ void AddAssetManagerBehaviour() {
     object->SetActive(true);
 }
 
-// The markers stand on their own canvas, above the world screens and below the HUD, and take a
-// finger's taps through its raycaster.
-constexpr int MarkersSortingOrder = 5;
+// The markers stand on their own canvas (Templates::MarkersSortingOrder) and take a finger's taps
+// through its raycaster.
+using Templates::MarkersSortingOrder;
 
 void AddMarkerManagerBehaviour() {
     Engine::UIRect* rect = Engine::UIRect::Create("MarkerManagerBehaviour");

@@ -12,6 +12,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UITemplates.h"
+#include "Engine/UIGraph/GraphController.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Quarrowe.Common.UxLibrary/UIStates/UXLibUIStateManager.h"
@@ -305,8 +306,9 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     marker->HideOnOpenPopup = false;
     Engine::UIRect* buttonRect = Rect(root, "Button");
     Engine::SceneObject& buttonObject = *buttonRect->SceneObject();
+    // The button is the marker's face, without a control of its own: a finger's tap on it goes up
+    // to the marker, which runs the kind's callback.
     auto* button = buttonObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
-    button->Button = Engine::Ref<Engine::Button>(buttonObject.AddComponent<Engine::Button>());
     button->Image = Engine::Ref<Engine::Image>(buttonObject.AddComponent<Engine::Image>());
     Engine::UIRect* row = Rect(buttonObject, "Layout");
     button->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
@@ -321,6 +323,24 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
     badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
     marker->_gameNotification = Engine::Ref<Badge>(badge);
+}
+
+// The region marker's animations: the marker's appearance and its normal view end at once; the
+// detail view brings the tasks row back (the marker hides it for the normal view).
+Engine::UIGraph::GraphController* MapRegionMarkerGraph(Engine::SceneObject& root) {
+    using Engine::UIGraph::Execution;
+    using Marker = Markers::MapRegionMarkerBehaviour;
+    auto* controller = root.AddComponent<Engine::UIGraph::GraphController>();
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    for (const char* name : {Marker::InitMarkerEvent, Marker::ShowMarkerEvent, Marker::ShowNormalStateEvent})
+        graph->On(name, [](Execution& execution) { execution.End(); });
+    graph->On(Marker::ShowTasksEvent, [](Execution& execution) {
+        const auto* marker = execution.Controller().SceneObject()->GetComponent<Marker>();
+        if (auto* panel = marker != nullptr ? marker->_tasksPanel.Get() : nullptr) panel->SceneObject()->SetActive(true);
+        execution.End();
+    });
+    controller->SetGraph(std::move(graph));
+    return controller;
 }
 
 // A region's marker on the map: lock, name, jobs count and bar, the ten region and location
@@ -351,6 +371,7 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
         row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
     panel->_taskTemplate = Engine::Ref<Markers::MapRegionMarkerTaskBehaviour>(BuildMapRegionTask(*panelRect->SceneObject()));
     marker->_tasksPanel = Engine::Ref<Markers::TasksPanelBehaviour>(panel);
+    marker->_animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(MapRegionMarkerGraph(root));
 }
 
 // The headquarters' marker: its content and its badge (not seen, achievements to claim).

@@ -24,6 +24,18 @@ bool BlockedByGroup(const Engine::SceneObject& object) {
     return false;
 }
 
+// The order a graphic sorts by: that of the nearest enabled canvas overriding sorting between it
+// and the raycaster's canvas, else the raycaster canvas's own.
+int SortingOrderOf(const Engine::SceneObject& object, const Canvas& canvas) {
+    for (const Transform* node = object.Transform(); node != nullptr; node = node->Parent()) {
+        const Engine::SceneObject* holder = node->SceneObject();
+        if (holder == canvas.SceneObject()) break;
+        const Canvas* nested = holder->GetComponent<Canvas>();
+        if (nested != nullptr && nested->IsActiveAndEnabled() && nested->OverrideSorting()) return nested->SortingOrder();
+    }
+    return canvas.SortingOrder();
+}
+
 } // namespace
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
@@ -38,7 +50,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (BlockedByGroup(*graphic->SceneObject())) continue;
         RaycastResult hit;
         hit.gameObject = graphic->SceneObject();
-        hit.sortingOrder = canvas->SortingOrder();
+        hit.sortingOrder = SortingOrderOf(*graphic->SceneObject(), *canvas);
         hit.depth = depth;
         hit.screenPosition = eventData.position;
         results.push_back(hit);

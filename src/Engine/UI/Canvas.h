@@ -40,6 +40,11 @@ public:
     void SetScaleFactor(float factor);
     int SortingOrder() const noexcept { return _sortingOrder; }
     void SetSortingOrder(int order) noexcept { _sortingOrder = order; }
+    // A nested canvas that overrides sorting sorts the graphics under it by its own sorting order
+    // where the raycaster of an outer canvas finds them; one that does not takes the outer order.
+    // Default false; a root canvas always sorts by its own order.
+    bool OverrideSorting() const noexcept { return _overrideSorting; }
+    void SetOverrideSorting(bool value) noexcept { _overrideSorting = value; }
     // Camera mode: the distance of the canvas plane from the camera. Default 100.
     float PlaneDistance() const noexcept { return _planeDistance; }
     void SetPlaneDistance(float distance);
@@ -71,6 +76,7 @@ private:
     Ref<Camera> _worldCamera;
     float _scaleFactor = 1.0F;
     int _sortingOrder = 0;
+    bool _overrideSorting = false;
     float _planeDistance = 100.0F;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// Rows of the lockable tables whose owners are not built yet: only the id and the key list the
-// unlock engine reads. Each owner adds its own columns to its row when it is built.
+// Rows of the lockable tables that the unlock engine and their owners share: the eras and their
+// years, the locomotive mega jobs, the two kinds of automation line and the supply depot. Each row
+// carries every column of its table: the id and key list the unlock engine reads, and what its
+// owner's model and screens read.
 #include <cstdint>
 #include <optional>
 #include <string>

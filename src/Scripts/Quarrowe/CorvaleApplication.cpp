@@ -124,6 +124,9 @@ void CorvaleApplication::FillAdServices(Game::Presentation::Managers::AdServices
         return asset != nullptr ? asset->Configuration : nullptr;
     };
     ads.RequireConsent = [this] { return _appConfig->RequireConsent(); };
+    ads.StoreConsents = [this](std::vector<Platform::ConsentServiceConsent> consents) {
+        _appConfig->SetConsents(std::move(consents));
+    };
     ads.SendAdImpression = [this](const std::string& platform, const std::string& adSource, const std::string& adUnit,
                                   const std::string& adFormat, const std::string& currency, double revenue) {
         Plugins::Quarrowe::Firebase::NuvoFirebase* firebase = nullptr;

@@ -82,4 +82,34 @@ TEST_F(PhysicsRaycasterTest, SeesOnlyItsLayersAndNothingWithoutAnEnabledCamera) 
     EXPECT_TRUE(Under(Centre()).empty());
 }
 
+// A nested canvas overriding sorting puts its graphics in the place of its own order among the
+// screen's canvases; without the override they keep their outer canvas's place.
+TEST_F(PhysicsRaycasterTest, ANestedCanvasOverridingSortingSortsItsGraphicsByItsOwnOrder) {
+    const auto fullScreen = [](const std::string& name, Engine::UIRect* parent, int order) {
+        Engine::UIRect* rect = Engine::UIRect::Create(name, parent);
+        rect->SetAnchorMin(Vector2::zero);
+        rect->SetAnchorMax(Vector2::one);
+        if (parent == nullptr) {
+            rect->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(order);
+            rect->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
+        }
+        return rect;
+    };
+    Engine::UIRect* front = fullScreen("Front", nullptr, 50);
+    fullScreen("Panel", front, 0)->SceneObject()->AddComponent<Engine::Image>();
+    Engine::UIRect* nested = fullScreen("Nested", front, 0);
+    auto* nestedCanvas = nested->SceneObject()->AddComponent<Engine::Canvas>();
+    nestedCanvas->SetSortingOrder(4);
+    fullScreen("Beneath", nested, 0)->SceneObject()->AddComponent<Engine::Image>();
+    Engine::UIRect* middle = fullScreen("Middle", nullptr, 5);
+    fullScreen("Marker", middle, 0)->SceneObject()->AddComponent<Engine::Image>();
+    RunFrame();
+    EXPECT_EQ(Under(Centre()), (std::vector<std::string>{"Beneath", "Panel", "Marker"}))
+        << "without the override the nested graphic sorts with its outer canvas, drawn last in it";
+    nestedCanvas->SetOverrideSorting(true);
+    EXPECT_EQ(Under(Centre()), (std::vector<std::string>{"Panel", "Marker", "Beneath"}));
+    nestedCanvas->SetEnabled(false);
+    EXPECT_EQ(Under(Centre()), (std::vector<std::string>{"Beneath", "Panel", "Marker"})) << "a disabled canvas overrides nothing";
+}
+
 } // namespace

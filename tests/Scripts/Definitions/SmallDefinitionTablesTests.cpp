@@ -120,6 +120,15 @@ TEST_F(SmallDefinitionTablesTest, TheOtherTablesReadByKey) {
     EXPECT_EQ(definitions.Get<InAppPurchaseDefinition>(1)->StoreId, "com.example.gems_small");
 }
 
+// A store product's row carries both stores' ids and the euro reference price.
+TEST_F(SmallDefinitionTablesTest, AStoreProductsRowCarriesBothStoresIdsAndTheEuroPrice) {
+    const auto product = definitions.Get<InAppPurchaseDefinition>(1);
+    EXPECT_EQ(product->InAppPurchaseId(), Game::Model::Identifiers::InAppPurchaseId(1));
+    EXPECT_EQ(product->StoreId, "com.example.gems_small");
+    EXPECT_EQ(product->AppleAppstoreStoreId, "com.example.ios.gems_small");
+    EXPECT_EQ(product->PriceEuro, "4.99");
+}
+
 TEST_F(SmallDefinitionTablesTest, SurveyRowsParseTheirRewardsAndAnUnknownIdIsNotFound) {
     const auto survey = definitions.Get<SurveyDefinition>("survey_1");
     EXPECT_EQ(survey->Id(), Game::Model::Identifiers::SurveyId("survey_1"));

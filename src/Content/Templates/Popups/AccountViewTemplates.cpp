@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.NuvoId/UI/RewardsTab.h"
 #include "Quarrowe.Common.NuvoId/UI/TabWidgets.h"
 #include "Quarrowe.Common.NuvoId/UI/TabsView.h"
+#include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/OpenUrlButtonBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -27,6 +28,8 @@ namespace NU = Quarrowe::Common::NuvoId::UI;
 
 constexpr Engine::Vector2 ControlSize{420.0F, 90.0F};
 constexpr Engine::Vector2 FieldSize{800.0F, 100.0F};
+// The FAQ page's terms link opens the terms in the player's language.
+constexpr const char* TermsUrlKey = "localized_eula";
 // The one-time code the account service mails has six characters.
 constexpr int AuthCodeLength = 6;
 
@@ -291,6 +294,15 @@ NU::FaqTab* Faq(NU::TabsViewOf<N::LoginContext>& root) {
         answer->SceneObject()->SetActive(false);
     }
     faq->_specialBackButton = ButtonAt(object, "BackButton", Spot::TopLeft, {60.0F, -40.0F}, {80.0F, 80.0F});
+    // The legal pages in the player's language, under the questions: the terms and the privacy
+    // settings (the consent platform's own layer where consent is managed).
+    Engine::Button* terms = ButtonAt(object, "TermsLink", Spot::BottomLeft, {260.0F, 60.0F}, {360.0F, 70.0F});
+    Text(*terms->SceneObject(), "TermsLinkLabel");
+    terms->SceneObject()->AddComponent<Game::Presentation::UI::Popups::OpenUrlButtonBehaviour>()->_backendUrlKey =
+        TermsUrlKey;
+    Engine::Button* privacy = ButtonAt(object, "PrivacyLink", Spot::BottomRight, {-260.0F, 60.0F}, {360.0F, 70.0F});
+    Text(*privacy->SceneObject(), "PrivacyLinkLabel");
+    privacy->SceneObject()->AddComponent<Game::Presentation::UI::Popups::OpenPrivacySettings>();
     return faq;
 }
 

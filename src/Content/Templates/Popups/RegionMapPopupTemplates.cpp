@@ -55,6 +55,22 @@ Kit::UXLibButton* TapButton(Engine::SceneObject& parent, const std::string& name
 
 Engine::SceneObject* Holder(Engine::SceneObject& parent, const std::string& name) { return Rect(parent, name)->SceneObject(); }
 
+// The era selector's button: the era's name and year beside the arrow of the list, in a row the
+// map re-aligns whenever it sets the text.
+Kit::UXLibButton* EraSelectorButton(Engine::SceneObject& parent) {
+    Kit::UXLibButton* button = BareKitButton(parent, "EraSelectorButton");
+    Engine::SceneObject& object = *button->SceneObject();
+    button->Button = object.AddComponent<Engine::Button>();
+    object.AddComponent<Engine::Image>();
+    Engine::SceneObject& row = *Holder(object, "Layout");
+    auto* layout = row.AddComponent<Kit::UXLibHorizontalLayout>();
+    layout->SetSpacing(12.0F);
+    button->Layout = layout;
+    button->Text = Text(row, "EraSelectorButtonLabel");
+    Image(row, "Arrow");
+    return button;
+}
+
 // The jobs of a location or region as groups of cards: the region's card, mega jobs, cargo,
 // raw-material and passenger jobs.
 SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
@@ -225,7 +241,7 @@ void BuildMap(Engine::SceneObject& root) {
     popup._eraSelector = eraSelector;
     popup._eraSelectorStateManager =
         States(root, "EraSelectorStates", {popup._eraSelectorOpenState, popup._eraSelectorClosedState});
-    popup._eraSelectorButton = TapButton(root, "EraSelectorButton");
+    popup._eraSelectorButton = EraSelectorButton(root);
     At(popup._eraSelectorButton, Spot::TopLeft, {SideInset, -30.0F}, {EraSelectorSize.x, 100.0F});
     // The detail of one region: a tap beside its panels goes back to the overview.
     Engine::SceneObject& detail = *Holder(root, "LocationDetail");

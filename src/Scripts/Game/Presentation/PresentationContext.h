@@ -284,9 +284,9 @@ public:
     Managers::IAdManager* Ads() const;
     void SetAds(std::shared_ptr<Managers::IAdManager> value) { _ads = std::move(value); }
 
-    // The services scene widgets reach through the context: the ones handed in (tests, or services
-    // whose managers are not built yet), else the registered managers (notifications, assets).
-    // Reading one that is neither fails with NullReferenceException; Dispose drops the handed-in ones.
+    // The services scene widgets reach through the context: one handed in (a stand-in set by its
+    // caller) wins over the registered manager (notifications, assets). Reading one that is neither
+    // fails with NullReferenceException; Dispose drops the handed-in ones.
     Quarrowe::Common::Popups::IPopupManager& NewPopups() const { return Checked(_newPopups); }
     // The services record follows: it never keeps a manager this replaces.
     void SetNewPopups(std::shared_ptr<Quarrowe::Common::Popups::IPopupManager> value) {

@@ -1,13 +1,15 @@
 #pragma once
-// What the rewarded-ads manager takes from the application root, which fills it at its start and
-// clears it when it goes. Each entry may be empty: then that part does nothing (no configuration
+// What the rewarded-ads manager (and, for the consent switch and store, the privacy settings)
+// takes from the application root, which fills it at its start and clears it when it goes. Each entry may be empty: then that part does nothing (no configuration
 // means no ads wrapper).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Platform {
 struct AdInfo;
+struct ConsentServiceConsent;
 }
 
 namespace Quarrowe::Common::Ads {
@@ -29,6 +31,8 @@ struct AdServices {
     std::function<std::shared_ptr<const Quarrowe::Common::Ads::AppLovinConfiguration>()> PluginConfiguration;
     // Whether the build asks the player for consent (then the wrapper is told nothing about it).
     std::function<bool()> RequireConsent;
+    // Makes the consents a consent layer answered with the ones the application holds.
+    std::function<void(std::vector<Platform::ConsentServiceConsent>)> StoreConsents;
     // Makes the ads wrapper; the ads library's mediation wrapper when empty.
     WrapperFactory CreateWrapper;
     // The analytics event of a shown ad's revenue ("custom_ad_impression").

@@ -30,6 +30,12 @@ public:
     void UnregisterEffect(const EffectsSwitcherEvents::UnregisterEffect& evt);
     void CheckAreaForChanges();
     std::size_t RegisteredEffectCount() const noexcept { return _registeredEffects.size(); }
+    bool IsRegistered(const Train::Effects::ITrainEffect* effect) const noexcept {
+        for (const auto& registered : _registeredEffects) {
+            if (registered.Get() == effect) return true;
+        }
+        return false;
+    }
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         for (auto& area : Areas) map(area);

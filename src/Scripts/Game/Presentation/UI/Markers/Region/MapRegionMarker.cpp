@@ -9,6 +9,7 @@
 #include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
+#include "Engine/UIGraph/GraphSystem.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Job/JobModel.h"
@@ -291,6 +292,9 @@ void MapRegionMarkerBehaviour::OnDestroy() {
         _subscribed = false;
         UnregisterEvent<LocationChangedEvent>(MakeHandler<&MapRegionMarkerBehaviour::OnLocationChanged>(this));
     }
+    // The controller may outlive the marker (a link to another object's graph): it hears no more
+    // global events for it.
+    if (auto* graph = _animations.GraphController.Get()) Engine::UIGraph::GraphSystem::UnbindGlobal(*graph);
 }
 
 void MapRegionMarkerBehaviour::RefreshLocationCount() {

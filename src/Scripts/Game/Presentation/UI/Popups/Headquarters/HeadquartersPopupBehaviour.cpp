@@ -26,12 +26,13 @@ void SetActive(const Engine::Ref<HeadquartersCompanyValueBehaviour>& component, 
 
 HeadquartersPopupBehaviour::HeadquartersPopupBehaviour(const HeadquartersPopupBehaviour& other)
     : Cloneable(other), _eraProgress(other._eraProgress), _companyValue(other._companyValue),
-      _infoButton(other._infoButton), _closeButton(other._closeButton), _toggle(other._toggle) {}
+      _draggableBg(other._draggableBg), _infoButton(other._infoButton), _closeButton(other._closeButton), _toggle(other._toggle) {}
 
 void HeadquartersPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     Base::RemapReferences(map);
     map(_eraProgress);
     map(_companyValue);
+    map(_draggableBg);
     map(_infoButton);
     map(_closeButton);
     map(_toggle);

@@ -12,6 +12,7 @@
 #include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/CVPopup.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersCompanyValueBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersDraggableBgBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersEraProgressBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersEvents.h"
 
@@ -29,6 +30,8 @@ public:
 
     Engine::Ref<HeadquartersEraProgressBehaviour> _eraProgress;
     Engine::Ref<HeadquartersCompanyValueBehaviour> _companyValue;
+    // Its swipe callbacks are left unset: the gesture producer's swipes switch the views.
+    Engine::Ref<HeadquartersDraggableBgBehaviour> _draggableBg;
     Engine::Ref<Engine::Button> _infoButton;
     Engine::Ref<Engine::Button> _closeButton;
     // Off: the main view; on: the company view.

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/MapPopup/MapPopupBehaviour.h"
 
 #include "Quarrowe.Common.Logger/Log.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponentExtensions.h"
 #include "Engine/UIGraph/GraphData.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Utils/SceneObjectUtils.h"
@@ -120,7 +121,10 @@ void MapPopupBehaviour::SetupEraMapData(const Ids::EraId& eraId) {
     if (auto* selector = _eraSelector.Get()) selector->Init();
     if (auto* card = _eraCard.Get()) card->Init();
     if (auto* button = _eraSelectorButton.Get(); button != nullptr && era != nullptr) {
-        if (button->Text) button->Text->SetText(Actions::Translate(context, era->NameLocaKey) + " " + era->YearLocaKey);
+        if (button->Text) {
+            Quarrowe::Common::UxLibrary::UXLibBasicComponentExtensions::SetTextAndAlign(
+                *button, Actions::Translate(context, era->NameLocaKey) + " " + era->YearLocaKey);
+        }
     }
     if (auto* bar = _eraProgressBar.Get(); bar != nullptr && era != nullptr) {
         if (bar->Text) bar->Text->SetText(Actions::Translate(context, era->YearLocaKey));

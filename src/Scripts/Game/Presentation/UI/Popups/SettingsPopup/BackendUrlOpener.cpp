@@ -5,6 +5,8 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Quarrowe.Common.Backend/NuvoEndpoints.h"
+#include "Platform/ConsentSdk.h"
+#include "Scripts/Game/Presentation/Managers/AdManagers/AdManager.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -26,6 +28,20 @@ void BackendUrlOpener::OpenWithLanguage(const PresentationServices& services, co
             url.replace(found, std::string(LanguagePlaceholder).size(), language);
     }
     Engine::Application::OpenURL(url);
+}
+
+bool BackendUrlOpener::ShowConsentSettings() {
+    // The configuration's consent switch and store, as the application hands them to the presentation.
+    const Managers::AdServices& host = Managers::AdManager::Host();
+    if (!(host.RequireConsent && host.RequireConsent())) return false;
+    auto sdk = Platform::ConsentSdk::Instance();
+    if (sdk == nullptr) return true;
+    // The store is looked up again at the dismissal: the application may have restarted meanwhile.
+    sdk->ShowSecondLayer([](const Platform::ConsentUserResponse& response) {
+        const Managers::AdServices& now = Managers::AdManager::Host();
+        if (now.StoreConsents) now.StoreConsents(response.consents);
+    });
+    return true;
 }
 
 } // namespace Game::Presentation::UI::Popups

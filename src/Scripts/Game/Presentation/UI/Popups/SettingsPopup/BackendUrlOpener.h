@@ -13,6 +13,11 @@ struct BackendUrlOpener {
     BackendUrlOpener() = delete;
     static constexpr const char* LanguagePlaceholder = ":language:";
     static void OpenWithLanguage(const PresentationServices& services, const std::string& key);
+    // The privacy settings: under consent management (the application's configuration requires
+    // consent) the consent platform's detailed layer, whose dismissal stores the response's
+    // consents in that configuration, and true; otherwise nothing, and false (the caller opens
+    // its privacy page).
+    static bool ShowConsentSettings();
 };
 
 } // namespace Game::Presentation::UI::Popups

@@ -150,7 +150,8 @@ void GraphicsPreferencesSettingsTabBehaviour::OnClickTermsOfService(bool) {
 // The consent platform's detailed layer is not part of this platform: the privacy address opens.
 void GraphicsPreferencesSettingsTabBehaviour::OnClickPrivacySettings(bool) {
     PresentationContext* context = Context();
-    if (context != nullptr && context->Services().Backend != nullptr) PresentationExtensions::OpenUrl(context->Services(), "privacy");
+    if (context == nullptr || BackendUrlOpener::ShowConsentSettings()) return;
+    if (context->Services().Backend != nullptr) PresentationExtensions::OpenUrl(context->Services(), "privacy");
 }
 
 void GraphicsPreferencesSettingsTabBehaviour::CleanUp() {

@@ -24,9 +24,10 @@ void OpenPrivacySettings::Start() {
     }
 }
 
-// The consent platform's detailed layer is not part of this platform: the privacy page opens.
 void OpenPrivacySettings::OnClick() {
-    if (PresentationContext* context = Context()) BackendUrlOpener::OpenWithLanguage(context->Services(), PrivacyUrlKey);
+    PresentationContext* context = Context();
+    if (context == nullptr || BackendUrlOpener::ShowConsentSettings()) return;
+    BackendUrlOpener::OpenWithLanguage(context->Services(), PrivacyUrlKey);
 }
 
 } // namespace Game::Presentation::UI::Popups
