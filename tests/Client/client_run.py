@@ -707,8 +707,8 @@ with tempfile.TemporaryDirectory() as data:
                "the road waits for the texts of both languages")
         r, _ = play_road(sys.argv[5], 110)
         expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
-        expect(popups_opened(r.stdout) == ["settings"] * 3,
-               "the settings opened three times: " + str(popups_opened(r.stdout)), r)
+        opened = [l for l in r.stdout.splitlines() if l.startswith("Client: popup opened ")]
+        expect([l.split(" ")[3] for l in opened] == ["settings"] * 3, "the settings opened three times: " + str(opened), r)
     elif case == "repair":
         # data/touch/repair.txt: the worn idle locomotive in the train list's maintenance tab, its
         # repair button's durability consumables, and one repair kit (made of coal in the test
