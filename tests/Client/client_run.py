@@ -833,6 +833,19 @@ with tempfile.TemporaryDirectory() as data:
         expect(popups_opened(out)[0] == "special_offers", "the offer's page first: " + str(popups_opened(out)), r)
         gems = money_shown(out, "gems")
         expect(gems and gems[0] == 100 and gems[-1] == 110, "the pack's 10 gems in the stock: " + str(gems), r)
+    elif case == "vehicle-shop":
+        # data/touch/vehicle-shop.txt: the vehicle shop's diesel of the 1930 era bought for 50 gems;
+        # the backend books the price and the purchase count, so the bought-out card leaves the
+        # shop and the restarted client starts with the gems paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=40)
+        out = r.stdout
+        one_command(r, noted, "RegularContentOffer:Purchase", '"RegularContentOfferDefinitionId":"offer_loco_diesel"')
+        expect(popups_opened(out, collapse=True) == ["regular_offer_shop"], "the vehicle shop, and only it: " + str(popups_opened(out)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[0] == 100 and gems[-1] == 50, "the diesel's 50 gems paid: " + str(gems), r)
+        again = r.restart
+        expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
+               "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

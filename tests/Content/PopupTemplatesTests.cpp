@@ -97,7 +97,7 @@ constexpr std::string_view NoRoadYet[] = {
     "material", "message_box", "passenger_station_upgrade_complete",
     "passengers_station_consumables", "passenger_station_info", "passengers_station_upgrade", "piggy_banks",
     "nuvo_id", "performance_warning", "player_level_up", "player_restore", "premium_upgrade",
-    "purchase_unavailable", "rate_box", "regular_offer_shop", "restore_confirmation", "edit_city_road",
+    "purchase_unavailable", "rate_box", "restore_confirmation", "edit_city_road",
     "unsaved_changes", "wagon_depot_upgrade", "wagon_depot_upgrade_complete", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "warehouse_upgrade", "warehouse_upgrade_complete", "welcome", "quit",
     "connection_lost", "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
