@@ -161,6 +161,15 @@ def spring_festival():
     }
 
 
+def passes_on_offer():
+    """The spring festival's blocks (its premium pass not bought) with the 1930 era pass begun, its
+    premium row not bought."""
+    blocks = spring_festival()
+    blocks["era_pass"] = {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 10, "Rows": [
+        {"DefinitionId": "pass_1930_free", "Purchased": False}, {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]}
+    return blocks
+
+
 def supply_depot_site():
     """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
     costs 40) and the mine valley's cargo line unlocked with its slot empty."""
@@ -846,6 +855,23 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "pass-offers":
+        # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
+        # pass; the event pass from the event panel offers its premium and its super-premium pass,
+        # each offer shown over its pass.
+        r, noted = play_road(sys.argv[5], 110, blocks=passes_on_offer())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
+        for offer, over in [("era_pass_offer", "era_pass"), ("event_pass_offer", "event_pass"),
+                            ("event_pass_super_premium_pass_offer", "event_pass")]:
+            expect(any(l.startswith(offer + ' ""; ' + over + ' ') for l in shown),
+                   offer + " over " + over + ": " + str(shown), r)
+        expect(popups_opened(out, ("screen_transition",), True) == [
+            "era_pass", "era_pass_offer", "era_pass", "event_pass", "event_pass_offer", "event_pass",
+            "event_pass_super_premium_pass_offer", "event_pass"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
