@@ -170,6 +170,22 @@ def passes_on_offer():
     return blocks
 
 
+def endless_chest_waiting():
+    """The player's blocks with the spring festival's second run joined, its pass's regular
+    milestones claimed (the last, s2_free_300, leads to the end milestones) and its progress at 450,
+    past the first end milestone's 400."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_2",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
+                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring_2", "Progress": 450, "BoosterPackWasPurchased": False,
+                                        "Rows": [{"DefinitionId": "spring2_free", "Purchased": True,
+                                                  "LastClaimedMilestone": "s2_free_300"},
+                                                 {"DefinitionId": "spring2_premium", "Purchased": False}]}]},
+    }
+
+
 def supply_depot_site():
     """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
     costs 40) and the mine valley's cargo line unlocked with its slot empty."""
@@ -872,6 +888,17 @@ with tempfile.TemporaryDirectory() as data:
             "event_pass_super_premium_pass_offer", "event_pass"],
                "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
         expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "endless-chest":
+        # data/touch/endless-chest.txt: the event pass's endless chest collected opens its claim,
+        # whose claim sends the first end milestone's claim and puts the chest in the warehouse.
+        r, noted = play_road(sys.argv[5], 110, blocks=endless_chest_waiting())
+        out = r.stdout
+        one_command(r, noted, "EventPass:ClaimMilestoneRewards", '"DefinitionId":"s2_end_400"', '"EventPassId":"pass_spring_2"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["event_pass", "event_endless_chest_claim", "event_pass"],
+               "the pass, the chest's claim over it, the pass: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and "event_endless_chest" not in status[0] and "event_endless_chest 1" in status[-1],
+               "the chest in the warehouse: " + str(status[:1] + status[-1:]), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -90,7 +90,7 @@ constexpr std::string_view NoRoadYet[] = {
     "cargo_crane_upgrade", "cargo_upgrade_complete", "challenges", "edit_city_building", "city_info", "city_expand",
     "company_logo", "company_name", "company_profile", "company_value", "confirmation",
     "demographic_survey", "dialogue", "disclaimer",
-    "event_endless_chest_claim", "factory_consumables",
+    "factory_consumables",
     "factory_popup", "factory_upgrade", "factory_upgrade_complete", "fuel_station_consumables",
     "fuel_station_upgrade", "fuel_station_upgrade_complete", "full_bank", "generic_info", "gift", "input", "intro",
     "job_complete_upgrade", "locomotive_depot_upgrade", "locomotive_depot_upgrade_complete",
