@@ -899,6 +899,15 @@ with tempfile.TemporaryDirectory() as data:
         status = [l for l in out.splitlines() if "warehouse: " in l]
         expect(status and "event_endless_chest" not in status[0] and "event_endless_chest 1" in status[-1],
                "the chest in the warehouse: " + str(status[:1] + status[-1:]), r)
+    elif case == "piggy-banks":
+        # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
+        # banks as the game starts, and the full bank once they are closed.
+        r, noted = play_road(sys.argv[5], 110, blocks={"tutorial": {"EnabledGroups": ["shop_tour"], "IsAlreadyUsed": True}})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["piggy_banks", "full_bank"],
+               "the piggy banks, then the full bank: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
