@@ -1053,7 +1053,11 @@ INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, ac
     ('1_1', 'intro', 'NewGameStart', '', '', 1, '', 0, 'SetTutorialVersion', 'fixture_1', '', 0),
     ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 0.5, 'CustomTrigger', 'intro_greeted', '', 0),
     ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', 'station_enabled', 0),
-    ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0);
+    ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0),
+    -- The shop's tour, for a player whose tutorial has it enabled: the piggy banks a second after
+    -- the game starts, then the full bank once they are closed.
+    ('9_1', 'shop_tour', 'GameStart', '', '', 1, '', 1, 'OpenPopup', 'piggy_banks', '', 0),
+    ('9_2', 'shop_tour', 'PopupClosed', 'piggy_banks', '', 1, '', 0, 'OpenPopup', 'full_bank', '', 0);
 
 -- The maker's coin, whose balance the backend keeps and mirrors into the warehouse.
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,

@@ -168,6 +168,31 @@ def spring_festival():
     }
 
 
+def passes_on_offer():
+    """The spring festival's blocks (its premium pass not bought) with the 1930 era pass begun, its
+    premium row not bought."""
+    blocks = spring_festival()
+    blocks["era_pass"] = {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 10, "Rows": [
+        {"DefinitionId": "pass_1930_free", "Purchased": False}, {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]}
+    return blocks
+
+
+def endless_chest_waiting():
+    """The player's blocks with the spring festival's second run joined, its pass's regular
+    milestones claimed (the last, s2_free_300, leads to the end milestones) and its progress at 450,
+    past the first end milestone's 400."""
+    return {
+        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_2",
+                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
+                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
+                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring_2", "Progress": 450, "BoosterPackWasPurchased": False,
+                                        "Rows": [{"DefinitionId": "spring2_free", "Purchased": True,
+                                                  "LastClaimedMilestone": "s2_free_300"},
+                                                 {"DefinitionId": "spring2_premium", "Purchased": False}]}]},
+    }
+
+
 def supply_depot_site():
     """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
     costs 40) and the mine valley's cargo line unlocked with its slot empty."""
@@ -1031,6 +1056,56 @@ with tempfile.TemporaryDirectory() as data:
                "the rate box alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
         expect(not any(l.startswith("command RateBox:Postpone") or l.startswith("command RateBox:Reject") for l in noted),
                "neither postponed nor rejected", r)
+    elif case == "vehicle-shop":
+        # data/touch/vehicle-shop.txt: the vehicle shop's diesel of the 1930 era bought for 50 gems;
+        # the backend books the price and the purchase count, so the bought-out card leaves the
+        # shop and the restarted client starts with the gems paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=40)
+        out = r.stdout
+        one_command(r, noted, "RegularContentOffer:Purchase", '"RegularContentOfferDefinitionId":"offer_loco_diesel"')
+        expect(popups_opened(out, collapse=True) == ["regular_offer_shop"], "the vehicle shop, and only it: " + str(popups_opened(out)), r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[0] == 100 and gems[-1] == 50, "the diesel's 50 gems paid: " + str(gems), r)
+        again = r.restart
+        expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
+               "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "pass-offers":
+        # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
+        # pass; the event pass from the event panel offers its premium and its super-premium pass,
+        # each offer shown over its pass.
+        r, noted = play_road(sys.argv[5], 110, blocks=passes_on_offer())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
+        for offer, over in [("era_pass_offer", "era_pass"), ("event_pass_offer", "event_pass"),
+                            ("event_pass_super_premium_pass_offer", "event_pass")]:
+            expect(any(l.startswith(offer + ' ""; ' + over + ' ') for l in shown),
+                   offer + " over " + over + ": " + str(shown), r)
+        expect(popups_opened(out, ("screen_transition",), True) == [
+            "era_pass", "era_pass_offer", "era_pass", "event_pass", "event_pass_offer", "event_pass",
+            "event_pass_super_premium_pass_offer", "event_pass"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "endless-chest":
+        # data/touch/endless-chest.txt: the event pass's endless chest collected opens its claim,
+        # whose claim sends the first end milestone's claim and puts the chest in the warehouse.
+        r, noted = play_road(sys.argv[5], 110, blocks=endless_chest_waiting())
+        out = r.stdout
+        one_command(r, noted, "EventPass:ClaimMilestoneRewards", '"DefinitionId":"s2_end_400"', '"EventPassId":"pass_spring_2"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["event_pass", "event_endless_chest_claim", "event_pass"],
+               "the pass, the chest's claim over it, the pass: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and "event_endless_chest" not in status[0] and "event_endless_chest 1" in status[-1],
+               "the chest in the warehouse: " + str(status[:1] + status[-1:]), r)
+    elif case == "piggy-banks":
+        # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
+        # banks as the game starts, and the full bank once they are closed.
+        r, noted = play_road(sys.argv[5], 110, blocks={"tutorial": {"EnabledGroups": ["shop_tour"], "IsAlreadyUsed": True}})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["piggy_banks", "full_bank"],
+               "the piggy banks, then the full bank: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

@@ -92,14 +92,12 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 constexpr std::string_view NoRoadYet[] = {
     "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
     "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
-    "disclaimer", "era_pass", "era_pass_offer", "event_endless_chest_claim", "event_pass_offer",
-    "event_pass_super_premium_pass_offer", "full_bank", "generic_info", "input", "intro",
-    "job_complete_upgrade", "message_box", "piggy_banks", "performance_warning", "player_level_up",
-    "player_restore", "premium_upgrade", "purchase_unavailable", "regular_offer_shop", "restore_confirmation",
-    "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail", "wagon_shop_stats_detail", "welcome",
-    "buildings_inventory", "shop_residential_buildings", "shop_service_buildings",
-    "place_building_confirmation", "city_building", "city_building_upgrade", "video", "train_follow",
-    "info_popup", "cinematic_locomotive",
+    "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
+    "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
+    "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
+    "wagon_shop_stats_detail", "welcome", "buildings_inventory", "shop_residential_buildings",
+    "shop_service_buildings", "place_building_confirmation", "city_building", "city_building_upgrade",
+    "video", "train_follow", "info_popup", "cinematic_locomotive",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

@@ -19,9 +19,12 @@ const Json& Items(const Json& collection) {
 } // namespace
 
 void ShopPlay::Install(PlayerState& players, Lookup definitions) {
-    players.SetRule("Market:Offer:Purchase", [definitions = std::move(definitions)](PlayerState::Player& player,
+    players.SetRule("Market:Offer:Purchase", [definitions](PlayerState::Player& player,
                                                                                    const Json& parameters) {
         return PurchaseMarketOffer(player, parameters, definitions);
+    });
+    players.SetRule("RegularContentOffer:Purchase", [definitions](PlayerState::Player& player, const Json& parameters) {
+        return PurchaseRegularOffer(player, parameters, definitions);
     });
 }
 
@@ -59,6 +62,37 @@ std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& pl
         if (PlayerState::IsMaterial(item)) player.Add(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
     }
     (*offer)["PurchasedCount"] = purchased + 1;
+    return std::nullopt;
+}
+
+std::optional<std::string> ShopPlay::PurchaseRegularOffer(PlayerState::Player& player, const Json& parameters,
+                                                          const Lookup& definitions) {
+    const std::string id = parameters.value("RegularContentOfferDefinitionId", "");
+    const std::optional<std::string> priceText =
+        definitions ? definitions("SELECT price FROM regular_content_offer WHERE id = ?", id) : std::nullopt;
+    if (!priceText) return "no regular content offer " + id;
+    const std::optional<std::int64_t> limit = PlayerState::Integer(
+        definitions("SELECT max_purchase_count FROM regular_content_offer WHERE id = ?", id));
+    Json* block = player.Block("regular_content_offer");
+    if (block == nullptr) return "the player has no regular content offers";
+    if (!block->contains("Offers") || !(*block)["Offers"].is_array()) (*block)["Offers"] = Json::array();
+    Json* bought = nullptr;
+    for (Json& entry : (*block)["Offers"]) {
+        if (entry.value("DefinitionId", "") == id) bought = &entry;
+    }
+    const std::int64_t count = bought != nullptr ? bought->value("PurchasedCount", std::int64_t{0}) : 0;
+    if (limit && count >= *limit) return "the offer " + id + " is bought out";
+    // A refused command's changes are dropped with the player's copy (PlayerState.h).
+    const Json price = Json::parse(*priceText, nullptr, false);
+    for (const Json& item : Items(price)) {
+        if (IsMaterial(item) && !player.Take(item.value("Value", ""), item.value("Amount", std::int64_t{0})))
+            return "not enough " + item.value("Value", "");
+    }
+    if (bought == nullptr) {
+        (*block)["Offers"].push_back(Json{{"DefinitionId", id}, {"PurchasedCount", 1}});
+    } else {
+        (*bought)["PurchasedCount"] = count + 1;
+    }
     return std::nullopt;
 }
 

@@ -7,6 +7,10 @@
 // warehouse and its material rewards enter it. An offer priced in the maker's coin is the coin
 // service's to charge: the backend books nothing for it. Rewards are booked as the offer lists
 // them (materials without a scale of their own, as the test data's are).
+// A vehicle bought with "RegularContentOffer:Purchase" must be a "regular_content_offer" row not
+// bought out (the player's purchase count of it below its max purchase count) and paid by the
+// warehouse; then its price leaves the warehouse and the player's purchase count of it rises. The
+// vehicle itself is the client's to add: its reference is made by the client.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +30,9 @@ public:
     // The rule of "Market:Offer:Purchase": the reason it is refused, or none once it is booked.
     static std::optional<std::string> PurchaseMarketOffer(PlayerState::Player& player, const Json& parameters,
                                                           const Lookup& definitions);
+    // The rule of "RegularContentOffer:Purchase": the reason it is refused, or none once it is booked.
+    static std::optional<std::string> PurchaseRegularOffer(PlayerState::Player& player, const Json& parameters,
+                                                           const Lookup& definitions);
 };
 
 } // namespace TestBackend

@@ -91,6 +91,7 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "DailyTasks:ClaimRewards",
                                          "Message:Read",
                                          "Market:Offer:Purchase",
+                                         "RegularContentOffer:Purchase",
                                          "Locomotive:UseDurabilityConsumable",
                                          "Locomotive:UpgradeSpeedStat"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";

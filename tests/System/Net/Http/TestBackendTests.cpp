@@ -337,6 +337,35 @@ TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
     EXPECT_EQ(buy(poor, "other", 1), "no offer in slot 1 of market other");
 }
 
+TEST(ShopPlayTest, AVehiclePurchaseIsBookedOnlyForAKnownOfferNotBoughtOutAndPaid) {
+    using Player = TestBackend::PlayerState::Player;
+    // The diesel costs 50 gems and is sold once.
+    const TestBackend::ShopPlay::Lookup rows = [](const char* query, const std::string& offer) -> std::optional<std::string> {
+        if (offer != "offer_diesel") return std::nullopt;
+        if (std::string(query).find("max_purchase_count") != std::string::npos) return "1";
+        return R"({"Items":[{"Id":"material","Value":"gem","Amount":50}]})";
+    };
+    const auto player = [](int gems) {
+        return Player{{TestBackend::InitialDataEndpoints::Block("regular_content_offer", {{"Offers", Json::array()}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "gem"}, {"Amount", gems}}})}})}};
+    };
+    const auto buy = [&](Player& buyer, const char* offer) {
+        return TestBackend::ShopPlay::PurchaseRegularOffer(buyer, {{"RegularContentOfferDefinitionId", offer}}, rows);
+    };
+
+    Player rich = player(120);
+    EXPECT_EQ(buy(rich, "offer_diesel"), std::nullopt);
+    EXPECT_EQ(rich.Amount("gem"), 70);
+    EXPECT_EQ((*rich.Block("regular_content_offer"))["Offers"],
+              Json::array({Json{{"DefinitionId", "offer_diesel"}, {"PurchasedCount", 1}}}));
+    EXPECT_EQ(buy(rich, "offer_diesel"), "the offer offer_diesel is bought out");
+    EXPECT_EQ(buy(rich, "offer_none"), "no regular content offer offer_none");
+
+    Player poor = player(49);
+    EXPECT_EQ(buy(poor, "offer_diesel"), "not enough gem");
+}
+
 TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMaterialIsHeld) {
     using Player = TestBackend::PlayerState::Player;
     // The kit is made of coal and restores 5 points.
