@@ -83,10 +83,8 @@ std::optional<std::string> ShopPlay::PurchaseRegularOffer(PlayerState::Player& p
     const std::int64_t count = bought != nullptr ? bought->value("PurchasedCount", std::int64_t{0}) : 0;
     if (limit && count >= *limit) return "the offer " + id + " is bought out";
     // A refused command's changes are dropped with the player's copy (PlayerState.h).
-    const Json price = Json::parse(*priceText, nullptr, false);
-    for (const Json& item : Items(price)) {
-        if (IsMaterial(item) && !player.Take(item.value("Value", ""), item.value("Amount", std::int64_t{0})))
-            return "not enough " + item.value("Value", "");
+    for (const auto& [material, amount] : PlayerState::Materials(priceText)) {
+        if (!player.Take(material, amount)) return "not enough " + material;
     }
     if (bought == nullptr) {
         (*block)["Offers"].push_back(Json{{"DefinitionId", id}, {"PurchasedCount", 1}});
