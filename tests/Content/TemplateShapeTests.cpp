@@ -165,7 +165,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Depots/wagon_depot_material_button", 477432515095860333ULL},
     {"Popups/locomotive_depot", 6940760448120029286ULL},
     {"Popups/wagon_depo", 6588479501254979767ULL},
-    {"Popups/headquarters", 5968359566353512378ULL},
+    {"Popups/headquarters", 16982110605364684947ULL},
     {"Popups/era_screen_transition", 10002832945849261146ULL},
     {"PopupItems/Map/era_selector_item", 9141754811057649517ULL},
     {"PopupItems/Map/event_hub_reward", 603936085770342565ULL},

@@ -60,6 +60,13 @@ public:
     int presses = 0;
 };
 
+// Takes presses and drags but no click, as a background swiped anywhere does.
+class DragSurface final : public Engine::Cloneable<DragSurface>, public Engine::IPointerDownHandler, public Engine::IDragHandler {
+public:
+    void OnPointerDown(Engine::PointerEventData&) override {}
+    void OnDrag(const Engine::PointerEventData&) override {}
+};
+
 struct Clicks {
     void Clicked() { ++count; }
     int count = 0;
@@ -218,6 +225,11 @@ TEST_F(TouchScriptTest, TheReachCheckNamesEachControlAPressAtItsCentreMissesAndW
     AddSurface("Marker", 1300, 100);
     AddSurface("Hidden marker", 1300, 400);
     AddButton("Shop", 1300, 400, "Shop");
+    // A background swiped anywhere, beneath a marker at its centre: reached by a drag, not named.
+    PressTaker* background = AddSurface("Background", 1300, 700);
+    background->SceneObject()->AddComponent<DragSurface>();
+    Engine::Object::DestroyImmediate(background);
+    AddSurface("Over the background", 1300, 700);
     RunFrame(1.0F / 60.0F);
     std::vector<std::string> faults;
     for (const auto& unreached : TouchPlayer::UnreachableControls(canvas->SceneObject())) faults.push_back(unreached.fault);

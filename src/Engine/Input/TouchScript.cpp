@@ -374,6 +374,10 @@ std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const Scene
             continue;
         SceneObject* object = behaviour->SceneObject();
         if (!behaviour->IsActiveAndEnabled() || !considered(object) || object->GetComponent<Selectable>() != nullptr) continue;
+        // A drag surface that takes no click (a background swiped anywhere, beneath the markers on
+        // it) is reached by a drag across it, not by a tap at its centre.
+        if (dynamic_cast<IPointerClickHandler*>(behaviour) == nullptr && dynamic_cast<IDragHandler*>(behaviour) != nullptr)
+            continue;
         // Several handlers on one object: it is checked once, for the first.
         if (FirstPressHandler(*object) != behaviour) continue;
         const auto* surface = object->GetComponent<Graphic>();
