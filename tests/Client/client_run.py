@@ -154,14 +154,20 @@ def era_goals_met():
     }
 
 
+def spring_run_joined(run):
+    """The player's event block with the spring festival's run joined, its progression running
+    until 2036."""
+    return {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": run,
+                        "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
+                        "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
+                        "JoinedAt": "2026-01-01T02:00:00Z"}]}
+
+
 def spring_festival():
     """The player's blocks with the spring festival's first run joined and its pass's progress past
     the first milestone (100 of 150)."""
     return {
-        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_1",
-                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
-                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
-                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event": spring_run_joined("spring_run_1"),
         "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring", "Progress": 150, "BoosterPackWasPurchased": False,
                                         "Rows": [{"DefinitionId": "spring_free", "Purchased": True},
                                                  {"DefinitionId": "spring_premium", "Purchased": False}]}]},
@@ -182,10 +188,7 @@ def endless_chest_waiting():
     milestones claimed (the last, s2_free_300, leads to the end milestones) and its progress at 450,
     past the first end milestone's 400."""
     return {
-        "event": {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_2",
-                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
-                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
-                              "JoinedAt": "2026-01-01T02:00:00Z"}]},
+        "event": spring_run_joined("spring_run_2"),
         "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring_2", "Progress": 450, "BoosterPackWasPurchased": False,
                                         "Rows": [{"DefinitionId": "spring2_free", "Purchased": True,
                                                   "LastClaimedMilestone": "s2_free_300"},

@@ -53,6 +53,15 @@ protected:
             Quarrowe::Common::EventHandler<WorldCameraEvents::CameraFocusEvent>::FromCallable(
                 [this](WorldCameraEvents::CameraFocusEvent evt) { focuses.push_back(evt); }));
     }
+    // Boots and plays until the first train drives in with its vehicles; it, or none on a failure.
+    TrainyardTrain* BootUntilTheFirstTrainDrivesIn() {
+        Boot();
+        if (HasFatalFailure()) return nullptr;
+        const bool drove = PlayUntil([&] { return State(Arriving()) == VehicleState::Running && Arriving()->HasVehicles(); },
+                                     120, 0.25);
+        EXPECT_TRUE(drove) << "the first train never drove in";
+        return drove ? Arriving() : nullptr;
+    }
     TrainyardTrain* Arriving() {
         auto* station = Presentation().TrainyardManager()->GetTrainyardStation();
         auto* cargo = station != nullptr ? station->CargoTrainManager() : nullptr;
@@ -99,12 +108,8 @@ protected:
 } // namespace
 
 TEST_F(TrainVehicleTapTest, ATapOnAMovingTrainFollowsItAndOneAtItsUnloadPointOnlyFocusesIt) {
-    Boot();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayUntil([&] { return State(Arriving()) == VehicleState::Running && Arriving()->HasVehicles(); }, 120,
-                          0.25))
-        << "the first train never drove in";
-    TrainyardTrain* train = Arriving();
+    TrainyardTrain* train = BootUntilTheFirstTrainDrivesIn();
+    if (train == nullptr) return;
     EXPECT_EQ(Tap(*train), train->SceneObject()) << "the train's object takes its vehicles' taps";
     ASSERT_EQ(follows.size(), 1u);
     EXPECT_TRUE(focuses.empty());
@@ -136,12 +141,8 @@ TEST_F(TrainVehicleTapTest, ATapOnAMovingTrainFollowsItAndOneAtItsUnloadPointOnl
 // drives in and idle steam once it stands, its engine loop sounds while it moves and falls silent
 // when it stops; its wagon shows its load as crates, as many as the load fills of three.
 TEST_F(TrainVehicleTapTest, TheArrivingLocomotiveSmokesAndSoundsByItsSpeedAndItsWagonShowsItsLoad) {
-    Boot();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(PlayUntil([&] { return State(Arriving()) == VehicleState::Running && Arriving()->HasVehicles(); }, 120,
-                          0.25))
-        << "the first train never drove in";
-    TrainyardTrain* train = Arriving();
+    TrainyardTrain* train = BootUntilTheFirstTrainDrivesIn();
+    if (train == nullptr) return;
     const auto& vehicles = *train->GetTrainVehicleObjects();
     ASSERT_GE(vehicles.size(), 2u);
     Engine::SceneObject& locomotive = *vehicles.front().Get();
