@@ -159,6 +159,7 @@ void BuildWorldScene(Engine::Scene) {
     AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
 
+    AddWorldMainCamera();
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");
     Engine::SceneObject* camera = Engine::SceneObject::Create("WorldCamera", configuration->Transform());
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(

@@ -100,14 +100,16 @@ void AddCrossPromoStatue(Engine::Transform* parent, int slot) {
 
 } // namespace
 
-void AddTrainyardBuildings() {
+void AddWorldMainCamera() {
     Engine::SceneObject* camera = Engine::SceneObject::Create(WorldMainCameraName);
     camera->SetTag(Engine::Camera::MainCameraTag);
     camera->Transform()->SetPosition(CameraPosition);
     camera->Transform()->SetRotation(Engine::Quaternion::Euler(CameraPitchDegrees, 0.0F, 0.0F));
     camera->AddComponent<Engine::Camera>();
     camera->AddComponent<Engine::PhysicsRaycaster>();
+}
 
+void AddTrainyardBuildings() {
     Engine::Transform* row = Engine::SceneObject::Create(TrainyardBuildingsName)->Transform();
     AddBuilding<Buildings::WarehouseBuilding>(row, "Warehouse", TrainYardBuildingIds::Warehouse, -3);
     AddBuilding<Buildings::LocomotiveDepotBuilding>(row, "LocomotiveDepot", TrainYardBuildingIds::LocomotiveDepot, -2);

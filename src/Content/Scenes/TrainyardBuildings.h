@@ -11,6 +11,8 @@ inline constexpr const char* WorldMainCameraName = "WorldMainCamera";
 // The parent of the factory slots ("TrainyardBuildings/IndustrialZone/Slot mill", ...).
 inline constexpr const char* IndustrialZoneName = "IndustrialZone";
 
+// The main camera, made before anything that looks for it when it wakes (the world camera).
+void AddWorldMainCamera();
 void AddTrainyardBuildings();
 
 } // namespace Content::Scenes

@@ -9,6 +9,8 @@
 #include "Engine/EngineCore.h"
 #include "Engine/Math/Plane.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Physics.h"
+#include "Engine/SceneObject.h"
 
 namespace Engine {
 
@@ -59,6 +61,13 @@ thread_local std::size_t KeptLists::t_depth = 0;
 
 UIRect* RectOf(SceneObject* object) { return static_cast<UIRect*>(object->Transform()); }
 
+// A new UI object is on the layer named "UI", as every UI object of a phone's screen is: the game
+// tells a touch on its UI from one on the world by that layer. A copy keeps its original's layer.
+SceneObject* OnUILayer(SceneObject* object) {
+    if (const int layer = LayerMask::NameToLayer("UI"); layer >= 0) object->SetLayer(layer);
+    return object;
+}
+
 // The main thread's UI: changed and read there only.
 std::uint64_t g_geometryRevision = 0;
 
@@ -75,22 +84,22 @@ UIRect::UIRect(const UIRect& other)
 UIRect::~UIRect() = default;
 
 UIRect* UIRect::Create(std::string name) {
-    return RectOf(EngineCore::NewObject(std::move(name), EngineCore::CreationScene(), nullptr, false,
-                                        []() -> Transform* { return new UIRect(); }));
+    return RectOf(OnUILayer(EngineCore::NewObject(std::move(name), EngineCore::CreationScene(), nullptr, false,
+                                                  []() -> Transform* { return new UIRect(); })));
 }
 
 UIRect* UIRect::Create(std::string name, const Ref<Transform>& parent) {
     Transform* p = parent.Get();
     if (p == nullptr) return Create(std::move(name));
     Engine::SceneObject* object =
-        EngineCore::NewObject(std::move(name), 0, p, false, []() -> Transform* { return new UIRect(); });
+        OnUILayer(EngineCore::NewObject(std::move(name), 0, p, false, []() -> Transform* { return new UIRect(); }));
     EngineCore::Reconcile(object);
     return RectOf(object);
 }
 
 UIRect* UIRect::CreatePrototype(std::string name) {
-    return RectOf(
-        EngineCore::NewObject(std::move(name), 0, nullptr, true, []() -> Transform* { return new UIRect(); }));
+    return RectOf(OnUILayer(
+        EngineCore::NewObject(std::move(name), 0, nullptr, true, []() -> Transform* { return new UIRect(); })));
 }
 
 std::unique_ptr<Component> UIRect::Clone() const { return std::unique_ptr<Component>(new UIRect(*this)); }

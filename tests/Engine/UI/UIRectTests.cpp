@@ -3,6 +3,7 @@
 #include "Engine/Camera.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Math/Quaternion.h"
+#include "Engine/Physics.h"
 #include "Engine/Screen.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Canvas.h"
@@ -49,6 +50,22 @@ TEST_F(UIRectTest, AUIObjectsTransformIsItsUIRect) {
     EXPECT_EQ(rect->ToString(), "Panel (UIRect)");
     ExpectNear(rect->SizeDelta(), Vector2(100.0F, 100.0F));
     ExpectNear(rect->AnchoredPosition(), Vector2::zero);
+}
+
+// Every new UI object is on the layer named "UI", however it is made; a plain object is not, and a
+// copy keeps the layer of what it copies.
+TEST_F(UIRectTest, ANewUIObjectIsOnTheUILayerAndACopyKeepsItsLayer) {
+    const int ui = Engine::LayerMask::NameToLayer("UI");
+    ASSERT_EQ(ui, 5);
+    UIRect* root = UIRect::Create("Root");
+    UIRect* child = UIRect::Create("Child", Engine::Ref<Engine::Transform>(root));
+    UIRect* prototype = UIRect::CreatePrototype("Item");
+    for (UIRect* rect : {root, child, prototype}) EXPECT_EQ(rect->SceneObject()->Layer(), ui) << rect->Name();
+    EXPECT_EQ(Engine::SceneObject::Create("World")->Layer(), 0);
+
+    prototype->SceneObject()->SetLayer(0);
+    EXPECT_EQ(Engine::Instantiate(prototype, Engine::Ref<Engine::Transform>(root))->SceneObject()->Layer(), 0);
+    EXPECT_EQ(Engine::Instantiate(child, Engine::Ref<Engine::Transform>(root))->SceneObject()->Layer(), ui);
 }
 
 TEST_F(UIRectTest, TheRectFollowsAnchorsPivotAndSizeDelta) {
