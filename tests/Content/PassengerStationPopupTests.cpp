@@ -329,5 +329,48 @@ TEST_F(PassengerStationPopupTest, TheBuildFocusGreysTheWorldAroundTheBuiltTrainU
     EXPECT_TRUE(PlayUntil([&] { return colour() && !builtRef; })) << "the grey outlived the built train";
 }
 
+// The automation entry's badge follows the passenger automation depot: income waiting to be
+// claimed shows it, with the new mark while that claim has not been looked at; a depot with
+// nothing to claim and no line leaves it hidden.
+struct AutomationBadgeCase {
+    const char* name;
+    int income;
+    bool shown;
+};
+class AutomationBadgeTest : public PassengerStationPopupTest, public ::testing::WithParamInterface<AutomationBadgeCase> {};
+
+TEST_P(AutomationBadgeTest, TheAutomationEntrysBadgeShowsWhileTheDepotsIncomeWaits) {
+    const AutomationBadgeCase& c = GetParam();
+    const Json income = c.income > 0 ? Json::array({Json{{"DefinitionId", "money"}, {"Amount", c.income}}}) : Json::array();
+    ReplaceBlocks({{"passenger_automation_depot",
+                    {{"Lines", Json::array()},
+                     {"CurrentIncome", {{"Items", Json::array()}}},
+                     {"UncollectedIncome", {{"Items", income}}},
+                     {"UsedPassengersAmount", 0},
+                     {"CreatedAt", "2026-03-10T10:00:00Z"},
+                     {"LastRecalculatedAt", "2026-03-10T10:00:00Z"},
+                     {"NextCollectAvailableAt", "2026-03-10T10:00:00Z"}}}});
+    Boot(12);
+    if (HasFatalFailure()) return;
+    // Opened as the job's own routes open it: a tap on the building would claim the income first.
+    Presentation().Services().AutoPopupManager->OpenPassengerStation(Game::Model::Identifiers::JobId(), false, {});
+    ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
+    PassengersStationPopupBehaviour* popup = Open();
+    // The badge manager looks at one code a frame.
+    RunFrames(80);
+    auto* badge = popup->_jobDestinationSelection->_automatizationNotificationBehaviour.Get();
+    ASSERT_NE(badge, nullptr) << "the shipped job step's automation entry has its badge";
+    ASSERT_NE(badge->Holder.Get(), nullptr);
+    EXPECT_TRUE(badge->SceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(badge->Holder->ActiveSelf(), c.shown);
+    if (c.shown) {
+        EXPECT_EQ(badge->GetCurrentMarkType(), Game::Presentation::Managers::GameNotificationMarkTypeEnum::NEW_MARK);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depots, AutomationBadgeTest,
+                         ::testing::Values(AutomationBadgeCase{"IncomeWaits", 60, true}, AutomationBadgeCase{"NothingToClaim", 0, false}),
+                         [](const ::testing::TestParamInfo<AutomationBadgeCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace Content

@@ -755,8 +755,24 @@ void BuildDispatchTrain(Engine::SceneObject& root) {
 
 // ---- the passenger dispatch
 
-// The passenger job step: the automation entry with its two buttons above the story and event
-// groups of job cards.
+// The automation entry's badge: lines not yet looked at, income waiting to be claimed and that
+// claim not yet looked at (the display priority picks among them).
+Game::Presentation::SharedWidgets::GameNotificationBehaviour* AutomationBadge(Engine::SceneObject& entry) {
+    using Badge = Game::Presentation::SharedWidgets::GameNotificationBehaviour;
+    using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+    using Mark = Game::Presentation::Managers::GameNotificationMarkTypeEnum;
+    Engine::UIRect* rect = Rect(entry, "AutomationBadge");
+    At(*rect, Spot::TopRight, {-10.0F, -10.0F}, {48.0F, 48.0F});
+    auto* badge = rect->SceneObject()->AddComponent<Badge>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(Image(*rect->SceneObject(), "Holder")->SceneObject());
+    badge->GameNotificationTypes = {Badge::GameNotificationData(Code::PASSENGER_STATION_LINE_UNSEEN, Mark::NEW_MARK),
+                                    Badge::GameNotificationData(Code::PASSENGER_STATION_INCOME_CLAIM, Mark::DONE_MARK),
+                                    Badge::GameNotificationData(Code::PASSENGER_STATION_INCOME_CLAIM_UNSEEN, Mark::NEW_MARK)};
+    return badge;
+}
+
+// The passenger job step: the automation entry with its badge and two buttons above the story and
+// event groups of job cards.
 Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject& root) {
     auto* jobs = Step<Passengers::PassengerJobSelectionBehaviour>(root, "JobStep");
     Engine::SceneObject& step = *jobs->SceneObject();
@@ -768,7 +784,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     jobs->_automationHolder = CardGroup(content, "Automation");
     Engine::SceneObject& automation = *jobs->_automationHolder->CardsParent()->SceneObject();
     jobs->_automatizationCardHolder = KitComponent(automation, "AutomationStatus");
-    jobs->_automatizationNotificationBehaviour = Rect(automation, "AutomationBadge")->SceneObject()->Transform();
+    jobs->_automatizationNotificationBehaviour = AutomationBadge(automation);
     jobs->_regularTransportButton = PressableButton(automation, "RegularTransportButton", {0.0F, -100.0F});
     jobs->_statsButton = PressableButton(automation, "StatsButton", {0.0F, -170.0F});
     for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));

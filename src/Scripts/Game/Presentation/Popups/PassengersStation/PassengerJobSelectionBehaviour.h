@@ -20,6 +20,7 @@
 #include "Scripts/Game/Model/Job/JobModelEvents.h"
 #include "Scripts/Game/Model/Location/LocationModelEvents.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/PanelJobCards.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 
@@ -44,7 +45,8 @@ public:
     Engine::Ref<ListCategory> _automationHolder;
     std::vector<Engine::Ref<ListCategory>> _eventJobHolder;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent> _automatizationCardHolder;
-    Engine::Ref<Engine::Component> _automatizationNotificationBehaviour;
+    // The automation entry's badge: it follows the badge manager by itself.
+    Engine::Ref<Game::Presentation::SharedWidgets::GameNotificationBehaviour> _automatizationNotificationBehaviour;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _regularTransportButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _statsButton;
