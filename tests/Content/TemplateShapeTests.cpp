@@ -14,6 +14,7 @@
 
 #include "Content/ContentRegistry.h"
 #include "Engine/Component.h"
+#include "Engine/Physics.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
@@ -84,7 +85,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Dispatch/material_automatization_card", 13631803185535447868ULL},
     {"PopupItems/Dispatch/passengers_automatization_card", 4409169806999034264ULL},
     {"Popups/dispatch_train", 6604784909079755828ULL},
-    {"Popups/passenger_station", 18293818137060530203ULL},
+    {"Popups/passenger_station", 2414854244608385818ULL},
     {"Popups/claim", 8277517994477097174ULL},
     {"Popups/claim_material_slider", 13866532139015375834ULL},
     {"Popups/job_complete", 5857252676418693058ULL},
@@ -165,7 +166,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Depots/wagon_depot_material_button", 477432515095860333ULL},
     {"Popups/locomotive_depot", 6940760448120029286ULL},
     {"Popups/wagon_depo", 6588479501254979767ULL},
-    {"Popups/headquarters", 16982110605364684947ULL},
+    {"Popups/headquarters", 14038894161113182352ULL},
     {"Popups/era_screen_transition", 10002832945849261146ULL},
     {"PopupItems/Map/era_selector_item", 9141754811057649517ULL},
     {"PopupItems/Map/event_hub_reward", 603936085770342565ULL},
@@ -271,6 +272,12 @@ std::string Handles(const Engine::Component& component, const Ids& ids) {
     return out;
 }
 
+// The layer a new object of its kind is made on: the UI layer for a UI object, the default layer
+// for the rest. The description gives an object's layer as its distance from that one.
+int DefaultLayer(const Engine::SceneObject& object) {
+    return dynamic_cast<const Engine::UIRect*>(object.Transform()) != nullptr ? Engine::LayerMask::NameToLayer("UI") : 0;
+}
+
 std::string Describe(Engine::SceneObject& root) {
     std::vector<Engine::SceneObject*> objects;
     Collect(root, objects);
@@ -290,7 +297,7 @@ std::string Describe(Engine::SceneObject& root) {
         const Engine::Transform* parent = object.Transform()->Parent();
         out << "o" << i << " '" << object.Name() << "' parent="
             << (parent != nullptr && objectIds.count(parent->SceneObject()) != 0 ? objectIds[parent->SceneObject()] : "-")
-            << " active=" << object.ActiveSelf() << " layer=" << object.Layer() << " tag=" << object.Tag() << "\n";
+            << " active=" << object.ActiveSelf() << " layer=" << object.Layer() - DefaultLayer(object) << " tag=" << object.Tag() << "\n";
         for (std::size_t j = 0; j < components[i].size(); ++j) {
             Engine::Component& c = *components[i][j];
             out << "  c" << j << " " << c.TypeName() << " enabled=" << c.EnabledFlag();
