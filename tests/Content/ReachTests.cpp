@@ -1,5 +1,6 @@
 // Every control a player sees can be tapped: over the booted client, the station screen in its
-// main and city states with its world markers, the world screens with theirs and every shipped popup as its opener opens it, a press
+// main and city states with its world markers (a train's at each cargo unload rail, the arrow of
+// the fuel train beyond the view), the world screens with theirs and every shipped popup as its opener opens it, a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it.
 //
@@ -28,6 +29,8 @@
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -76,6 +79,13 @@ protected:
         for (const char* path : paths)
             if (TouchPlayer::FindByPath(path) == nullptr) faults.push_back(screen + ": no '" + path + "' to tap");
     }
+    // A finger's tap at the centre of what the path names, as a touch script plays it; whether it
+    // was played to its end.
+    bool Tap(const std::string& path) {
+        TouchPlayer tap(Engine::ParseTouchScript("tap " + path).steps);
+        for (int frame = 0; frame < 10 && tap.Advance() == TouchPlayer::State::Playing; ++frame) RunFrame(1.0 / 60.0);
+        return tap.CurrentState() == TouchPlayer::State::Finished;
+    }
     // Frames until the screen stands: the HUD's and the popups' animations end within them.
     void Settle(int frames = 3) {
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
@@ -106,6 +116,41 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     Expect("station", {"MarkerManagerBehaviour/WarehouseMarker", "MarkerManagerBehaviour/LocomotiveDepotMarker",
                        "MarkerManagerBehaviour/FuelStationMarker", "MarkerManagerBehaviour/DispatchTrainMarker"});
     Check("station");
+    // The fuel train stands beyond the view at the rails' far end: its off-screen arrow sits on the
+    // screen's edge, a tap at the arrow's centre reaches it and focuses the world camera on the train.
+    {
+        const Engine::SceneObject* arrow = nullptr;
+        const Engine::Transform* train = nullptr;
+        for (auto* kind : Engine::Object::FindObjectsOfType<Game::Presentation::UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>()) {
+            const auto* indicator = kind->Indicator();
+            if (indicator == nullptr || indicator->_indicator.Get() == nullptr || !indicator->_indicator->ActiveInHierarchy()) continue;
+            arrow = indicator->_indicator.Get();
+            train = indicator->GetTransformToFollow();
+        }
+        auto* camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
+        if (arrow == nullptr) {
+            faults.push_back("station: the fuel train off the view has no arrow on the screen's edge");
+        } else {
+            Engine::Vector2 at;
+            if (const std::string fault = TouchPlayer::ReachFault(*arrow, at); !fault.empty()) faults.push_back("station: " + fault);
+            if (!Tap(TouchPlayer::PathOf(*arrow)) || !camera->IsFollowing() ||
+                camera->FollowController()->FollowedObject() != train)
+                faults.push_back("station: a tap on the fuel train's arrow did not focus the camera on the train");
+        }
+        PopupManager::Instance().CloseAll(true);
+        Settle();
+    }
+    // The second train waits for the first: a tap on the first unloads it, and the second comes
+    // in on the other unload rail, its marker beside the HUD's right column.
+    {
+        if (!Tap(std::string("OnStationTrainMarker ") + TestBackend::TrainyardPlay::FirstTrain))
+            faults.push_back("station: the cargo train's marker took no tap");
+        const std::string second = std::string("OnStationTrainMarker ") + TestBackend::TrainyardPlay::SecondTrain;
+        if (!PlayUntil([&] { return TouchPlayer::FindByPath(second) != nullptr; }, 300))
+            faults.push_back("station: the second cargo train's on-station marker never showed");
+        Settle();
+        Check("station-second-rail");
+    }
     hud->ChangeHUDStateToCity();
     Settle();
     Check("station-city");

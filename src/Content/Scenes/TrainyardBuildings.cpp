@@ -40,7 +40,11 @@ using Game::Model::Trainyard::TrainYardBuildingIds;
 constexpr float BuildingsRowZ = 30.0F;
 constexpr float BuildingSpacing = 18.0F;
 const Engine::Vector3 BuildingSize{12.0F, 10.0F, 12.0F};
-const Engine::Vector3 CameraPosition{0.0F, 60.0F, -60.0F};
+// The camera stands just right of the fuel station, towards the unload points at the rails'
+// right end: a cargo train standing at either unload rail shows its marker's centre left of the
+// HUD's right column, while the warehouse's marker stays right of the city's population bar. The
+// headquarters screen is seen through this camera too.
+const Engine::Vector3 CameraPosition{6.0F, 60.0F, -60.0F};
 constexpr float CameraPitchDegrees = 45.0F;
 
 template <class TView>

@@ -15,19 +15,24 @@ namespace {
 
 namespace Indicators = Game::Presentation::UI::OffscreenIndicators;
 
-// The target counts as off screen outside the screen less this margin; the badge sits this far
-// inside the screen's edge.
+// The target counts as off screen outside the screen less this margin; the badge sits inside the
+// screen's edge by the border margin.
 constexpr float OffscreenMargin = 40.0F;
-constexpr float BorderMargin = 90.0F;
+// The badge keeps clear of the HUD: of its side columns left and right, of its top panels and bottom
+// bar above and below.
+const Engine::Vector2 BorderMargin{180.0F, 140.0F};
 const Engine::Vector2 IndicatorSize{120.0F, 120.0F};
 
-Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, float inset) {
+Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 inset) {
     Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
     rect->SetAnchorMin(Engine::Vector2(0.0F, 0.0F));
     rect->SetAnchorMax(Engine::Vector2(1.0F, 1.0F));
-    rect->SetOffsetMin(Engine::Vector2(inset, inset));
-    rect->SetOffsetMax(Engine::Vector2(-inset, -inset));
+    rect->SetOffsetMin(inset);
+    rect->SetOffsetMax(-inset);
     return rect;
+}
+Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, float inset) {
+    return Stretched(parent, name, Engine::Vector2(inset, inset));
 }
 
 Engine::UIRect* Sized(Engine::SceneObject& parent, const std::string& name, const Engine::Vector2& size) {

@@ -178,10 +178,12 @@ void TrainMarkerManager::ShowFuelMarker() {
                             owner->MarkerManager()->OnFuelMarkerClicked(markerTransform, fuelImage);
                     },
                     _markerOffset)));
+    // The arrow points at the convoy's front, where the train stands, not at the train's own root.
     if (_offscreenIndicator.Get() == nullptr) {
         _offscreenIndicator = Engine::Ref<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>(
             UI::OffscreenIndicators::CreateStationIndicator<UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>(
-                Context(), &Managers::TrainyardManagerBehaviour::FuelOffscreenIndicatorTemplate, _train->Transform()));
+                Context(), &Managers::TrainyardManagerBehaviour::FuelOffscreenIndicatorTemplate,
+                _train->GetFrontVehicleAnchor()));
     }
     RefreshOffscreenIndicator();
 }
