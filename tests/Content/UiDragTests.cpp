@@ -13,11 +13,11 @@
 #include "Engine/Screen.h"
 #include "Engine/UI/EventSystem.h"
 #include "PopupOpeners.h"
-#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Content {
@@ -26,8 +26,8 @@ namespace {
 using Engine::TouchPhase;
 using Engine::Vector2;
 using Quarrowe::Common::Popups::PopupManager;
-using Quarrowe::Common::Popups::PopupState;
 using Game::Presentation::Managers::ScreenEnum;
+using Quarrowe::Common::Popups::PopupState;
 
 class UiDragTest : public Testing::BootedGameTest {
 protected:
@@ -92,7 +92,6 @@ protected:
 };
 
 TEST_F(UiDragTest, ADragFromAHudButtonOrInsideAPopupIsTheUisADragOnOpenGroundPansTheWorld) {
-    PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
     BootToGame();
     ASSERT_FALSE(HasFatalFailure());
     WaitForHud();
