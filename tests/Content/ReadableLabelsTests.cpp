@@ -52,11 +52,22 @@ constexpr float ReadableContrast = 4.5F;
 std::vector<std::string> UnreadableLabels(const Engine::SceneObject& root) {
     std::vector<std::string> faults;
     for (const Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
+        // The face behind the text: the control holding it, or a control stretched over what holds
+        // the text, drawn before it.
         const Engine::Graphic* face = nullptr;
-        for (const Engine::Transform* at = text->Transform(); at != nullptr; at = at->Parent()) {
+        for (const Engine::Transform* at = text->Transform(); at != nullptr && face == nullptr; at = at->Parent()) {
             if (at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr) {
                 face = at->SceneObject()->GetComponent<Engine::Graphic>();
                 break;
+            }
+            const Engine::Transform* parent = at->Parent();
+            for (int i = 0; parent != nullptr && i < parent->ChildCount() && parent->GetChild(i) != at; ++i) {
+                const auto* sibling = dynamic_cast<const Engine::UIRect*>(parent->GetChild(i));
+                if (sibling != nullptr && sibling->SceneObject()->GetComponent<Engine::Selectable>() != nullptr &&
+                    sibling->AnchorMin() == Engine::Vector2{0.0F, 0.0F} && sibling->AnchorMax() == Engine::Vector2{1.0F, 1.0F}) {
+                    face = sibling->SceneObject()->GetComponent<Engine::Graphic>();
+                    break;
+                }
             }
         }
         if (face == nullptr || face->Color().a < 1.0F) continue;
@@ -122,6 +133,23 @@ TEST_F(ReadableLabelsTest, AControlsFaceAndLabelTakeColoursOnlyWhereNothingElseC
         EXPECT_TRUE(label->EnableAutoSizing());
         EXPECT_FLOAT_EQ(label->FontSizeMax(), 36.0F) << "it grows no larger than it was made";
     }
+
+    // A row's texts stand on the tap area stretched under them, drawn before them; a text beside
+    // a control of a size stands on nothing.
+    Engine::UIRect* row = Engine::UIRect::Create("Row");
+    Engine::UIRect* area = Engine::UIRect::Create("TapArea", Engine::Ref<Engine::Transform>(row));
+    Popups::Stretch(*area);
+    area->SceneObject()->AddComponent<Engine::Button>();
+    Engine::TextComponent* name = Popups::Text(*row->SceneObject(), "Name");
+    Engine::TextComponent* beside = Popups::Text(*area->SceneObject(), "Beside");
+    Engine::UIRect* other = Engine::UIRect::Create("Other");
+    Popups::PlainButton(*other->SceneObject(), "Small");
+    Engine::TextComponent* free = Popups::Text(*other->SceneObject(), "Free");
+    for (Engine::UIRect* root : {row, other}) Popups::GivePressSurfaces(*root->SceneObject());
+    EXPECT_EQ(Engine::Color(name->Color()), Engine::Color(Engine::Color32(Popups::LabelOnLightColour)));
+    EXPECT_EQ(Engine::Color(beside->Color()), Engine::Color(Engine::Color32(Popups::LabelOnLightColour)));
+    EXPECT_EQ(Engine::Color(free->Color()), white);
+    EXPECT_FALSE(free->EnableAutoSizing());
 }
 
 } // namespace

@@ -162,6 +162,29 @@ bool ShowsPictureOfCode(const Engine::Image& image) {
     return false;
 }
 
+// The control a text stands on, up to root: the nearest control holding it, or a control drawn
+// before it over the whole of what holds them both (a row's tap area under the row's texts);
+// face is that control's graphic (null when it has none).
+bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObject& root, const Engine::Graphic*& face) {
+    for (const Engine::Transform* at = text.Transform(); at != nullptr; at = at->Parent()) {
+        if (at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr) {
+            face = at->SceneObject()->GetComponent<Engine::Graphic>();
+            return true;
+        }
+        if (at == root.Transform()) break;
+        const Engine::Transform* parent = at->Parent();
+        if (parent == nullptr) break;
+        for (int i = 0; i < parent->ChildCount() && parent->GetChild(i) != at; ++i) {
+            const auto* sibling = dynamic_cast<const Engine::UIRect*>(parent->GetChild(i));
+            if (sibling == nullptr || sibling->SceneObject()->GetComponent<Engine::Selectable>() == nullptr) continue;
+            if (sibling->AnchorMin() != Engine::Vector2{0.0F, 0.0F} || sibling->AnchorMax() != Engine::Vector2{1.0F, 1.0F}) continue;
+            face = sibling->SceneObject()->GetComponent<Engine::Graphic>();
+            return true;
+        }
+    }
+    return false;
+}
+
 // Light enough that a light text on it cannot be read (an opaque colour of high luminance).
 bool IsLight(const Engine::Color& colour) {
     constexpr float Opaque = 0.5F;
@@ -223,14 +246,7 @@ void GivePressSurfaces(Engine::SceneObject& root) {
     // stands on.
     for (Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
         const Engine::Graphic* face = nullptr;
-        bool onControl = false;
-        for (Engine::Transform* at = text->Transform(); at != nullptr && !onControl; at = at->Parent()) {
-            if (at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr) {
-                onControl = true;
-                face = at->SceneObject()->GetComponent<Engine::Graphic>();
-            }
-            if (at == root.Transform()) break;
-        }
+        const bool onControl = StandsOnControl(*text, root, face);
         if (!onControl) continue;
         if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color())) text->SetColor(LabelOnLightColour);
         FitToRect(*text);
@@ -268,7 +284,6 @@ void LayOutPiles(Engine::SceneObject& root) {
     auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
     if (rect == nullptr) return;
     GivePressSurfaces(root);
-    WrapSentences(root);
     const bool popup = root.GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr;
     if (!popup && rect->SizeDelta() == CreatedSize) rect->SetSizeDelta(CardSize);
     // The areas the builder stretched; what this pass stretches stays a panel.
@@ -277,6 +292,10 @@ void LayOutPiles(Engine::SceneObject& root) {
         if (part != rect && Stretched(*part)) areas.push_back(part);
     }
     LayOutNode(*rect, popup, areas);
+    // Again once everything stands where it is shown: only now is it known what lies over a
+    // control stretched by the layout.
+    GivePressSurfaces(root);
+    WrapSentences(root);
 }
 
 void FitSafeArea(Engine::SceneObject& root) {
