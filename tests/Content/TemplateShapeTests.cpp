@@ -163,7 +163,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Depots/wagon_depot_card", 8042183106560942530ULL},
     {"PopupItems/Depots/wagon_depot_tab", 10269627156237828078ULL},
     {"PopupItems/Depots/wagon_depot_material_button", 477432515095860333ULL},
-    {"Popups/locomotive_depot", 6940760448120029286ULL},
+    {"Popups/locomotive_depot", 3648297537482050161ULL},
     {"Popups/wagon_depo", 6588479501254979767ULL},
     {"Popups/headquarters", 16982110605364684947ULL},
     {"Popups/era_screen_transition", 10002832945849261146ULL},
