@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,30 @@ const std::map<std::string, std::string>& Titles() {
     return titles;
 }
 
+// Words a popup's template shows on its controls and beside its values, by the path under the
+// popup's root, as they read in English once it is open.
+const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& ControlTexts() {
+    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>> texts = {
+        {"settings",
+         {{"TabButtons/GeneralTabButton/GeneralTabButtonLabel", "General"},
+          {"TabButtons/AdvancedTabButton/AdvancedTabButtonLabel", "Advanced"},
+          {"TabButtons/SocialTabButton/SocialTabButtonLabel", "Social"},
+          {"GeneralSectionHolder/MusicButton/MusicButtonLabel", "Music"},
+          {"GeneralSectionHolder/SoundsButton/SoundsButtonLabel", "Sounds"},
+          {"GeneralSectionHolder/AlertsButton/AlertsButtonLabel", "Notifications"},
+          {"GeneralSectionHolder/LanguageButton/LanguageButtonLabel", "English"},
+          {"GeneralSectionHolder/NuvoIDButton/NuvoIDButtonLabel", "Connect your account"},
+          {"GeneralSectionHolder/ContactSupportButton/ContactSupportButtonLabel", "Contact support"},
+          {"GeneralSectionHolder/RedeemGiftButton/RedeemGiftButtonLabel", "Redeem a gift code"},
+          {"GeneralSectionHolder/DeleteAccountButton/DeleteAccountButtonLabel", "Delete account"}}},
+        {"cargo_crane",
+         {{"Info/LevelRow/LevelRowCaption", "Level"},
+          {"Info/SpeedRow/SpeedRowCaption", "Unload speed"},
+          {"Info/RailsRow/RailsRowCaption", "Unload rails"}}},
+    };
+    return texts;
+}
+
 TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTranslatedTextsAndClosesCleanly) {
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
@@ -191,6 +216,13 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
         for (const std::string& text : ShownTexts(*popup->SceneObject())) {
             EXPECT_EQ(keys.count(text), 0u) << "the key " << text << " is shown as its own text";
             EXPECT_FALSE(std::regex_match(text, numberedKey)) << "the key " << text << " is shown as its own text";
+        }
+        if (const auto words = ControlTexts().find(id); words != ControlTexts().end()) {
+            for (const auto& [path, expected] : words->second) {
+                const Engine::Transform* found = popup->SceneObject()->Transform()->Find(path);
+                const auto* text = found != nullptr ? found->SceneObject()->GetComponent<Engine::TextComponent>() : nullptr;
+                EXPECT_EQ(text != nullptr ? text->Text() : "(no text at " + path + ")", expected) << path;
+            }
         }
         const auto title = Titles().find(id);
         EXPECT_EQ(ShownPopupTitle(*popup), title != Titles().end() ? title->second : std::string())

@@ -521,6 +521,7 @@ void BuildHud(Engine::UIRect& canvas) {
     Engine::UIRect* decoration = Rect(canvas, "CityDecoration");
     decoration->SceneObject()->SetActive(false);
     hud->CityDecoration = Engine::Ref<Engine::UIRect>(decoration);
+    Popups::GivePressSurfaces(*object);
     object->SetActive(true);
 }
 

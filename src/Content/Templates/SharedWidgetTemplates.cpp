@@ -1,6 +1,7 @@
 #include "Content/Templates/SharedWidgetTemplates.h"
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -75,8 +76,8 @@ void BuildRotationScaleEffect(Engine::SceneObject& root) {
 } // namespace
 
 void RegisterSharedWidgetTemplates() {
-    Engine::UITemplates::RegisterAsset(LoadingButtonPath, &BuildLoadingButton);
-    Engine::UITemplates::RegisterAsset(SpeedUpButtonPath, &BuildSpeedUpButton);
+    Engine::UITemplates::RegisterAsset(LoadingButtonPath, Popups::Laid(&BuildLoadingButton));
+    Engine::UITemplates::RegisterAsset(SpeedUpButtonPath, Popups::Laid(&BuildSpeedUpButton));
     Engine::UITemplates::RegisterAsset(RotationScaleEffectPath, &BuildRotationScaleEffect);
 }
 

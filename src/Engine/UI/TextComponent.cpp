@@ -65,8 +65,33 @@ void TextComponent::SetFontSize(float size) {
 void TextComponent::SetWordWrapping(bool value) {
     if (_wordWrapping == value) return;
     _wordWrapping = value;
+    MarkLayoutDirty();
+}
+
+void TextComponent::SetFontSizeMin(float size) {
+    _fontSizeMin = size;
+    if (_enableAutoSizing) MarkLayoutDirty();
+}
+
+void TextComponent::SetFontSizeMax(float size) {
+    _fontSizeMax = size;
+    if (_enableAutoSizing) MarkLayoutDirty();
+}
+
+void TextComponent::SetEnableAutoSizing(bool value) {
+    if (_enableAutoSizing == value) return;
+    _enableAutoSizing = value;
+    MarkLayoutDirty();
+}
+
+void TextComponent::MarkLayoutDirty() {
     _layoutDirty = true;
     if (UIRect* rect = Rect()) rect->MarkDirty();
+}
+
+float TextComponent::LaidOutFontSize() const {
+    EnsureLayout();
+    return _laidOutSize;
 }
 
 void TextComponent::SetColor(Color32 color) {
@@ -76,7 +101,7 @@ void TextComponent::SetColor(Color32 color) {
 
 UIRect* TextComponent::Rect() const { return dynamic_cast<UIRect*>(Transform()); }
 
-float TextComponent::SizeFromTag(const std::u32string& value, float current) const {
+float TextComponent::SizeFromTag(const std::u32string& value, float current, float base) const {
     std::string text;
     for (const char32_t c : value) {
         if (c > 0x7F) return current;
@@ -91,13 +116,39 @@ float TextComponent::SizeFromTag(const std::u32string& value, float current) con
         number < 0.0F) {
         return current;
     }
-    return percent ? _fontSize * number / 100.0F : number;
+    return percent ? base * number / 100.0F : number;
 }
 
 void TextComponent::EnsureLayout() const {
     const Engine::Rect bounds = Rect() != nullptr ? Rect()->Rect() : Engine::Rect();
     if (!_layoutDirty && bounds == _laidOutIn) return;
     _laidOutIn = bounds;
+    if (!_enableAutoSizing || !(bounds.width > 0.0F) || !(bounds.height > 0.0F)) {
+        LayOutAt(_fontSize, bounds);
+    } else {
+        // The largest whole size that fits, by halving the range between the smallest and the
+        // largest: a text that fits at a size fits at every smaller one.
+        const float smallest = std::max(1.0F, std::floor(_fontSizeMin));
+        const float largest = std::max(smallest, std::floor(_fontSizeMax));
+        if (!LayOutAt(largest, bounds)) {
+            // What the text would take stays what it takes at the largest size, so that a rect
+            // sized to the text does not shrink it step by step.
+            const Vector2 preferred = _preferred;
+            float fits = smallest;
+            float fails = largest;
+            while (fails - fits > 1.0F) {
+                const float middle = std::floor((fits + fails) / 2.0F);
+                (LayOutAt(middle, bounds) ? fits : fails) = middle;
+            }
+            LayOutAt(fits, bounds);
+            _preferred = preferred;
+        }
+    }
+    _layoutDirty = false;
+}
+
+bool TextComponent::LayOutAt(float fontSize, const Engine::Rect& bounds) const {
+    _laidOutSize = fontSize;
     _links.clear();
     _characters.clear();
 
@@ -105,7 +156,7 @@ void TextComponent::EnsureLayout() const {
     std::vector<Glyph>& glyphs = t_layout.glyphs;
     glyphs.clear();
     std::vector<float>& sizes = t_layout.sizes;
-    sizes.assign(1, _fontSize);
+    sizes.assign(1, fontSize);
     int openLink = -1;
     int pendingBreaks = 0;
     std::u32string& points = t_layout.points;
@@ -134,7 +185,7 @@ void TextComponent::EnsureLayout() const {
                 } else if (StartsWithIgnoreCase(tag, U"sprite")) {
                     addCharacter(U'\uFFFC', true);
                 } else if (StartsWithIgnoreCase(tag, U"size=")) {
-                    sizes.push_back(SizeFromTag(tag.substr(5), sizes.back()));
+                    sizes.push_back(SizeFromTag(tag.substr(5), sizes.back(), fontSize));
                 } else if (StartsWithIgnoreCase(tag, U"/size")) {
                     if (sizes.size() > 1) sizes.pop_back();
                 }
@@ -150,7 +201,7 @@ void TextComponent::EnsureLayout() const {
     }
 
     const bool wraps = _wordWrapping && bounds.width > 0.0F;
-    const float lineHeight = LineHeightFactor * _fontSize;
+    const float lineHeight = LineHeightFactor * fontSize;
     _preferred = Vector2::zero;
     int line = 0;
     float x = 0.0F;
@@ -158,11 +209,14 @@ void TextComponent::EnsureLayout() const {
     // The first character of the line, and of the word that would move to the next line.
     std::size_t lineStart = 0;
     std::size_t wordStart = 0;
+    // How far the widest line reaches after wrapping (its trailing spaces left out).
+    float widest = 0.0F;
     auto place = [&](std::size_t index) {
         const float advance = AdvanceFactor * glyphs[index].size;
         const float top = bounds.YMax() - static_cast<float>(line) * lineHeight;
-        _characters[index].Quad = Engine::Rect(bounds.XMin() + x, top - _fontSize, advance, glyphs[index].size);
+        _characters[index].Quad = Engine::Rect(bounds.XMin() + x, top - fontSize, advance, glyphs[index].size);
         x += advance;
+        if (_characters[index].IsVisible) widest = std::max(widest, x);
     };
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i].breaksBefore > 0) {
@@ -204,7 +258,8 @@ void TextComponent::EnsureLayout() const {
             std::min(_textBounds.XMin(), info.Quad.XMin()), std::min(_textBounds.YMin(), info.Quad.YMin()),
             std::max(_textBounds.XMax(), info.Quad.XMax()), std::max(_textBounds.YMax(), info.Quad.YMax()));
     }
-    _layoutDirty = false;
+    constexpr float Slack = 0.001F;
+    return widest <= bounds.width + Slack && _preferred.y <= bounds.height + Slack;
 }
 
 void TextComponent::ForceMeshUpdate() {

@@ -24,8 +24,12 @@
 // the UI rect dirty for the layout pass; the layout is redone on the next read after one of
 // them or after the rect itself changed.
 //
-// The font and the auto-size fields (sizing the text container to the text, the smallest and
-// largest font size) are recorded only: the metric does not depend on them.
+// Auto-sizing (best fit): with it on and a rect of known size, the text is laid out at the
+// largest whole size from FontSizeMax down to FontSizeMin at which it fits the rect (every line
+// within its width, all lines within its height, wrapped first when word wrapping is on), at
+// FontSizeMin when none fits; LaidOutFontSize tells the size taken, and the preferred size stays
+// the one at FontSizeMax. The font and the
+// container-sizing switch are recorded only: the metric does not depend on them.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -96,9 +100,14 @@ public:
     void SetAutoSizeTextContainer(bool value) noexcept { _autoSizeTextContainer = value; }
     // 18 and 72 by default.
     float FontSizeMin() const noexcept { return _fontSizeMin; }
-    void SetFontSizeMin(float size) noexcept { _fontSizeMin = size; }
+    void SetFontSizeMin(float size);
     float FontSizeMax() const noexcept { return _fontSizeMax; }
-    void SetFontSizeMax(float size) noexcept { _fontSizeMax = size; }
+    void SetFontSizeMax(float size);
+    // Off by default.
+    bool EnableAutoSizing() const noexcept { return _enableAutoSizing; }
+    void SetEnableAutoSizing(bool value);
+    // The size the text is laid out at: the font size, or the size auto-sizing fitted.
+    float LaidOutFontSize() const;
     // Off by default: templates that wrap turn it on.
     bool WordWrapping() const noexcept { return _wordWrapping; }
     void SetWordWrapping(bool value);
@@ -164,8 +173,12 @@ public:
 
 private:
     void EnsureLayout() const;
-    // The size a "<size=...>" tag's value sets; the current size for a value it cannot read.
-    float SizeFromTag(const std::u32string& value, float current) const;
+    // Lays the text out at the size into the bounds; true when it fits them.
+    bool LayOutAt(float size, const Engine::Rect& bounds) const;
+    void MarkLayoutDirty();
+    // The size a "<size=...>" tag's value sets (a percentage of base); the current size for a
+    // value it cannot read.
+    float SizeFromTag(const std::u32string& value, float current, float base) const;
     UIRect* Rect() const;
 
     std::string _text;
@@ -175,6 +188,7 @@ private:
     float _fontSizeMin = 18.0F;
     float _fontSizeMax = 72.0F;
     bool _wordWrapping = false;
+    bool _enableAutoSizing = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;
     FontStyles _fontStyle = FontStyles::Normal;
@@ -188,6 +202,7 @@ private:
     mutable std::vector<CharacterInfo> _characters;
     mutable std::vector<Color32> _vertexColors;
     mutable Vector2 _preferred;
+    mutable float _laidOutSize = 0.0F;
     mutable Engine::Rect _textBounds;
     mutable Engine::Rect _laidOutIn;
 };

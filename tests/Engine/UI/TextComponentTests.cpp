@@ -172,5 +172,43 @@ TEST_F(TextMetricTest, TheLayoutFollowsTheRectWithoutAForcedUpdate) {
     ExpectRect(text->Characters()[0].Quad, Rect(-22.5F, 30.0F, 10.0F, 20.0F));
 }
 
+
+// Best fit in the 200 x 100 rect between 10 and 40: the largest whole size at which every line
+// stays within the width and all lines within the height.
+TEST_F(TextMetricTest, AutoSizingTakesTheLargestSizeThatFitsTheRect) {
+    text->SetText(std::string(100, 'a'));
+    EXPECT_FLOAT_EQ(text->LaidOutFontSize(), 20.0F) << "off by default: the font size, overflowing";
+
+    text->SetFontSizeMin(10.0F);
+    text->SetFontSizeMax(40.0F);
+    text->SetEnableAutoSizing(true);
+    EXPECT_TRUE(rect->IsDirty());
+    struct Case {
+        std::string text;
+        bool wraps;
+        float size;
+    };
+    const Case cases[] = {
+        {"abcd", false, 40.0F},                     // 80 wide at the largest size
+        {std::string(20, 'a'), false, 20.0F},       // 10 per character at 20
+        {std::string(100, 'a'), false, 10.0F},      // fits at none: the smallest
+        {"aaaa bbbb cccc dddd eeee", true, 28.0F},  // two lines of three and two words; at 29, three lines are too high
+        {"aaaa\nbbbb\ncccc", false, 27.0F},         // three lines of 1.2 x 27 within 100
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetWordWrapping(c.wraps);
+        text->SetText(c.text);
+        EXPECT_FLOAT_EQ(text->LaidOutFontSize(), c.size);
+        EXPECT_FLOAT_EQ(text->Characters().front().Quad.height, c.size) << "the characters take the fitted size";
+    }
+
+    // A narrower rect fits a smaller size without a forced update.
+    text->SetWordWrapping(false);
+    text->SetText(std::string(20, 'a'));
+    rect->SetSizeDelta(Vector2(120.0F, 100.0F));
+    EXPECT_FLOAT_EQ(text->LaidOutFontSize(), 12.0F);
+}
+
 } // namespace
 } // namespace EngineTests

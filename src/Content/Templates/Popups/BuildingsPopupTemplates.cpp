@@ -136,11 +136,27 @@ void BuildCargoCrane(Engine::SceneObject& root) {
     popup._headerText = Text(header, "Title");
     At(popup._headerText.Get(), Spot::Centre, {0.0F, 0.0F}, {1000.0F, 80.0F});
     At(CloseButton(header, popup), Spot::Right, {-SideInset, 0.0F}, {110.0F, 100.0F});
-    popup._currentLevel = KitComponent(root, "Level");
-    popup._unloadSpeedText = Text(root, "Speed");
-    popup._unloadRailsCountText = Text(root, "Rails");
-    Column({popup._currentLevel.Get(), popup._unloadSpeedText.Get(), popup._unloadRailsCountText.Get()}, Spot::Top,
-           {0.0F, -BodyTop - 40.0F}, FromToSize, FromToStep);
+    // The crane's values in a column in the middle of the screen, each a row with its caption at
+    // the left and the value the popup writes at the right.
+    Engine::UIRect* info = Rect(root, "Info");
+    At(*info, Spot::Centre, {0.0F, 40.0F}, {FromToSize.x, 3.0F * FromToStep});
+    Line(*info->SceneObject(), true, FromToStep - FromToSize.y);
+    const auto row = [&info](const std::string& name, std::string_view captionKey) {
+        Engine::UIRect* line = Rect(*info->SceneObject(), name, FromToSize);
+        Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
+        Stretch(caption, {.Right = 0.5F * FromToSize.x});
+        FitToRect(*caption);
+        return line->SceneObject();
+    };
+    popup._currentLevel = KitComponent(*row("LevelRow", "GUI074"), "Level");
+    Stretch(popup._currentLevel.Get(), {.Left = 0.5F * FromToSize.x});
+    Stretch(popup._currentLevel->Text.Get());
+    popup._unloadSpeedText = Text(*row("SpeedRow", "cargo_crane_unload_speed"), "Speed");
+    popup._unloadRailsCountText = Text(*row("RailsRow", "cargo_crane_unload_rails"), "Rails");
+    for (Engine::TextComponent* value : {popup._unloadSpeedText.Get(), popup._unloadRailsCountText.Get()}) {
+        Stretch(value, {.Left = 0.5F * FromToSize.x});
+        FitToRect(*value);
+    }
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
 }

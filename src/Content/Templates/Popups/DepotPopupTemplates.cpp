@@ -236,17 +236,20 @@ void BuildMaterialButton(Engine::SceneObject& root) {
 
 // ---- the popups
 
+constexpr Engine::Vector2 LevelSize{260.0F, 70.0F};
+
 void BuildLocomotiveDepot(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDepotPopupBehaviour>(root, std::string(PopupIds::LocomotiveDepot));
-    // The header over the top of the screen: the title bar and the depot's level.
+    // The depot's name across the top; the list below it has its own title (the era's year or all
+    // trains). The header the popup lines up holds the depot's level in the middle of the title's
+    // band, clear of the name and the close button.
+    TitleBar(root, &popup, "BLD006");
     Engine::UIRect* headerRect = Rect(root, "Header");
-    Stretch(*headerRect);
+    Band(*headerRect, {.Inset = 0.0F, .Height = TitleBarHeight, .SideInset = 0.5F * (1920.0F - LevelSize.x) - SideInset});
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
-    // The depot's name; the list below it has its own title (the era's year or all trains).
-    TitleBar(header, &popup, "BLD006");
     popup._buildingLevel = KitComponent(header, "Level");
-    At(popup._buildingLevel, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 70.0F});
+    RectOf(popup._buildingLevel.Get()).SetSizeDelta(LevelSize);
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(AllVehiclesTabPath);

@@ -454,15 +454,22 @@ void BuildCinematicLocomotive(Engine::SceneObject& root) {
     popup._collectButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CollectButton");
 }
 
+// The kit button with its label showing the translation of the key.
+template <class T>
+T* Labelled(T* button, std::string_view key) {
+    Localized(button->Text.Get(), key);
+    return button;
+}
+
 // The general tab: sound and alert toggles, the language selector, the account block, support,
 // gift redemption, account deletion and the version and player id.
 UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section) {
     namespace UX = Quarrowe::Common::UxLibrary;
     auto* tab = Rect(section, "GeneralSettingsTabBehaviour")->SceneObject()->AddComponent<UI::GeneralSettingsTabBehaviour>();
     tab->_languageButton = KitSwitch<UX::UXLibButton>(section, "LanguageButton");
-    tab->_musicButton = KitSwitch<UX::UXLibToggleButton>(section, "MusicButton");
-    tab->_soundsButton = KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton");
-    tab->_alertsButton = KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton");
+    tab->_musicButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "MusicButton"), "settings_music");
+    tab->_soundsButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton"), "settings_sounds");
+    tab->_alertsButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton"), "settings_alerts");
     // The open list: a dark background over the section that closes it, the list in its middle on
     // a panel of its own (a decoration: a tap between the rows closes the list), its rows one under
     // the other, each a bar with its language's name across it.
@@ -492,12 +499,13 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     tab->_playerNameText = Text(section, "PlayerNameText");
     tab->_playerEmailText = Text(section, "PlayerEmailText");
     tab->_gameProgressSavedHolder = Rect(section, "GameProgressSavedHolder");
-    tab->_nuvoIDButton = KitSwitch<UX::UXLibButton>(section, "NuvoIDButton");
-    tab->_saveProgressButton = KitSwitch<UX::UXLibButton>(section, "SaveProgressButton");
+    Sentence(*Localized(Text(*tab->_gameProgressSavedHolder->SceneObject(), "GameProgressSavedText"), "settings_progress_saved"));
+    tab->_nuvoIDButton = Labelled(KitSwitch<UX::UXLibButton>(section, "NuvoIDButton"), "SYS004");
+    tab->_saveProgressButton = Labelled(KitSwitch<UX::UXLibButton>(section, "SaveProgressButton"), "settings_save_progress");
     tab->_nuvoIdsStateManager = States(section, "NuvoIdsStateManager", {"NotConnected", "Connected"});
-    tab->_contactSupportButton = KitSwitch<UX::UXLibButton>(section, "ContactSupportButton");
-    tab->_redeemGiftButton = KitSwitch<UX::UXLibButton>(section, "RedeemGiftButton");
-    tab->_deleteAccountButton = KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton");
+    tab->_contactSupportButton = Labelled(KitSwitch<UX::UXLibButton>(section, "ContactSupportButton"), "SYS036");
+    tab->_redeemGiftButton = Labelled(KitSwitch<UX::UXLibButton>(section, "RedeemGiftButton"), "settings_redeem_gift");
+    tab->_deleteAccountButton = Labelled(KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton"), "settings_delete_account");
     tab->_gameVersionText = Text(section, "GameVersionText");
     tab->_playerIDText = Text(section, "PlayerIDText");
     // The open list shows the selector and the dark background that closes it; the tab closes it
@@ -518,23 +526,28 @@ UI::GraphicsPreferencesSettingsTabBehaviour* GraphicsSettingsTab(Engine::SceneOb
     auto* tab = Rect(section, "GraphicsPreferencesSettingsTabBehaviour")
                     ->SceneObject()
                     ->AddComponent<UI::GraphicsPreferencesSettingsTabBehaviour>();
-    const auto mode = [&section](const std::string& name) {
-        auto* button = KitSwitch<UI::GraphicsOptimisationRadioButton>(section, name);
+    const auto mode = [&section](const std::string& name, std::string_view key) {
+        auto* button = Labelled(KitSwitch<UI::GraphicsOptimisationRadioButton>(section, name), key);
         button->_waringImageRT = Rect(*button->SceneObject(), "WaringImageRT");
         button->_stateManager = States(*button->SceneObject(), "StateManager",
                                        {"ActiveDeselect", "ActiveSelect", "InactiveDeselect", "InactiveSelect"});
         return button;
     };
-    tab->_lowModeButton = mode("LowModeButton");
-    tab->_mediumModeButton = mode("MediumModeButton");
-    tab->_highModeButton = mode("HighModeButton");
-    tab->_ultraModeButton = mode("UltraModeButton");
-    tab->_automaticGraphicsOptimisationButton = KitSwitch<UX::UXLibToggleButton>(section, "AutomaticGraphicsOptimisationButton");
+    tab->_lowModeButton = mode("LowModeButton", "settings_quality_low");
+    tab->_mediumModeButton = mode("MediumModeButton", "settings_quality_medium");
+    tab->_highModeButton = mode("HighModeButton", "settings_quality_high");
+    tab->_ultraModeButton = mode("UltraModeButton", "settings_quality_ultra");
+    tab->_automaticGraphicsOptimisationButton = Labelled(
+        KitSwitch<UX::UXLibToggleButton>(section, "AutomaticGraphicsOptimisationButton"), "settings_quality_automatic");
     tab->_graphicsWarningHolder = Rect(section, "GraphicsWarningHolder");
-    tab->_gemPurchaseConfirmationButton = KitSwitch<UX::UXLibToggleButton>(section, "GemPurchaseConfirmationButton");
-    tab->_measurementUnitsSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(section, "MeasurementUnitsSwitchButtons");
-    tab->_termsOfServiceButton = KitSwitch<UX::UXLibButton>(section, "TermsOfServiceButton");
-    tab->_privacySettingsButton = KitSwitch<UX::UXLibButton>(section, "PrivacySettingsButton");
+    Sentence(*Localized(Text(*tab->_graphicsWarningHolder->SceneObject(), "GraphicsWarningText"), "settings_quality_warning"));
+    tab->_gemPurchaseConfirmationButton = Labelled(
+        KitSwitch<UX::UXLibToggleButton>(section, "GemPurchaseConfirmationButton"), "settings_gem_confirmation");
+    tab->_measurementUnitsSwitchButtons = Labelled(KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(
+                                                       section, "MeasurementUnitsSwitchButtons"),
+                                                   "settings_imperial_units");
+    tab->_termsOfServiceButton = Labelled(KitSwitch<UX::UXLibButton>(section, "TermsOfServiceButton"), "settings_terms");
+    tab->_privacySettingsButton = Labelled(KitSwitch<UX::UXLibButton>(section, "PrivacySettingsButton"), "settings_privacy");
     return tab;
 }
 
@@ -550,7 +563,8 @@ UI::SocialSettingsTabBehaviour* SocialSettingsTab(Engine::SceneObject& section) 
         content->SubComponents.push_back({"Title", Engine::Ref<Engine::UIRect>(Rect(slot, "Title")), {},
                                           Engine::Ref<Engine::TextComponent>(Text(slot, "TitleText"))});
         poster->_socialMediaPoster = content;
-        poster->_button = KitSwitch<UX::UXLibButton>(slot, "Button");
+        poster->_button = Labelled(KitSwitch<UX::UXLibButton>(slot, "Button"), "settings_visit");
+        Sentence(*content->Text.Get());
         tab->_socialMediaPosters.emplace_back(poster);
     }
     return tab;
@@ -572,7 +586,7 @@ void BuildSettings(Engine::SceneObject& root) {
     for (const auto tab : {SettingsTabType::General, SettingsTabType::Advanced, SettingsTabType::Social}) {
         const std::string name = System::Enum::ToString(tab);
         popup._tabs.push_back(tab);
-        popup._tabButtons.emplace_back(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"));
+        popup._tabButtons.emplace_back(Labelled(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"), "settings_tab_" + System::String::ToLowerInvariant(name)));
         popup._sectionHolders.emplace_back(Rect(root, name + "SectionHolder"));
         Stretch(*popup._sectionHolders.back(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = TitleBarHeight + SettingsTabsSize.y + EdgeMargin, .Bottom = EdgeMargin});
     }

@@ -1,8 +1,10 @@
 #include "Content/Templates/Popups/MaterialPopupTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Scripts/Game/Presentation/UI/Popups/Material/MaterialPopupBehaviour.h"
@@ -16,16 +18,43 @@ using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
 
+constexpr float BarHeight = 50.0F;
+constexpr float RowHeight = 110.0F;
+// Under the capacity bar, the panels share the body: the stock at the left, the supply at the right.
+constexpr float PanelsTop = BodyTop + BarHeight + 2.0F * EdgeMargin;
+
+// The panel over the left or the right half of the body, below what stands at its top; the
+// supply's row of buttons stands at the top of the right half, the regular supply below it (the
+// popup may show both).
+Engine::UIRect& HalfOfBody(Engine::UIRect& panel, bool left, float below = 0.0F) {
+    panel.SetAnchorMin({left ? 0.0F : 0.5F, 0.0F});
+    panel.SetAnchorMax({left ? 0.5F : 1.0F, 1.0F});
+    panel.SetPivot(Spot::Centre);
+    panel.SetOffsetMin({left ? SideInset : EdgeMargin, BodyBottom});
+    panel.SetOffsetMax({left ? -EdgeMargin : -SideInset, -PanelsTop - below});
+    return panel;
+}
+
+// A row of buttons across the panel, inset from its top.
+void ButtonRow(Engine::SceneObject& row, float inset) {
+    Band(RectOf(row), {.Inset = inset, .Height = RowHeight});
+    Line(row, false, EdgeMargin);
+}
+
 UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "StoragePanel")->SceneObject();
+    HalfOfBody(RectOf(object), true);
     auto* panel = object.AddComponent<UI::MaterialStorageWarehousePanelBehaviour>();
     panel->_materialComponent = IconAmount(object, "Material");
+    Band(panel->_materialComponent.Get(), {.Height = RowHeight});
     Engine::SceneObject& buttons = *Rect(object, "DeleteButtons")->SceneObject();
+    ButtonRow(buttons, RowHeight + EdgeMargin);
     panel->_deleteButtonsLayout = buttons.AddComponent<UXLibHorizontalLayout>();
     panel->_deleteMinorAmountButton = PressableButton(buttons, "DeleteMinor", {-150.0F, 0.0F});
     panel->_deleteMajorAmountButton = PressableButton(buttons, "DeleteMajor", {0.0F, 0.0F});
     panel->_deleteAllButton = PressableButton(buttons, "DeleteAll", {150.0F, 0.0F});
     Engine::SceneObject& tester = *Rect(object, "TesterButtons")->SceneObject();
+    ButtonRow(tester, 2.0F * (RowHeight + EdgeMargin));
     panel->_DEBUG_addAmount1Button = PressableButton(tester, "Add1", {-150.0F, -60.0F});
     panel->_DEBUG_addAmount100Button = PressableButton(tester, "Add100", {0.0F, -60.0F});
     panel->_DEBUG_addAmount1000Button = PressableButton(tester, "Add1000", {150.0F, -60.0F});
@@ -34,8 +63,10 @@ UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& ro
 
 UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "SupplyPanel")->SceneObject();
+    HalfOfBody(RectOf(object), false);
     auto* panel = object.AddComponent<UI::MaterialSupplyPanelBehaviour>();
     Engine::SceneObject& holders = *Rect(object, "Holders")->SceneObject();
+    ButtonRow(holders, 0.0F);
     panel->_destinationFactoryHolder = holders.AddComponent<UXLibHorizontalLayout>();
     Engine::SceneObject& destination = *Rect(holders, "DestinationHolder")->SceneObject();
     panel->_destinationButtonHolder = &destination;
@@ -48,16 +79,25 @@ UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
 
 UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "RegularSupplyPanel")->SceneObject();
+    HalfOfBody(RectOf(object), false, RowHeight + EdgeMargin);
     auto* panel = object.AddComponent<UI::MaterialAutomatizationPanelBehaviour>();
+    // What the line brings one under the other, its buttons along the bottom.
     panel->_availableMaterial = IconAmount(object, "Available");
     panel->_timer = Text(object, "Timer");
     panel->_lineRefreshInfo = Text(object, "LineInfo");
     panel->_slider = WholeSlider(object, "Slider");
+    for (const auto& [part, inset] : {std::pair<const Engine::Component*, float>{panel->_availableMaterial.Get(), 0.0F},
+                                      {panel->_timer.Get(), RowHeight},
+                                      {panel->_lineRefreshInfo.Get(), 2.0F * RowHeight},
+                                      {panel->_slider.Get(), 3.0F * RowHeight}})
+        Band(part, {.Inset = inset, .Height = RowHeight - EdgeMargin});
     auto* speedUp = KitComponent<UXLibButton>(object, "SpeedUpButton", 1);
     speedUp->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
     speedUp->SceneObject()->AddComponent<Engine::Image>();
     panel->_speedUpButton = speedUp;
+    At(speedUp, Spot::BottomLeft, {0.0F, 0.0F}, ActionButtonSize);
     auto* collect = PressableButton(object, "CollectButton", {200.0F, -200.0F});
+    At(collect, Spot::BottomRight, {0.0F, 0.0F}, ActionButtonSize);
     collect->Image = Image(*collect->SceneObject(), "CollectIcon");
     panel->_collectButton = collect;
     Engine::UIRect* ad = Rect(object, "VideoAdPanel");
@@ -75,6 +115,8 @@ void BuildMaterial(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MaterialPopupBehaviour>(root, "material");
     TitleBar(root, &popup);
     popup._capacityProgressBar = CountedBar(root, "CapacityBar");
+    At(popup._capacityProgressBar, Spot::TopLeft, {SideInset, -BodyTop}, {700.0F, BarHeight});
+    BarFace(*popup._capacityProgressBar);
     popup._materialStorageWarehousePanel = StoragePanel(root);
     popup._materialSupplyPanel = SupplyPanel(root);
     popup._materialAutomatizationPanel = RegularSupplyPanel(root);

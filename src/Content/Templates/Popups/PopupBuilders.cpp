@@ -155,7 +155,42 @@ void LayOutNode(Engine::UIRect& rect, bool isRoot, const std::vector<const Engin
     for (Engine::UIRect* child : children) LayOutNode(*child, false, areas);
 }
 
-// Every control has a graphic of its own for a finger to press.
+// The image is a kit component's picture, which code sets (an icon, a material's sprite).
+bool ShowsPictureOfCode(const Engine::Image& image) {
+    for (const auto* kit : image.SceneObject()->GetComponents<Quarrowe::Common::UxLibrary::UXLibBasicComponent>())
+        if (kit->Image.Get() == &image) return true;
+    return false;
+}
+
+// The control a text stands on, up to root: the nearest control holding it, or a control drawn
+// before it over the whole of what holds them both (a row's tap area under the row's texts);
+// face is that control's graphic (null when it has none).
+bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObject& root, const Engine::Graphic*& face) {
+    for (const Engine::Transform* at = text.Transform(); at != nullptr; at = at->Parent()) {
+        if (at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr) {
+            face = at->SceneObject()->GetComponent<Engine::Graphic>();
+            return true;
+        }
+        if (at == root.Transform()) break;
+        const Engine::Transform* parent = at->Parent();
+        if (parent == nullptr) break;
+        for (int i = 0; i < parent->ChildCount() && parent->GetChild(i) != at; ++i) {
+            const auto* sibling = dynamic_cast<const Engine::UIRect*>(parent->GetChild(i));
+            if (sibling == nullptr || sibling->SceneObject()->GetComponent<Engine::Selectable>() == nullptr) continue;
+            if (sibling->AnchorMin() != Engine::Vector2{0.0F, 0.0F} || sibling->AnchorMax() != Engine::Vector2{1.0F, 1.0F}) continue;
+            face = sibling->SceneObject()->GetComponent<Engine::Graphic>();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Light enough that a light text on it cannot be read (an opaque colour of high luminance).
+bool IsLight(const Engine::Color& colour) {
+    constexpr float Opaque = 0.5F;
+    constexpr float Bright = 0.5F;
+    return colour.a >= Opaque && 0.2126F * colour.r + 0.7152F * colour.g + 0.0722F * colour.b >= Bright;
+}
 } // namespace
 
 Engine::UIRect& RectOf(Engine::SceneObject& object) {
@@ -195,9 +230,54 @@ Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
 void GivePressSurfaces(Engine::SceneObject& root) {
     for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
         Engine::SceneObject& object = *control->SceneObject();
-        if (object.GetComponent<Engine::Graphic>() == nullptr && dynamic_cast<Engine::UIRect*>(object.Transform()) != nullptr)
-            object.AddComponent<Engine::Image>();
+        if (dynamic_cast<Engine::UIRect*>(object.Transform()) == nullptr) continue;
+        auto* face = object.GetComponent<Engine::Graphic>();
+        if (face == nullptr) face = object.AddComponent<Engine::Image>();
+        // A face nobody coloured nor gave a picture is the button colour, not the blank white; a
+        // face that code gives its picture (a kit component's image) keeps the colour the
+        // picture is drawn in.
+        auto* image = dynamic_cast<Engine::Image*>(face);
+        if (image != nullptr && image->Sprite() == nullptr && image->Color() == Engine::Color(1.0F, 1.0F, 1.0F, 1.0F) &&
+            !ShowsPictureOfCode(*image))
+            image->SetColor(ButtonFaceColour);
     }
+    // Each text on a control reads on the control's face, dark on a light one, and shrinks to fit
+    // the control rather than run out of it. The nearest control above a text is the one it
+    // stands on.
+    for (Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
+        const Engine::Graphic* face = nullptr;
+        const bool onControl = StandsOnControl(*text, root, face);
+        if (!onControl) continue;
+        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color())) text->SetColor(LabelOnLightColour);
+        FitToRect(*text);
+    }
+}
+
+void WrapSentences(Engine::SceneObject& root) {
+    // The names the templates give the texts that hold a sentence.
+    static constexpr std::string_view SentenceNames[] = {"Description", "Info", "Message", "Body", "Hint",
+                                                         "Question", "Reason", "Warning", "Bubble", "Confirmation",
+                                                         "Error", "EmptyList", "Explanation"};
+    for (Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
+        const std::string& name = text->SceneObject()->Name();
+        for (const std::string_view sentence : SentenceNames) {
+            if (name.find(sentence) == std::string::npos) continue;
+            Sentence(*text);
+            break;
+        }
+    }
+}
+
+void FitToRect(Engine::TextComponent& text) {
+    if (text.EnableAutoSizing()) return;
+    text.SetFontSizeMax(text.FontSize());
+    text.SetFontSizeMin(std::min(text.FontSize(), SmallestFittedFontSize));
+    text.SetEnableAutoSizing(true);
+}
+
+void Sentence(Engine::TextComponent& text) {
+    text.SetWordWrapping(true);
+    FitToRect(text);
 }
 
 void LayOutPiles(Engine::SceneObject& root) {
@@ -212,6 +292,10 @@ void LayOutPiles(Engine::SceneObject& root) {
         if (part != rect && Stretched(*part)) areas.push_back(part);
     }
     LayOutNode(*rect, popup, areas);
+    // Again once everything stands where it is shown: only now is it known what lies over a
+    // control stretched by the layout.
+    GivePressSurfaces(root);
+    WrapSentences(root);
 }
 
 void FitSafeArea(Engine::SceneObject& root) {
@@ -238,6 +322,11 @@ Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, Engin
 
 Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name) {
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
+}
+
+Engine::TextComponent* Localized(Engine::TextComponent* text, std::string_view key) {
+    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = std::string(key);
+    return text;
 }
 
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
@@ -513,8 +602,7 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
     parts.Title = Text(*bar, "Title");
-    if (!titleKey.empty())
-        parts.Title->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = titleKey;
+    if (!titleKey.empty()) Localized(parts.Title, titleKey);
     Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");
     At(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F}, CloseButtonSize);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -102,16 +103,33 @@ Engine::UIRect& Stretch(const Engine::Ref<T>& element, Insets insets = {}) {
     return Stretch(element.Get(), insets);
 }
 
+// The face of a button nothing else colours, and the colour of a label on a light face.
+inline constexpr Engine::Color ButtonFaceColour{0.80F, 0.86F, 0.93F, 1.0F};
+inline constexpr Engine::Color LabelOnLightColour{0.09F, 0.11F, 0.15F, 1.0F};
+
+// The smallest size a text shrinks to when it fits itself to its rect.
+inline constexpr float SmallestFittedFontSize = 18.0F;
+
 // Every control under root (a selectable) without a graphic of its own gets the image a finger
-// presses.
+// presses; a face left plain white (no colour, no picture) takes the button colour, and every
+// text on a control reads on it (a light text on a light face turns dark) and fits itself to its
+// rect, so that every label reads on the control it stands on.
 void GivePressSurfaces(Engine::SceneObject& root);
+// The text shrinks, from its size down to SmallestFittedFontSize, until it fits its rect.
+void FitToRect(Engine::TextComponent& text);
+// A text that holds a sentence: it wraps inside its rect and shrinks when the lines run out of it.
+void Sentence(Engine::TextComponent& text);
+// Every text under root whose name says it holds a sentence (a description, an info line, a
+// message, a hint, a question, a warning, ...) is a Sentence.
+void WrapSentences(Engine::SceneObject& root);
 
 // Lays out what a builder left piled up: under the root, every object holding two or more UI
 // children that stand at its centre unplaced (centre anchors, no offset) and that no layout of
 // its own arranges gets one. The popup root's piled children flow in cells of BodyCellSize under
 // its title bar, row by row, and so do an area's (a part the builder stretched over its parent);
-// a panel's share its rect in a row (a column when it is taller than wide). Children placed on purpose are left where they stand and out of the layout. Every
-// control without a graphic of its own gets the image a finger presses.
+// a panel's share its rect in a row (a column when it is taller than wide). Children placed on
+// purpose are left where they stand and out of the layout. The controls get their faces
+// (GivePressSurfaces) and the sentences wrap (WrapSentences).
 void LayOutPiles(Engine::SceneObject& root);
 
 // A plain child object.
@@ -126,6 +144,9 @@ T* RectWith(Engine::SceneObject& parent, const std::string& name) {
 }
 // A text on its own UI child.
 Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name);
+// The text shows the translation of the key, again at every change of language (a template's
+// own words, which no code writes).
+Engine::TextComponent* Localized(Engine::TextComponent* text, std::string_view key);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
 // An engine button on its own UI child.

@@ -184,6 +184,7 @@ void TouchOnlyOnControls(Engine::SceneObject& root) {
         if (&object != &root && !TakesPointer(object)) graphic->SetRaycastTarget(false);
     }
     GivePressSurfaces(root);
+    WrapSentences(root);
 }
 
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build) {

@@ -82,7 +82,7 @@ void Grid(Engine::SceneObject& object, Engine::Vector2 cell, Engine::Vector2 spa
 // Leaves touches to the controls: every graphic under root stops taking the pointer but those on a
 // control (a selectable), on a scroll view or on an object that handles the pointer itself, and a
 // control with no graphic of its own gets the image a finger presses. The root's own graphics are
-// left as they are (the popup's frame decides them).
+// left as they are (the popup's frame decides them). Its sentences wrap (WrapSentences).
 void TouchOnlyOnControls(Engine::SceneObject& root);
 // The builder, followed by TouchOnlyOnControls on what it built.
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build);

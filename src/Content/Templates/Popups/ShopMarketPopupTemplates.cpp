@@ -6,9 +6,11 @@
 
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -27,15 +29,30 @@ namespace UC = Game::Presentation::UI::Cards;
 namespace UX = Quarrowe::Common::UxLibrary;
 using LiveOps::CardTemplate;
 
+constexpr float SectionWidth = 600.0F;
+constexpr float SectionHeaderHeight = 80.0F;
+constexpr float SectionTimerWidth = 220.0F;
+constexpr float TabRowHeight = 100.0F;
+constexpr float TabWidth = 320.0F;
+constexpr float TabIconSize = 64.0F;
+
 // What every section holds: the header row (title, timer), the cards' parent with its row layout
 // and the section's show graph.
 void SectionBase(UI::BaseShopCategory& section, Engine::SceneObject& root) {
-    Engine::SceneObject& header = *Rect(root, "Header", {600.0F, 80.0F})->SceneObject();
+    // The header along the section's top, its title at the left and its timer at the right; the
+    // cards in a row under it.
+    Engine::UIRect* headerRect = Rect(root, "Header");
+    Band(*headerRect, {.Height = SectionHeaderHeight});
+    Engine::SceneObject& header = *headerRect->SceneObject();
     section._headerLayout = header.AddComponent<UX::UXLibHorizontalLayout>();
     section._categoryText = Text(header, "CategoryText");
+    At(section._categoryText.Get(), Spot::Left, {0.0F, 0.0F}, {SectionWidth - SectionTimerWidth, SectionHeaderHeight});
+    FitToRect(*section._categoryText.Get());
     section._timer = KitComponent(header, "Timer");
+    At(section._timer.Get(), Spot::Right, {0.0F, 0.0F}, {SectionTimerWidth, SectionHeaderHeight});
     section._timer->Layout = section._timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::UIRect* items = Rect(root, "Items", {600.0F, 700.0F});
+    Engine::UIRect* items = Rect(root, "Items");
+    Stretch(*items, {.Top = SectionHeaderHeight + EdgeMargin});
     section._itemsParent = items;
     section._itemsLayout = items->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
@@ -95,7 +112,7 @@ void SurveySection(Engine::SceneObject& root) {
 // A section template of the strip: an inactive column 600 wide.
 template <class TSection>
 TSection* SectionTemplate(Engine::SceneObject& parent, const std::string& name, void (*build)(Engine::SceneObject&)) {
-    Engine::SceneObject& object = *Rect(parent, name, {600.0F, 800.0F})->SceneObject();
+    Engine::SceneObject& object = *Rect(parent, name, {SectionWidth, 800.0F})->SceneObject();
     object.SetActive(false);
     build(object);
     return object.GetComponent<TSection>();
@@ -107,16 +124,32 @@ void BuildMarket(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MarketPopupBehaviour>(root, "market");
     // The market's name, as the HUD's market button says it.
     TitleBar(root, &popup, "GUI184");
-    Engine::SceneObject& tabs = *Rect(root, "Tabs", {1600.0F, 100.0F})->SceneObject();
+    // The tabs in a row under the title, the strip of sections over the rest of the screen.
+    Engine::UIRect* tabsRect = Rect(root, "Tabs");
+    Band(*tabsRect, {.Inset = TitleBarHeight, .Height = TabRowHeight, .SideInset = SideInset});
+    Engine::SceneObject& tabs = *tabsRect->SceneObject();
     popup._tabParent = tabs.Transform();
     popup._tabLayout = tabs.AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
+    // The templates the popup copies stand where nothing is laid out over them.
+    Engine::UIRect* templatesRect = Rect(root, "Templates");
+    Stretch(*templatesRect);
+    Engine::SceneObject& templates = *templatesRect->SceneObject();
     auto* tab = KitSwitch<UX::UXLibTabButton>(templates, "TabButtonTemplate");
+    // The tab's icon and name side by side, its two looks over the whole tab.
+    RectOf(tab).SetSizeDelta({TabWidth, TabRowHeight - EdgeMargin});
     tab->Image = Image(*tab->SceneObject(), "TabButtonTemplateIcon");
+    RectOf(tab->Image.Get()).SetSizeDelta({TabIconSize, TabIconSize});
+    RectOf(tab->Text.Get()).SetSizeDelta({TabWidth - TabIconSize - 2.0F * EdgeMargin, TabRowHeight - EdgeMargin});
+    tab->Text->Transform()->SetAsLastSibling();
+    for (const auto& look : tab->SubComponents) {
+        Stretch(*look.MainHolder.Get());
+        look.MainHolder->SceneObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+    }
     tab->Layout = tab->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     tab->SceneObject()->SetActive(false);
     popup._tabButtonTemplate = tab;
     ScrollParts strip = Scroll(root, "Strip", true, {1600.0F, 800.0F});
+    ScrollBody(strip, {.Left = SideInset, .Right = SideInset, .Top = TitleBarHeight + TabRowHeight + EdgeMargin, .Bottom = BodyBottom});
     popup._scrollRect = strip.Scroll;
     popup._content = strip.Content;
     popup._stripLayout = strip.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UITemplates.h"
@@ -271,12 +272,12 @@ void BuildSpecialOffers(Engine::SceneObject& root) {
 
 void RegisterShopPopupTemplates(const std::string& folder) {
     // The page first: the popup's template instantiates it.
-    Engine::UITemplates::RegisterAsset(PiggyBankItemPath, &BuildPiggyBank);
+    Engine::UITemplates::RegisterAsset(PiggyBankItemPath, Laid(&BuildPiggyBank));
     RegisterPopups(folder, {
         {"piggy_banks", &BuildPiggyBanks},
     });
-    Engine::UITemplates::RegisterAsset(MixItemsOfferPath, &BuildMixItemsOffer);
-    Engine::UITemplates::RegisterAsset(LocomotiveOfferPath, &BuildLocomotiveOffer);
+    Engine::UITemplates::RegisterAsset(MixItemsOfferPath, Laid(&BuildMixItemsOffer));
+    Engine::UITemplates::RegisterAsset(LocomotiveOfferPath, Laid(&BuildLocomotiveOffer));
     RegisterPopups(folder, {
         {"special_offers", &BuildSpecialOffers},
         {"payment_failed", &BuildPaymentFailed},
