@@ -570,6 +570,21 @@ with tempfile.TemporaryDirectory() as data:
         finally:
             server.stdin.close()
             server.wait(timeout=30)
+    elif case == "developer-input":
+        # data/touch/developer-input.txt: in a development build the options' content-delivery
+        # prompt opens the text input popup; its confirm with the field empty drops the endpoint
+        # the menu's switch wrote, keeps the backend, and restarts. A release build has no menu, so
+        # the prompt never opens.
+        r, _ = play_road(sys.argv[5], 150)
+        expect(r.returncode == 3 and "Client: popup opened input" not in r.stdout, "a release build opens no prompt", r)
+        r, _ = play_road(sys.argv[5], 150, client_args=("--development",))
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        expect(popups_opened(r.stdout, ("screen_transition",), True) == ["input"] and 'Show: popups input "CDN Url"' in r.stdout,
+               "the prompt, alone, headed by what it asks: " + str(popups_opened(r.stdout)), r)
+        expect(r.stdout.count("boot state GameSceneLoaded") == 3, "the switch and the prompt each restart the game", r)
+        with open(os.path.join(data, "config.xml")) as f:
+            written = f.read()
+        expect("cdnUrl" not in written and "<apiUrl>" in written, "the endpoint dropped, the backend kept:\n" + written)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's

@@ -5,6 +5,7 @@
 
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
@@ -158,10 +159,20 @@ void BuildInput(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InputPopupBehaviour>(root, "input");
     popup._headerText = Text(root, "HeaderText");
     Engine::SceneObject& field = *Rect(root, "InputField")->SceneObject();
+    field.AddComponent<Engine::Image>();
     popup._inputField = field.AddComponent<Engine::InputField>();
+    // The entered text and the placeholder over the field.
+    Engine::TextComponent* entered = Text(field, "InputText");
+    Stretch(entered, {.Left = 20.0F, .Right = 20.0F});
+    popup._inputField->SetTextComponent(Engine::Ref<Engine::TextComponent>(entered));
     popup._placeholderText = Text(field, "PlaceholderText");
+    Stretch(popup._placeholderText.Get(), {.Left = 20.0F, .Right = 20.0F});
     popup._confirmButton = SharedButton(root, "ConfirmButton");
+    // The code gives the button no label: the template's own, translated.
+    popup._confirmButton->_text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId =
+        "GUI149";
     CloseButton(root, popup);
+    MessageFace(popup._headerText.Get(), nullptr, popup._inputField.Get(), {popup._confirmButton.Get()});
 }
 
 // The title and the text revealed letter by letter; the popup closes itself once it is shown.
