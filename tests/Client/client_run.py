@@ -585,6 +585,19 @@ with tempfile.TemporaryDirectory() as data:
         with open(os.path.join(data, "config.xml")) as f:
             written = f.read()
         expect("cdnUrl" not in written and "<apiUrl>" in written, "the endpoint dropped, the backend kept:\n" + written)
+    elif case == "job-info":
+        # data/touch/job-info.txt: the info button over a cargo job's panel in the dispatch opens
+        # the cargo jobs' info pages, in words; back returns to the dispatch. The info sends nothing:
+        # the backend hears only the job's choice.
+        r, noted = play_road(sys.argv[5], 60)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["dispatch_train", "info_popup", "dispatch_train"],
+               "the dispatch, its info, the dispatch again: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Show: popups info_popup "Cargo jobs"' in out, "the info headed by its title", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and not l.startswith("command CargoCrane:")]
+        expect(sent == ["CargoJobDispatchingWizard:SetupJobDefinition"], "only the job's choice sent: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's

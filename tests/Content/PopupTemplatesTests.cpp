@@ -97,7 +97,7 @@ constexpr std::string_view NoRoadYet[] = {
     "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "welcome", "buildings_inventory", "shop_residential_buildings",
     "shop_service_buildings", "place_building_confirmation", "city_building", "city_building_upgrade",
-    "video", "train_follow", "info_popup", "cinematic_locomotive",
+    "video", "train_follow", "cinematic_locomotive",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

@@ -229,13 +229,24 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
 void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
     popup._infoPanelHeader = Text(root, "Title");
+    Band(popup._infoPanelHeader, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
+    // The pages side by side under the title, each its picture behind, its icon at the top and its
+    // text wrapped below the icon.
+    constexpr Engine::Vector2 PageSize{540.0F, 700.0F};
+    constexpr float IconSide = 120.0F;
     Engine::SceneObject& pages = *Rect(root, "InfoPanelLayouts")->SceneObject();
+    Stretch(RectOf(pages), {.Left = SideInset, .Right = SideInset, .Top = BodyTop, .Bottom = BodyBottom});
     popup._infoPanelLayouts = pages.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    Line(pages, false, 40.0F);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "InfoPanel" + std::to_string(i);
         auto* panel = KitComponent(pages, name);
+        RectOf(panel).SetSizeDelta(PageSize);
         panel->Image = Image(*panel->SceneObject(), name + "Icon");
+        At(panel->Image, Spot::Top, {0.0F, -EdgeMargin}, {IconSide, IconSide});
         panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
+        Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = IconSide + 2.0F * EdgeMargin, .Bottom = EdgeMargin});
+        panel->Text->SetWordWrapping(true);
         popup._infoPanels.emplace_back(panel);
     }
     CloseButton(root, popup);
