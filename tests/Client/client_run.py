@@ -1012,6 +1012,19 @@ with tempfile.TemporaryDirectory() as data:
                "the quit popup's back leaves the game running: " + str(shown[-3:]), r)
         thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "deletion-refused":
+        # data/touch/deletion-refused.txt against a backend that refuses the account's deletion:
+        # the deletion's questions closed by the confirmation, then the error message with the
+        # backend's refusal in words, closed by its button; the game goes on without a restart.
+        r, noted = play_road(sys.argv[5], 60, backend_args=("--refuse-command", "Game:DeleteAccount", "400"))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect("refused Game:DeleteAccount with error 400" in noted, "the deletion reached the backend: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["settings", "account_deletion", "settings", "generic_info",
+                                                                  "settings"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Show: popups generic_info "An unexpected error occurred."' in out, "the error message headed in words", r)
+        expect(out.count("boot state GameSceneLoaded") == 1, "no restart", r)
     elif case == "gift":
         # data/touch/gift.txt with a gift of 10 gems waiting: it opens by itself on the station, its
         # claim sends its reference and version and adds the gems; the backend books the claim, so

@@ -92,7 +92,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 constexpr std::string_view NoRoadYet[] = {
     "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
     "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
-    "disclaimer", "generic_info", "intro", "job_complete_upgrade", "message_box",
+    "disclaimer", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
     "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "welcome", "buildings_inventory", "shop_residential_buildings",

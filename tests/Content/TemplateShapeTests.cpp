@@ -43,7 +43,7 @@ constexpr Shape Shapes[] = {
     {"Popups/message_box", 2920636648278156510ULL},
     {"Popups/disclaimer", 18043654334644300183ULL},
     {"Popups/connection_lost", 10271912083203014932ULL},
-    {"Popups/generic_info", 5713928079494409803ULL},
+    {"Popups/generic_info", 2590200483844622276ULL},
     {"Popups/quit", 16624538695998443073ULL},
     {"Popups/input", 3327521680222557145ULL},
     {"Popups/welcome", 15897701472111185890ULL},

@@ -144,6 +144,9 @@ void BuildGenericInfo(Engine::SceneObject& root) {
     popup._articleImage = Image(root, "ArticleImage");
     popup._bodyText = Text(root, "BodyText");
     popup._actionButton = KitButton(root, "ActionButton");
+    // Its label is the template's own, translated.
+    popup._actionButton->Text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId =
+        "GUI149";
     CloseButton(root, popup);
     // The article's picture between the text and the button.
     MessageFace(popup._titleText.Get(), popup._bodyText.Get(), popup._articleImage.Get(), {popup._actionButton.Get()});
