@@ -598,6 +598,21 @@ with tempfile.TemporaryDirectory() as data:
         sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and not l.startswith("command CargoCrane:")]
         expect(sent == ["CargoJobDispatchingWizard:SetupJobDefinition"], "only the job's choice sent: " + str(noted), r)
         expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "restore":
+        # data/touch/restore.txt in a development build signed in to its platform, against a backend
+        # whose platform login holds another player: the restore choice shows both companies, the
+        # account's is chosen and confirmed, the backend binds the device to it, and the game
+        # restarts as that player, with its gems.
+        r, noted = play_road(sys.argv[5], 110, backend_args=("--offer-restore",),
+                             client_args=("--development", "--test-platform-login"))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["player_restore", "restore_confirmation", "player_restore"],
+               "the choice, its confirmation: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect("restore decided restore for platform-player-1" in noted, "the account's progress chosen: " + str(noted), r)
+        expect(out.count("boot state GameSceneLoaded") == 2, "the choice restarts the game", r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[0] == 100 and gems[-1] == 250, "the account's gems after the restart: " + str(gems), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's

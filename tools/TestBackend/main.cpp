@@ -1,7 +1,7 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
-//               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE]
+//               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -21,7 +21,8 @@
 // NAME CODE answers so every request that carries the command NAME (a backend failing one request
 // of a player, as the account deletion's refusal); --silent-after
 // SECONDS leaves every command request unanswered from that many seconds after the start on;
-// --ask-rating has the player asked for a rating (RateBoxPlay.h). The real-money purchases of a
+// --ask-rating has the player asked for a rating (RateBoxPlay.h); --offer-restore has the device's
+// platform login hold another player's progress, which the account restore offers (RestorePlay.h). The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
 // --declined-purchases N declines the first N of them.
 #include <chrono>
@@ -51,6 +52,7 @@
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
+#include "TestBackend/RestorePlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
@@ -135,7 +137,7 @@ int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
            "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
-           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE]\n";
+           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]\n";
     return 2;
 }
 
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
     std::optional<std::pair<std::string, std::int64_t>> refusedCommand;
     std::optional<double> silentAfter;
     bool askRating = false;
+    bool offerRestore = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -200,6 +203,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--ask-rating") {
             askRating = true;
+        } else if (arg == "--offer-restore") {
+            offerRestore = true;
         } else if (arg == "--print-port") {
             printPort = true;
         } else if (arg == "--declined-purchases" && i + 1 < argc) {
@@ -249,6 +254,7 @@ int main(int argc, char** argv) {
             TestBackend::EventPlay::Install(server, players, definitions);
             TestBackend::EraPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
+            if (offerRestore) TestBackend::RestorePlay::Install(server, players);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
