@@ -240,6 +240,17 @@ def mega_job_held():
         "DurabilityCost": 2, "MinPower": 2, "IsSpedUp": False}]}}
 
 
+def passenger_line_running():
+    """The player's blocks with the coast line running, the passenger train pt_ref_1 in its first
+    slot."""
+    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
+        depot = json.load(f)
+    depot["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Active": True,
+                       "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [{"Definition": "pl2_s1", "Train": {
+                           "Reference": "pt_ref_1", "Capacity": 20, "AssignedFrom": "2026-01-01T00:00:00Z"}}]}]
+    return {"passenger_automation_depot": depot}
+
+
 def special_offer_running():
     """The player's blocks with the full-screen special offer 101 running until 2030 with its one
     pack of 10 gems (502) not yet bought."""
@@ -613,6 +624,19 @@ with tempfile.TemporaryDirectory() as data:
         expect(out.count("boot state GameSceneLoaded") == 2, "the choice restarts the game", r)
         gems = money_shown(out, "gems")
         expect(gems and gems[0] == 100 and gems[-1] == 250, "the account's gems after the restart: " + str(gems), r)
+    elif case == "passenger-line":
+        # data/touch/passenger-line.txt with the coast line running: the passenger station's
+        # regular transport opens the passenger automation, the line's train already in its slot
+        # asks before it is put there again, and the answer shows in the slot; nothing is sent
+        # until the line's setup is confirmed.
+        r, noted = play_road(sys.argv[5], 60, blocks=passenger_line_running())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition", "passenger_station"), True) ==
+               ["automatization_passenger_location", "automatization_warning", "automatization_passenger_location"],
+               "the automation, its warning, the automation again: " + str(popups_opened(out)), r)
+        expect('Show: popups automatization_warning "Automation"' in out, "the warning headed in words", r)
+        expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's

@@ -90,7 +90,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // The popups with a template that no script of data/touch opens yet. An entry goes when a road
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
-    "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
+    "achievements", "challenges",
     "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
     "disclaimer", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "premium_upgrade", "purchase_unavailable",
