@@ -50,6 +50,7 @@
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
+#include "Platform/GameCenterPlugin.h"
 #include "Platform/TestPaymentsStore.h"
 #include "PlayerView.h"
 #include "TrainyardConsole.h"
@@ -79,13 +80,14 @@ struct Options {
     bool show = false;
     bool development = false;
     bool testStore = false;
+    bool testPlatformLogin = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
     "              [--ca-file PATH] [--touch FILE] [--show] [--screenshot DIR] [--development]\n"
-    "              [--test-store] [--help]\n"
+    "              [--test-store] [--test-platform-login] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -110,6 +112,8 @@ constexpr const char* Usage =
     "  --test-store    the store in its test mode: every product sells at a test price, and a purchase\n"
     "                  is charged by the purchase server the backend under test plays (the test\n"
     "                  backend's) and reported to the backend as a device store reports it\n"
+    "  --test-platform-login the device signed in to its platform's game service: the account\n"
+    "                  restore's platform login succeeds with a test identity\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -187,6 +191,8 @@ Options Parse(int argc, char** argv) {
             options.development = true;
         } else if (arg == "--test-store" && !inlineValue) {
             options.testStore = true;
+        } else if (arg == "--test-platform-login" && !inlineValue) {
+            options.testPlatformLogin = true;
         } else if (arg == "--backend") {
             auto text = valueFor(arg);
             if (!text.starts_with("https://") && !text.starts_with("http://"))
@@ -344,6 +350,8 @@ int main(int argc, char** argv) {
     if (options.testStore)
         Platform::PaymentsStore::Install(std::make_shared<Platform::TestPaymentsStore>(
             Quarrowe::Common::Backend::HttpClientSendBehaviour::CreateDefaultHandler()));
+
+    if (options.testPlatformLogin) Platform::GameCenterPlugin::Install(std::make_shared<Platform::TestGameCenterPlugin>());
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

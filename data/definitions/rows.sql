@@ -191,7 +191,10 @@ INSERT INTO language (lang_code, name_loca_key) VALUES
 
 INSERT INTO info_popup (id, header_loca_key, body_loca_keys, body_sprite_ids, icon_sprite_ids, enabled) VALUES
     (1, 'info_trains', 'info_trains_1;;info_trains_3', 'pic_1;pic_2;pic_3', 'icon_a', 1),
-    (2, 'info_empty', '', '', '', 0);
+    (2, 'info_empty', '', '', '', 0),
+    (3, 'info_cargo_jobs', 'info_cargo_jobs_1;info_cargo_jobs_2', 'sprite_wagon_cargo;sprite_train_travel_timer',
+     'attribute_wagon_cargo;train_travel_timer', 1),
+    (4, 'info_raw_materials', 'info_raw_materials_1', 'sprite_ore_hopper', 'depot_ore_hopper', 1);
 
 INSERT INTO character (id, asset_name, name_loca_key, reflection_probe) VALUES
     ('conductor', 'char_conductor', 'character_conductor', 'probe_day'),

@@ -51,6 +51,31 @@ private:
     Receiver _receiver;
 };
 
+// A device signed in to its platform's game service, for a client run that plays the platform
+// login (the client's --test-platform-login): every sign-in succeeds and every identity is the
+// same test signature of the player "test-platform-player", answered at once.
+class TestGameCenterPlugin final : public IGameCenterPlugin {
+public:
+    static constexpr const char* PlayerId = "test-platform-player";
+
+    bool IsSupported() const override { return true; }
+    void SetReceiver(Receiver receiver) override { _receiver = std::move(receiver); }
+    void Authenticate(bool) override {
+        if (_receiver) _receiver("OnAuthenticateSuccess", "");
+    }
+    // Team player id, key address, signature, salt, timestamp and player id, as the native side
+    // sends them.
+    void GenerateIdentity() override {
+        if (_receiver)
+            _receiver("OnGenerateIdentitySuccess", std::string("team-") + PlayerId +
+                                                       ";https://localhost/test-platform-key;test-signature;test-salt;0;" +
+                                                       PlayerId);
+    }
+
+private:
+    Receiver _receiver;
+};
+
 using GameCenterPlugin = PlatformService<IGameCenterPlugin, HeadlessGameCenterPlugin>;
 
 } // namespace Platform

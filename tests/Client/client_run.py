@@ -240,6 +240,17 @@ def mega_job_held():
         "DurabilityCost": 2, "MinPower": 2, "IsSpedUp": False}]}}
 
 
+def passenger_line_running():
+    """The player's blocks with the coast line running, the passenger train pt_ref_1 in its first
+    slot."""
+    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
+        depot = json.load(f)
+    depot["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Active": True,
+                       "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [{"Definition": "pl2_s1", "Train": {
+                           "Reference": "pt_ref_1", "Capacity": 20, "AssignedFrom": "2026-01-01T00:00:00Z"}}]}]
+    return {"passenger_automation_depot": depot}
+
+
 def special_offer_running():
     """The player's blocks with the full-screen special offer 101 running until 2030 with its one
     pack of 10 gems (502) not yet bought."""
@@ -570,6 +581,62 @@ with tempfile.TemporaryDirectory() as data:
         finally:
             server.stdin.close()
             server.wait(timeout=30)
+    elif case == "developer-input":
+        # data/touch/developer-input.txt: in a development build the options' content-delivery
+        # prompt opens the text input popup; its confirm with the field empty drops the endpoint
+        # the menu's switch wrote, keeps the backend, and restarts. A release build has no menu, so
+        # the prompt never opens.
+        r, _ = play_road(sys.argv[5], 150)
+        expect(r.returncode == 3 and "Client: popup opened input" not in r.stdout, "a release build opens no prompt", r)
+        r, _ = play_road(sys.argv[5], 150, client_args=("--development",))
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
+        expect(popups_opened(r.stdout, ("screen_transition",), True) == ["input"] and 'Show: popups input "CDN Url"' in r.stdout,
+               "the prompt, alone, headed by what it asks: " + str(popups_opened(r.stdout)), r)
+        expect(r.stdout.count("boot state GameSceneLoaded") == 3, "the switch and the prompt each restart the game", r)
+        with open(os.path.join(data, "config.xml")) as f:
+            written = f.read()
+        expect("cdnUrl" not in written and "<apiUrl>" in written, "the endpoint dropped, the backend kept:\n" + written)
+    elif case == "job-info":
+        # data/touch/job-info.txt: the info button over a cargo job's panel in the dispatch opens
+        # the cargo jobs' info pages, in words; back returns to the dispatch. The info sends nothing:
+        # the backend hears only the job's choice.
+        r, noted = play_road(sys.argv[5], 60)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["dispatch_train", "info_popup", "dispatch_train"],
+               "the dispatch, its info, the dispatch again: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Show: popups info_popup "Cargo jobs"' in out, "the info headed by its title", r)
+        sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and not l.startswith("command CargoCrane:")]
+        expect(sent == ["CargoJobDispatchingWizard:SetupJobDefinition"], "only the job's choice sent: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "restore":
+        # data/touch/restore.txt in a development build signed in to its platform, against a backend
+        # whose platform login holds another player: the restore choice shows both companies, the
+        # account's is chosen and confirmed, the backend binds the device to it, and the game
+        # restarts as that player, with its gems.
+        r, noted = play_road(sys.argv[5], 110, backend_args=("--offer-restore",),
+                             client_args=("--development", "--test-platform-login"))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["player_restore", "restore_confirmation", "player_restore"],
+               "the choice, its confirmation: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect("restore decided restore for platform-player-1" in noted, "the account's progress chosen: " + str(noted), r)
+        expect(out.count("boot state GameSceneLoaded") == 2, "the choice restarts the game", r)
+        gems = money_shown(out, "gems")
+        expect(gems and gems[0] == 100 and gems[-1] == 250, "the account's gems after the restart: " + str(gems), r)
+    elif case == "passenger-line":
+        # data/touch/passenger-line.txt with the coast line running: the passenger station's
+        # regular transport opens the passenger automation, the line's train already in its slot
+        # asks before it is put there again, and the answer shows in the slot; nothing is sent
+        # until the line's setup is confirmed.
+        r, noted = play_road(sys.argv[5], 60, blocks=passenger_line_running())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition", "passenger_station"), True) ==
+               ["automatization_passenger_location", "automatization_warning", "automatization_passenger_location"],
+               "the automation, its warning, the automation again: " + str(popups_opened(out)), r)
+        expect('Show: popups automatization_warning "Automation"' in out, "the warning headed in words", r)
+        expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's
@@ -984,6 +1051,19 @@ with tempfile.TemporaryDirectory() as data:
                "the quit popup's back leaves the game running: " + str(shown[-3:]), r)
         thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "deletion-refused":
+        # data/touch/deletion-refused.txt against a backend that refuses the account's deletion:
+        # the deletion's questions closed by the confirmation, then the error message with the
+        # backend's refusal in words, closed by its button; the game goes on without a restart.
+        r, noted = play_road(sys.argv[5], 60, backend_args=("--refuse-command", "Game:DeleteAccount", "400"))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect("refused Game:DeleteAccount with error 400" in noted, "the deletion reached the backend: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["settings", "account_deletion", "settings", "generic_info",
+                                                                  "settings"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Show: popups generic_info "An unexpected error occurred."' in out, "the error message headed in words", r)
+        expect(out.count("boot state GameSceneLoaded") == 1, "no restart", r)
     elif case == "gift":
         # data/touch/gift.txt with a gift of 10 gems waiting: it opens by itself on the station, its
         # claim sends its reference and version and adds the gems; the backend books the claim, so

@@ -125,6 +125,8 @@ const std::map<std::string, std::string>& Titles() {
         {"input", "Environment"},
         {"welcome", "Event"},
         {"info_popup", "Trains"},
+        {"player_restore", "Choose your progress"},
+        {"restore_confirmation", "Keep this progress?"},
         {"premium_upgrade", "Warehouse"},
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},

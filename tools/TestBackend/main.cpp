@@ -1,7 +1,7 @@
 // Runs the local test backend by hand:
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
-//               [--silent-after SECONDS] [--ask-rating]
+//               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -17,9 +17,12 @@
 // checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
-// every request of the command endpoints so (4 asks for a newer client version); --silent-after
+// every request of the command endpoints so (4 asks for a newer client version); --refuse-command
+// NAME CODE answers so every request that carries the command NAME (a backend failing one request
+// of a player, as the account deletion's refusal); --silent-after
 // SECONDS leaves every command request unanswered from that many seconds after the start on;
-// --ask-rating has the player asked for a rating (RateBoxPlay.h). The real-money purchases of a
+// --ask-rating has the player asked for a rating (RateBoxPlay.h); --offer-restore has the device's
+// platform login hold another player's progress, which the account restore offers (RestorePlay.h). The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
 // --declined-purchases N declines the first N of them.
 #include <chrono>
@@ -31,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <poll.h>
 #include <unistd.h>
@@ -48,6 +52,7 @@
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
+#include "TestBackend/RestorePlay.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
@@ -132,7 +137,7 @@ int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
            "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
-           " [--silent-after SECONDS] [--ask-rating]\n";
+           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]\n";
     return 2;
 }
 
@@ -144,8 +149,10 @@ int main(int argc, char** argv) {
     std::optional<std::int64_t> dispatchError;
     int declinedPurchases = 0;
     std::optional<std::int64_t> commandError;
+    std::optional<std::pair<std::string, std::int64_t>> refusedCommand;
     std::optional<double> silentAfter;
     bool askRating = false;
+    bool offerRestore = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -187,8 +194,17 @@ int main(int argc, char** argv) {
                 return Usage();
             }
             if (*silentAfter < 0) return Usage();
+        } else if (arg == "--refuse-command" && i + 2 < argc) {
+            try {
+                const std::string name = argv[++i];
+                refusedCommand = std::make_pair(name, std::stoll(argv[++i]));
+            } catch (...) {
+                return Usage();
+            }
         } else if (arg == "--ask-rating") {
             askRating = true;
+        } else if (arg == "--offer-restore") {
+            offerRestore = true;
         } else if (arg == "--print-port") {
             printPort = true;
         } else if (arg == "--declined-purchases" && i + 1 < argc) {
@@ -238,6 +254,7 @@ int main(int argc, char** argv) {
             TestBackend::EventPlay::Install(server, players, definitions);
             TestBackend::EraPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
+            if (offerRestore) TestBackend::RestorePlay::Install(server, players);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
@@ -245,6 +262,7 @@ int main(int argc, char** argv) {
         }
         if (dispatchError) RefuseCommands(server, *dispatchError, DispatchCommand);
         if (commandError) RefuseCommands(server, *commandError, std::nullopt);
+        if (refusedCommand) RefuseCommands(server, refusedCommand->second, refusedCommand->first);
         const auto started = std::chrono::steady_clock::now();
         bool silent = false;
         if (printPort) {

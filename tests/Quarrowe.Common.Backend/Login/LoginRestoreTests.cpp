@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
+#include "TestBackend/PlayerState.h"
+#include "TestBackend/RestorePlay.h"
 
 namespace BackendTests {
 
@@ -13,6 +15,13 @@ struct RestoreProgress {
     std::optional<std::string> Region;
 };
 QUARROWE_BACKEND_JSON(RestoreProgress, Level, Region)
+
+// The game data the offered restore answers with (the company's part of it).
+struct CompanyProgress {
+    int Gems = 0;
+    std::optional<std::string> Name;
+};
+QUARROWE_BACKEND_JSON(CompanyProgress, Gems, Name)
 
 namespace {
 
@@ -137,6 +146,39 @@ TEST_F(LoginRestoreTest, AStaleTokenComesBackAsTheBackendsError) {
     EXPECT_EQ(answer.Error.Code, BackendErrorCodes::InvalidOrExpireLoginToken);
     EXPECT_FALSE(answer.Data);
     EXPECT_EQ(Server().RequestCount("login_restore_url"), 1u);
+}
+
+// The backend's offered restore: the platform's player is offered on a restore with a platform
+// identity, and the decision is taken only for that player's token and a known action; once it is
+// taken the server logs the platform's player in, and a later restore finds nothing to offer.
+TEST_F(LoginRestoreTest, AnOfferedRestoreIsDecidedOnceForTheOfferedPlayersTokenOnly) {
+    using TestBackend::RestorePlay;
+    TestBackend::PlayerState players;
+    RestorePlay::Install(Server(), players);
+    const auto restoreWith = [this](std::optional<std::string> token) {
+        return Await(TheLogin().RestoreAsync<CompanyProgress>(std::move(token), LoginType::AppleGameCenterSignature,
+                                                              "test-identity", true, std::nullopt));
+    };
+    const RestoreResponseOf<CompanyProgress> offer = restoreWith(TheLogin().RememberMeToken());
+    ASSERT_TRUE(offer.Success && offer.Data);
+    EXPECT_EQ(offer.Data->Result, RestoreResult::Conflict);
+    ASSERT_TRUE(offer.Data->CurrentPlayer && offer.Data->RestoredPlayer && offer.Data->RestoredPlayer->GameData);
+    EXPECT_EQ(offer.Data->RestoredPlayer->RememberMeToken, RestorePlay::PlatformRememberMeToken);
+
+    for (const auto& [action, token] : {std::pair<std::string, std::string>{"restore", "another-players-token"},
+                                        {"merge", RestorePlay::PlatformRememberMeToken}}) {
+        SCOPED_TRACE(action + " " + token);
+        EXPECT_FALSE(Await(TheLogin().RestoreActionAsync(action, token)).Success);
+        EXPECT_EQ(Server().CurrentPlayer().PlayerId, "player-1");
+    }
+    const RestoreActionResponse decided = Await(TheLogin().RestoreActionAsync("restore", RestorePlay::PlatformRememberMeToken));
+    ASSERT_TRUE(decided.Success && decided.Data);
+    EXPECT_EQ(decided.Data->RememberMeToken, RestorePlay::PlatformRememberMeToken);
+    EXPECT_EQ(Server().CurrentPlayer().PlayerId, RestorePlay::PlatformPlayerId);
+
+    const RestoreResponseOf<CompanyProgress> after = restoreWith(std::string(RestorePlay::PlatformRememberMeToken));
+    ASSERT_TRUE(after.Success && after.Data);
+    EXPECT_EQ(after.Data->Result, RestoreResult::Ok);
 }
 
 } // namespace

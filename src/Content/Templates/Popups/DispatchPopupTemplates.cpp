@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengerTrainSelectionBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/InfoButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/PreloaderSliderLocalization.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
@@ -691,6 +692,23 @@ Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) 
     return detail;
 }
 
+// An info button at the top right of the job's panel, over it: a kit button whose marker "Marker"
+// (its first part) is hidden when the location has no enabled info row, and whose click opens the
+// location's info popup.
+Engine::SceneObject* InfoButton(Engine::SceneObject& step, const std::string& name, Dispatch::InfoLocation location) {
+    UXLibButton* button = KitButton(step, name);
+    button->SceneObject()->AddComponent<Engine::Image>();
+    At(button, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
+    Engine::UIRect* marker = Rect(*button->SceneObject(), "Marker");
+    Stretch(*marker);
+    marker->SceneObject()->AddComponent<Engine::Image>();
+    button->SubComponents.push_back({"Marker", Engine::Ref<Engine::UIRect>(marker), {}, {}});
+    auto* info = button->SceneObject()->AddComponent<SW::InfoButtonBehaviour>();
+    info->_button = Engine::Ref<UXLibButton>(button);
+    info->_infoPopupId = location;
+    return button->SceneObject();
+}
+
 // The train step: the row of locomotive cards, the job's panels and the way back.
 Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     auto* trains = TrainCardsStep<Dispatch::JobTrainSelectionBehaviour>(root);
@@ -700,14 +718,9 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_showMoreButtonTemplate = ShippedTemplate<UXLibButton>(ShowMoreButtonPath);
     trains->_megaJobCardTemplate = ShippedTemplate<Dispatch::InfoMegaJobCardBehaviour>(MegaJobInfoCardPath);
     trains->_jobCargoDetail = CargoDetail(step);
-    // The info button at the top right of the job's panel, over it.
-    Engine::Button* cargoInfo = PlainButton(step, "CargoInfoButton");
-    At(cargoInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
-    trains->_cargoInfoButton = cargoInfo->SceneObject();
+    trains->_cargoInfoButton = InfoButton(step, "CargoInfoButton", Dispatch::InfoLocation::CargoJobs);
     trains->_jobMaterialDetail = MaterialDetail(step);
-    Engine::Button* materialInfo = PlainButton(step, "MaterialInfoButton");
-    At(materialInfo, Spot::TopLeft, {SideInset + DetailSize.x - 90.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
-    trains->_materialInfoButton = materialInfo->SceneObject();
+    trains->_materialInfoButton = InfoButton(step, "MaterialInfoButton", Dispatch::InfoLocation::RawMaterials);
     trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
     At(trains->_eventImage, Spot::TopLeft, {SideInset + 10.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});

@@ -5,6 +5,7 @@
 
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
@@ -60,6 +61,21 @@
 namespace Content::Templates::Popups {
 
 namespace {
+
+// The text shows the key's translation, again at every change of language (a text no code writes).
+void Translated(Engine::TextComponent* text, std::string_view key) {
+    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
+}
+
+// A label over the whole of a button that has none.
+Engine::TextComponent* Label(Engine::SceneObject& button, const std::string& name) {
+    Engine::TextComponent* label = Text(button, name);
+    Stretch(label);
+    return label;
+}
+
+// A candidate's card in the restore popups.
+constexpr Engine::Vector2 RestoreRowSize{780.0F, 700.0F};
 
 namespace UI = Game::Presentation::UI::Popups;
 
@@ -143,6 +159,8 @@ void BuildGenericInfo(Engine::SceneObject& root) {
     popup._articleImage = Image(root, "ArticleImage");
     popup._bodyText = Text(root, "BodyText");
     popup._actionButton = KitButton(root, "ActionButton");
+    // Its label is the template's own, translated.
+    Translated(popup._actionButton->Text.Get(), "GUI149");
     CloseButton(root, popup);
     // The article's picture between the text and the button.
     MessageFace(popup._titleText.Get(), popup._bodyText.Get(), popup._articleImage.Get(), {popup._actionButton.Get()});
@@ -158,10 +176,19 @@ void BuildInput(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InputPopupBehaviour>(root, "input");
     popup._headerText = Text(root, "HeaderText");
     Engine::SceneObject& field = *Rect(root, "InputField")->SceneObject();
+    field.AddComponent<Engine::Image>();
     popup._inputField = field.AddComponent<Engine::InputField>();
+    // The entered text and the placeholder over the field.
+    Engine::TextComponent* entered = Text(field, "InputText");
+    Stretch(entered, {.Left = 20.0F, .Right = 20.0F});
+    popup._inputField->SetTextComponent(Engine::Ref<Engine::TextComponent>(entered));
     popup._placeholderText = Text(field, "PlaceholderText");
+    Stretch(popup._placeholderText.Get(), {.Left = 20.0F, .Right = 20.0F});
     popup._confirmButton = SharedButton(root, "ConfirmButton");
+    // The code gives the button no label: the template's own, translated.
+    Translated(popup._confirmButton->_text.Get(), "GUI149");
     CloseButton(root, popup);
+    MessageFace(popup._headerText.Get(), nullptr, popup._inputField.Get(), {popup._confirmButton.Get()});
 }
 
 // The title and the text revealed letter by letter; the popup closes itself once it is shown.
@@ -218,13 +245,24 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
 void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
     popup._infoPanelHeader = Text(root, "Title");
+    Band(popup._infoPanelHeader, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
+    // The pages side by side under the title, each its picture behind, its icon at the top and its
+    // text wrapped below the icon.
+    constexpr Engine::Vector2 PageSize{540.0F, 700.0F};
+    constexpr float IconSide = 120.0F;
     Engine::SceneObject& pages = *Rect(root, "InfoPanelLayouts")->SceneObject();
+    Stretch(RectOf(pages), {.Left = SideInset, .Right = SideInset, .Top = BodyTop, .Bottom = BodyBottom});
     popup._infoPanelLayouts = pages.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    Line(pages, false, 40.0F);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "InfoPanel" + std::to_string(i);
         auto* panel = KitComponent(pages, name);
+        RectOf(panel).SetSizeDelta(PageSize);
         panel->Image = Image(*panel->SceneObject(), name + "Icon");
+        At(panel->Image, Spot::Top, {0.0F, -EdgeMargin}, {IconSide, IconSide});
         panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
+        Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = IconSide + 2.0F * EdgeMargin, .Bottom = EdgeMargin});
+        panel->Text->SetWordWrapping(true);
         popup._infoPanels.emplace_back(panel);
     }
     CloseButton(root, popup);
@@ -358,46 +396,77 @@ void BuildAccountDeletion(Engine::SceneObject& root) {
 // One player's row of the restore choice: header, id, company logo and name, gems, e-mail, era
 // badge, the discard overlay, the selection frame and the select button.
 UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, const std::string& name) {
+    constexpr float LineWidth = 700.0F;
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* row = object.AddComponent<UI::PlayerRestoreDataBehaviour>();
+    // The card's frame when chosen and its shade when not, behind what it shows.
+    row->_selectionHolder = Rect(object, "SelectionHolder");
+    Stretch(*row->_selectionHolder).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.2F, 0.6F, 0.3F, 1.0F});
+    row->_discardOverlayHolder = Rect(object, "DiscardOverlayHolder");
+    Stretch(*row->_discardOverlayHolder).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.1F, 0.1F, 0.1F, 0.6F});
+    // The header at the top, wrapped; the company's logo under it, then its name, era, gems, the
+    // player's id and e-mail one below the other; the select button at the bottom.
     row->_headerText = Text(object, "HeaderText");
-    row->_pid = Text(object, "Pid");
+    Band(row->_headerText, {.Inset = EdgeMargin, .Height = 140.0F, .SideInset = EdgeMargin});
+    row->_headerText->SetWordWrapping(true);
     Engine::SceneObject& logo = *Rect(object, "CompanyLogoImage")->SceneObject();
+    At(RectOf(logo), Spot::Top, {0.0F, -160.0F}, {140.0F, 140.0F});
     auto* images = logo.AddComponent<UI::CompanyLogoImagesBehaviour>();
     images->_useCustomLogo = true;
     images->_companyBackgroundImage = Image(logo, "CompanyBackgroundImage");
     images->_companyDecorationImage = Image(logo, "CompanyDecorationImage");
     images->_companyLogoImage = Image(logo, "CompanyLogoImage");
+    for (Engine::Image* layer : {images->_companyBackgroundImage.Get(), images->_companyDecorationImage.Get(),
+                                 images->_companyLogoImage.Get()})
+        Stretch(layer);
     row->_companyLogoImage = images;
     row->_companyName = Text(object, "CompanyName");
-    row->_gems = Text(object, "Gems");
-    row->_email = KitComponent(object, "Email");
     Engine::SceneObject& badge = *Rect(object, "EraBadge")->SceneObject();
     auto* era = badge.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     era->MainRT = badge.GetComponent<Engine::UIRect>();
     era->Text = Text(badge, "EraBadgeText");
     era->Image = Image(badge, "EraBadgeImage");
+    Stretch(era->Image.Get());
+    Stretch(era->Text.Get());
     row->_eraBadgeBehaviour = era;
-    row->_discardOverlayHolder = Rect(object, "DiscardOverlayHolder");
-    row->_selectionHolder = Rect(object, "SelectionHolder");
+    row->_gems = Text(object, "Gems");
+    row->_pid = Text(object, "Pid");
+    row->_email = KitComponent(object, "Email");
+    Stretch(row->_email->Text.Get());
+    Column({row->_companyName.Get(), era, row->_gems.Get(), row->_pid.Get(), row->_email.Get()}, Spot::Top,
+           {0.0F, -320.0F}, {LineWidth, 50.0F}, 52.0F);
+    RectOf(era).SetSizeDelta({200.0F, 50.0F});
     row->_selectButton = PlainButton(object, "SelectButton");
+    object.AddComponent<Engine::Image>()->SetColor(Engine::Color{0.25F, 0.27F, 0.3F, 1.0F});
+    At(row->_selectButton.Get(), Spot::Bottom, {0.0F, EdgeMargin}, {340.0F, 90.0F});
+    Translated(Label(*row->_selectButton->SceneObject(), "SelectButtonLabel"), "restore_select");
     return row;
 }
 
 void BuildPlayerRestore(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PlayerRestorePopup>(root, "player_restore");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "player_restore_title");
     popup._warningComponent = Rect(root, "WarningComponent");
+    // The device's progress at the left, the account's at the right, the choice's button below.
     popup.CurrentPlayer = PlayerRestoreRow(root, "CurrentPlayer");
+    At(popup.CurrentPlayer.Get(), Spot::Centre, {-420.0F, -20.0F}, RestoreRowSize);
     popup.RestoredPlayer = PlayerRestoreRow(root, "RestoredPlayer");
+    At(popup.RestoredPlayer.Get(), Spot::Centre, {420.0F, -20.0F}, RestoreRowSize);
     popup._actionButton = KitButton(root, "ActionButton");
+    At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
+    Translated(popup._actionButton->Text.Get(), "GUI019");
 }
 
 void BuildRestoreConfirmation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RestoreConfirmationPopup>(root, "restore_confirmation");
-    TitleBar(root, &popup);
+    // It opens over the restore choice: its backdrop hides the choice behind it.
+    Stretch(*Rect(root, "Backdrop")).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.16F, 0.18F, 0.2F, 1.0F});
+    TitleBar(root, &popup, "restore_confirmation_title");
     popup._player = PlayerRestoreRow(root, "Player");
+    At(popup._player.Get(), Spot::Centre, {0.0F, -20.0F}, RestoreRowSize);
     popup._confirmButton = PlainButton(root, "ConfirmButton");
+    At(popup._confirmButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
+    Translated(Label(*popup._confirmButton->SceneObject(), "ConfirmButtonLabel"), "GUI019");
 }
 
 // The account library's view with its login flow, signed-in pages and FAQ.

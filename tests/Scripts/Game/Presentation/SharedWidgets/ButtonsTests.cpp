@@ -637,7 +637,7 @@ TEST_F(InfoButtonTest, OnlyALocationWithAnEnabledRowShowsTheMarkerAndOpensThePop
         {"undefined location", InfoLocation::Undefined, false, nullptr},
         {"enabled row", InfoLocation::Warehouse, true, nullptr},
         {"disabled row", InfoLocation::JobList, false, nullptr},
-        {"no row", InfoLocation::CargoJobs, false, "Definition for info popup CargoJobs does not exist"},
+        {"no row", InfoLocation::LocomotiveDepot, false, "Definition for info popup LocomotiveDepot does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
