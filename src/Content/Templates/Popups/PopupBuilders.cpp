@@ -240,6 +240,31 @@ Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
 }
 
+Engine::TextComponent* OwnText(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    Engine::TextComponent* text = Text(parent, name);
+    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
+    return text;
+}
+
+void OwnLabel(Engine::TextComponent* text, std::string_view key) {
+    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
+    Stretch(text);
+}
+
+void ButtonFace(const Engine::Component* control) {
+    Engine::SceneObject& object = *control->SceneObject();
+    auto* face = object.GetComponent<Engine::Image>();
+    if (face == nullptr) face = object.AddComponent<Engine::Image>();
+    face->SetColor(ButtonFaceColour);
+}
+
+Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    Engine::Button* button = PlainButton(parent, name);
+    ButtonFace(button);
+    Stretch(OwnText(*button->SceneObject(), "Label", key));
+    return button;
+}
+
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
     auto* image = Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
@@ -512,9 +537,7 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     barRect->SetAnchoredPosition({0.0F, 0.0F});
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
-    parts.Title = Text(*bar, "Title");
-    if (!titleKey.empty())
-        parts.Title->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = titleKey;
+    parts.Title = titleKey.empty() ? Text(*bar, "Title") : OwnText(*bar, "Title", titleKey);
     Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");
     At(*dynamic_cast<Engine::UIRect*>(parts.Close->SceneObject()->Transform()), {1.0F, 0.5F}, {-EdgeMargin, 0.0F}, CloseButtonSize);
