@@ -205,7 +205,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Headquarters/TaskCard", 6484693165249924874ULL},
     {"Popups/achievements", 956087819971088350ULL},
     {"Popups/challenges", 4822171205482354089ULL},
-    {"Popups/video", 5334968184328018445ULL},
+    {"Popups/video", 13676619229406723551ULL},
     {"Videos/Tutorial", 8638344151346791900ULL},
     {"PopupItems/City/city_building_card", 13932421410881157987ULL},
     {"Popups/shop_service_buildings", 18016903052151029195ULL},

@@ -75,11 +75,11 @@ void BuildVideo(Engine::SceneObject& root) {
     // The skip button in the bottom right corner while it plays; the start button in the middle of
     // the bottom edge once it has ended.
     popup._skipButton = KitButton(root, "SkipButton");
-    OwnLabel(popup._skipButton->Text.Get(), "video_skip");
+    Stretch(OwnText(*popup._skipButton->SceneObject(), "Label", "video_skip"));
     ButtonFace(popup._skipButton.Get());
     At(popup._skipButton.Get(), Spot::BottomRight, {-EdgeMargin, BodyBottom}, ActionButtonSize);
     popup._startButton = KitButton(root, "StartButton");
-    OwnLabel(popup._startButton->Text.Get(), "video_start");
+    Stretch(OwnText(*popup._startButton->SceneObject(), "Label", "video_start"));
     ButtonFace(popup._startButton.Get());
     At(popup._startButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
 }

@@ -246,11 +246,6 @@ Engine::TextComponent* OwnText(Engine::SceneObject& parent, const std::string& n
     return text;
 }
 
-void OwnLabel(Engine::TextComponent* text, std::string_view key) {
-    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
-    Stretch(text);
-}
-
 void ButtonFace(const Engine::Component* control) {
     Engine::SceneObject& object = *control->SceneObject();
     auto* face = object.GetComponent<Engine::Image>();

@@ -135,8 +135,6 @@ Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& n
 inline constexpr Engine::Color ButtonFaceColour{0.25F, 0.36F, 0.52F, 1.0F};
 // Gives the control's object a face of that colour (its image, made when it has none).
 void ButtonFace(const Engine::Component* control);
-// The text translated from the key, as OwnText makes it, over the whole of its parent.
-void OwnLabel(Engine::TextComponent* text, std::string_view key);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
 // An engine button on its own UI child.

@@ -55,8 +55,8 @@ void PlayerPresenter::OnLeveledUp(PlayerEvents::PlayerLeveledUpEvent evt) {
     if (forced == nullptr && Context() != nullptr) forced = Context()->ForcedPopupManager();
     if (forced == nullptr) return;
     forced->AddForcedPopup(
-        [this, level = evt.Level, rewards = std::move(rewards)] {
-            Require(_services.NewPopups).Open(UI::Popups::PlayerLevelUpPopupParameters(level, rewards));
+        [services = &_services, level = evt.Level, rewards = std::move(rewards)] {
+            Require(services->NewPopups).Open(UI::Popups::PlayerLevelUpPopupParameters(level, rewards));
         },
         System::TimeSpan::FromSeconds(LevelUpNoticeDelaySeconds));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The player's place in the manager list, reached as the presentation context's Player. It plays
 // the player's level-up: on the tick after the warehouse's level points change, it asks for the
-// next level ("Player:LevelUp", which does nothing without the points it costs), and for every level reached
-// it tells the tutorial (its PlayerLevelUp signal) and queues the level-up notice
+// next level ("Player:LevelUp", which does nothing without the points it costs), and for every
+// level reached it tells the tutorial (its PlayerLevelUp signal) and queues the level-up notice
 // ("player_level_up", with the level and its rewards) among the popups the game opens on its own.
 // A level-up takes the points it costs, which is a change again, so points for several levels
 // climb them one by one.
