@@ -33,6 +33,7 @@
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SystemInfo.h"
 #include "Engine/Time.h"
 #include "Quarrowe.Common.Backend/BackendFacade.h"
 #include "Quarrowe.Common.Backend/Commands/CommandsSender.h"
@@ -65,6 +66,9 @@ void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode) {
     std::printf("Client: scene \"%s\" loaded (%s)\n", scene.Name().c_str(), Engine::ToString(mode));
 }
 
+// The memory a device started with --low-memory reports, in megabytes.
+constexpr int LowMemoryMegabytes = 1024;
+
 struct Options {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
@@ -81,13 +85,14 @@ struct Options {
     bool development = false;
     bool testStore = false;
     bool testPlatformLogin = false;
+    bool lowMemory = false;
     bool help = false;
 };
 
 constexpr const char* Usage =
     "Usage: Client [--frames N] [--seconds S] [--data-dir PATH] [--language NAME] [--backend URL]\n"
     "              [--ca-file PATH] [--touch FILE] [--show] [--screenshot DIR] [--development]\n"
-    "              [--test-store] [--test-platform-login] [--help]\n"
+    "              [--test-store] [--test-platform-login] [--low-memory] [--help]\n"
     "Runs the headless game client at 60 frames per second.\n"
     "  --frames N      stop after N frames (N >= 1)\n"
     "  --seconds S     stop after S seconds of real time (S > 0)\n"
@@ -114,6 +119,8 @@ constexpr const char* Usage =
     "                  backend's) and reported to the backend as a device store reports it\n"
     "  --test-platform-login the device signed in to its platform's game service: the account\n"
     "                  restore's platform login succeeds with a test identity\n"
+    "  --low-memory    the device reports 1024 MB of memory: a low-memory device wherever the game's\n"
+    "                  threshold (the definitions' setting shit_device_ram_size) is above that\n"
     "  --help          show this text\n"
     "Without a limit it runs until SIGINT or SIGTERM, or until the game quits.\n";
 
@@ -193,6 +200,8 @@ Options Parse(int argc, char** argv) {
             options.testStore = true;
         } else if (arg == "--test-platform-login" && !inlineValue) {
             options.testPlatformLogin = true;
+        } else if (arg == "--low-memory" && !inlineValue) {
+            options.lowMemory = true;
         } else if (arg == "--backend") {
             auto text = valueFor(arg);
             if (!text.starts_with("https://") && !text.starts_with("http://"))
@@ -352,6 +361,7 @@ int main(int argc, char** argv) {
             Quarrowe::Common::Backend::HttpClientSendBehaviour::CreateDefaultHandler()));
 
     if (options.testPlatformLogin) Platform::GameCenterPlugin::Install(std::make_shared<Platform::TestGameCenterPlugin>());
+    if (options.lowMemory) Engine::SystemInfo::SetSystemMemorySize(LowMemoryMegabytes);
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -1053,9 +1053,13 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
 
 INSERT INTO tutorial (id, "group", trigger, t1, t2, trigger_count, condition, action_delay, action, p1, p2,
                       send_to_dwh) VALUES
-    ('1_1', 'intro', 'NewGameStart', '', '', 1, '', 0, 'SetTutorialVersion', 'fixture_1', '', 0),
-    ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 0.5, 'CustomTrigger', 'intro_greeted', '', 0),
-    ('1_3', 'intro', 'CustomTrigger', 'intro_greeted', '', 1, '', 0, 'EnableGroup', 'station', 'station_enabled', 0),
+    -- The first session of a new player: the disclaimer on the station, once it is confirmed the
+    -- intro video, and once that is closed the station's group takes over from the intro's.
+    ('1_1', 'intro', 'NewGameStart', '', '', 1, '', 0, 'SetTutorialVersion', '1', '', 0),
+    ('1_2', 'intro', 'NewGameStart', '', '', 1, 'player_level >= 1', 1, 'ShowDisclaimer', '', '', 0),
+    ('1_3', 'intro', 'DisclaimerConfirmed', '', '', 1, '', 0.5, 'ShowVideo', 'Videos/Tutorial', '', 0),
+    ('1_4', 'intro', 'PopupClosed', 'video', '', 1, '', 0, 'EnableGroup', 'station', 'station_enabled', 0),
+    ('1_5', 'intro', 'CustomTrigger', 'station_enabled', '', 1, '', 0, 'DisableGroup', 'intro', 'intro_done', 0),
     ('2_1', 'station', 'ScreenChanged', 'Station', '', 1, '', 0, 'CustomTrigger', 'station_seen', '', 0),
     -- The shop's tour, for a player whose tutorial has it enabled: the piggy banks a second after
     -- the game starts, then the full bank once they are closed.

@@ -68,14 +68,15 @@ def run(args, **kw):
     return r
 
 
-def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=(), definitions=None):
+def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=(), definitions=None,
+              restart_args=()):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     With restart_seconds the client is started again against the same backend and data folder once
     the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
     initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
     data folder. backend_args are given to the backend (e.g. ["--command-error", "4"]) and client_args
-    to the client; definitions is SQL run on the copy's definitions (the backend serves them to the
-    client)."""
+    to the client, restart_args to the client started again; definitions is SQL run on the copy's
+    definitions (the backend serves them to the client)."""
     served = backend_data
     if blocks or definitions:
         served = os.path.join(data, "backend-data")
@@ -96,7 +97,7 @@ def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), 
                  "--ca-file", ca, *client_args])
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
-                             "--ca-file", ca])
+                             "--ca-file", ca, *restart_args])
     finally:
         server.stdin.close()
         backend_out = server.stdout.read()
@@ -1189,6 +1190,65 @@ with tempfile.TemporaryDirectory() as data:
         expect(popups_opened(out, ("screen_transition",), True) == ["piggy_banks", "full_bank"],
                "the piggy banks, then the full bank: " + str(popups_opened(out, ("screen_transition",), True)), r)
         expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "tutorial":
+        # data/touch/tutorial.txt as a new player's first session: the tutorial's first group shows
+        # the disclaimer, then the intro video, then enables the station's group and leaves its own;
+        # the backend keeps the groups and ends the first session, so the client started again is a
+        # returning player who meets neither again.
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=30,
+                             blocks={"tutorial": {"EnabledGroups": [], "IsAlreadyUsed": False}})
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["disclaimer", "video"],
+               "the disclaimer, then the video: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Client: popup opened disclaimer "Before you start"' in out, "the disclaimer's title in words", r)
+        shown = [l.removeprefix("Show: tutorial ") for l in out.splitlines() if l.startswith("Show: tutorial ")]
+        expect(shown[-2:] == ["intro", "station"], "the intro, then the station's steps: " + str(shown), r)
+        groups = [l.removeprefix("command ") for l in noted if l.startswith("command Tutorial:Group:")]
+        expect(groups == ['Tutorial:Group:Add {"Group":"intro"}', 'Tutorial:Group:Add {"Group":"station"}',
+                          'Tutorial:Group:Remove {"Group":"intro"}'], "the groups, once each: " + str(groups), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        again = r.restart.stdout
+        shown = [l.removeprefix("Show: tutorial ") for l in again.splitlines() if l.startswith("Show: tutorial ")]
+        expect(popups_opened(again, ("screen_transition",)) == [] and shown[-1:] == ["station"],
+               "started again, the tutorial goes on at the station: " + str(popups_opened(again)) + str(shown),
+               r.restart)
+    elif case == "level-up":
+        # data/touch/level-up.txt with a gift of 60 level points waiting: its claim pays the 50 that
+        # level 2 costs, the level rises to 2 with its 5 gems, and the notice shows them; the backend
+        # books the level, so the client started again shows level 2 and no notice.
+        gift = waiting_gift()
+        gift["gifts"]["Gifts"][0]["Rewards"]["Items"] = [{"Id": "material", "Value": "level_point", "Amount": 60}]
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=30, blocks=gift)
+        out = r.stdout
+        one_command(r, noted, "Player:LevelUp")
+        expect(popups_opened(out, ("screen_transition",), True) == ["gift", "player_level_up"],
+               "the gift, then the level-up: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect("Client: popup opened player_level_up \"You've reached <color=green> level 2 </color>!\"" in out,
+               "the notice names the level", r)
+        levels, gems = money_shown(out, "level"), money_shown(out, "gems")
+        expect(levels[:1] == [1] and levels[-1:] == [2], "level 1, then 2: " + str(levels), r)
+        expect(gems[-1] - gems[0] == 5, "the level's 5 gems: " + str(gems), r)
+        again = r.restart.stdout
+        expect(money_shown(again, "level")[-1:] == [2] and "popup opened player_level_up" not in again,
+               "started again, level 2 and no notice: " + str(money_shown(again, "level")), r.restart)
+    elif case == "performance-warning":
+        # data/touch/performance-warning.txt on a device of 1024 MB (--low-memory) with the game's
+        # threshold at 2048 MB: the warning opens by itself once the game has started and is
+        # closed; it warns once a day, so the client started again on that device warns no more.
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=30, client_args=["--low-memory"],
+                             restart_args=["--low-memory"],
+                             definitions="INSERT INTO game_settings (module, name, value) "
+                                         "VALUES ('game', 'shit_device_ram_size', '2048');")
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["performance_warning"],
+               "the warning alone: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect('Client: popup opened performance_warning "Performance warning"' in out, "its title in words", r)
+        expect("Client: popup closed performance_warning" in out, "closed by its button", r)
+        again = r.restart.stdout
+        expect(r.restart.returncode == 0 and "popup opened performance_warning" not in again,
+               "started again the same day, no warning", r.restart)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)

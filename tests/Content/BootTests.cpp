@@ -41,7 +41,10 @@
 #include "Scripts/Game/Presentation/Managers/TrainBuilderManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Tutorial/TutorialEvents.h"
 #include "Scripts/Game/Presentation/Tutorial/TutorialManager.h"
+#include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupParameters.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
@@ -605,13 +608,30 @@ TEST_F(BootTest, AHundredRestartsLeaveTheLiveEngineObjectsOfTheFirst) {
 
 TEST_F(BootTest, TheBootedClientPlaysTheTutorialGroupsOfTheTestDataWithoutAWarning) {
     TestSupport::LogCapture log;
+    // A new player's first session.
+    std::vector<nlohmann::ordered_json> blocks = Server().InitialData().Part("1");
+    for (auto& block : blocks) {
+        if (block.value("Type", std::string()) == "tutorial")
+            block["Data"] = {{"EnabledGroups", nlohmann::ordered_json::array()}, {"IsAlreadyUsed", false}};
+    }
+    Server().InitialData().SetPart("1", blocks);
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
-    auto* tutorial = Application()->GetContext<PresentationContext>().GetManager<Game::Presentation::Tutorial::TutorialManager>();
+    auto& presentation = Application()->GetContext<PresentationContext>();
+    auto* tutorial = presentation.GetManager<Game::Presentation::Tutorial::TutorialManager>();
     ASSERT_NE(tutorial, nullptr);
-    // The intro greets the new player, then enables the station group.
-    ASSERT_TRUE(PlayUntil([&] { return tutorial->IsGroupEnabled("station"); }));
+    // The intro shows the disclaimer; once it is confirmed the intro video; once that has closed
+    // the station's group takes over from the intro's.
+    using Game::Presentation::UI::Popups::DisclaimerPopupParameters;
+    using Game::Presentation::UI::Popups::VideoPopupParameters;
+    ASSERT_TRUE(PlayUntil([&] { return !popups->OpenedWith<DisclaimerPopupParameters>().empty(); }));
     EXPECT_TRUE(tutorial->IsGroupEnabled("intro"));
+    presentation.EventAggregator()->Trigger(Game::Presentation::UI::Popups::OnDisclaimerConfirmedEvent{});
+    ASSERT_TRUE(PlayUntil([&] { return !popups->OpenedWith<VideoPopupParameters>().empty(); }));
+    EXPECT_EQ(popups->OpenedWith<VideoPopupParameters>().front().VideoAsset, "Videos/Tutorial");
+    Game::Presentation::Tutorial::TutorialEvents::PopupCloseComplete("video");
+    ASSERT_TRUE(PlayUntil([&] { return tutorial->IsGroupEnabled("station"); }));
+    EXPECT_FALSE(tutorial->IsGroupEnabled("intro"));
     // Neither the tutorial rows nor the shipped catalog give the client anything to warn about.
     for (const auto type : {Engine::LogType::Warning, Engine::LogType::Error}) {
         for (const auto& line : log.Conditions(type)) {

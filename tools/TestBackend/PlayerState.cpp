@@ -127,6 +127,11 @@ void PlayerState::OnRefusal(RefusalObserver observer) {
     _observer = std::move(observer);
 }
 
+void PlayerState::OnServed(ServedObserver observer) {
+    std::lock_guard lock(_mutex);
+    _served.push_back(std::move(observer));
+}
+
 std::optional<PlayerState::Player> PlayerState::Of(const std::string& playerId) const {
     std::lock_guard lock(_mutex);
     const auto found = _players.find(playerId);
@@ -162,7 +167,9 @@ Reply PlayerState::HandleInitialData(Server& server, const RecordedRequest& requ
     Json blocks = Json::array();
     {
         std::lock_guard lock(_mutex);
-        for (const Json& block : Known(server, *playerId).Blocks) blocks.push_back(block);
+        Player& player = Known(server, *playerId);
+        for (const Json& block : player.Blocks) blocks.push_back(block);
+        for (const ServedObserver& served : _served) served(player);
     }
     return Reply::Of(server.Envelope(blocks));
 }

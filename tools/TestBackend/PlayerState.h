@@ -78,6 +78,11 @@ public:
     using RefusalObserver = std::function<void(const std::string& command, const std::string& reason)>;
     void OnRefusal(RefusalObserver observer);
 
+    // Told of each player whose part "1" was just served, to change what the player is served the
+    // next time (what the backend marks once a session has begun).
+    using ServedObserver = std::function<void(Player& player)>;
+    void OnServed(ServedObserver observer);
+
     // Serves part "1" of the initial data per player and puts the rules in front of both command
     // endpoints. The blocks of a new player are the server's part "1" when the player is first seen.
     void Install(Server& server);
@@ -100,6 +105,7 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, Rule> _rules;
     RefusalObserver _observer;
+    std::vector<ServedObserver> _served;
     std::map<std::string, Player> _players;
     // Request ids already applied, and the answers of those refused.
     std::set<std::string> _applied;

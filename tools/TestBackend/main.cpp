@@ -41,12 +41,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/ClientStoragePlay.h"
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CompanyPlay.h"
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/GiftPlay.h"
+#include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/MegaJobPlay.h"
 #include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
@@ -57,6 +59,7 @@
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackend/TutorialPlay.h"
 #include "TestBackend/UpgradePlay.h"
 
 namespace {
@@ -255,6 +258,11 @@ int main(int argc, char** argv) {
             TestBackend::EraPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
             if (offerRestore) TestBackend::RestorePlay::Install(server, players);
+            // The tutorial's groups, the end of a new player's first session (TutorialPlay.h), the
+            // player's level-ups (LevelUpPlay.h) and the client's own entries (ClientStoragePlay.h).
+            TestBackend::TutorialPlay::Install(server, players);
+            TestBackend::LevelUpPlay::Install(server, players, definitions);
+            TestBackend::ClientStoragePlay::Install(players);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });

@@ -140,12 +140,16 @@ void BuildMessageBox(Engine::SceneObject& root) {
     MessageFace(popup._header.Get(), popup._message.Get(), nullptr, {popup._button1.Get(), popup._button2.Get()});
 }
 
+// The title and the notice over the middle; the two links and the accept button along the bottom.
 void BuildDisclaimer(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::DisclaimerPopupBehaviour>(root, "disclaimer");
-    TitleBar(root, &popup);
-    popup._acceptButton = PlainButton(root, "AcceptButton");
-    popup._termsOfServiceButton = PlainButton(root, "TermsOfServiceButton");
-    popup._privacyNoticeButton = PlainButton(root, "PrivacyNoticeButton");
+    TitleBar(root, &popup, "disclaimer_title");
+    Engine::TextComponent* notice = OwnText(root, "NoticeText", "disclaimer_text");
+    popup._termsOfServiceButton = LabelledButton(root, "TermsOfServiceButton", "disclaimer_terms");
+    popup._privacyNoticeButton = LabelledButton(root, "PrivacyNoticeButton", "disclaimer_privacy");
+    popup._acceptButton = LabelledButton(root, "AcceptButton", "disclaimer_accept");
+    MessageFace(nullptr, notice, nullptr,
+                {popup._termsOfServiceButton.Get(), popup._privacyNoticeButton.Get(), popup._acceptButton.Get()});
 }
 
 void BuildConnectionLost(Engine::SceneObject& root) {
@@ -197,20 +201,37 @@ void BuildWelcome(Engine::SceneObject& root) {
     popup.WelcomeText = Text(root, "Title");
     Engine::TextComponent* text = Text(root, "ScrollingText");
     popup.ScrollingText = text->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::TextScroller>();
+    // The title across the top, the text revealed over the middle; it closes by itself.
+    MessageFace(popup.WelcomeText.Get(), text, nullptr, {});
 }
+
+// A reward tile of the level-up notice, and the band of its amount.
+constexpr Engine::Vector2 RewardTileSize{180.0F, 180.0F};
+constexpr float RewardAmountHeight = 50.0F;
 
 // The level text, the reward tile it copies (kept inactive, outside the content it fills), the
 // reward content and the continue button, which closes the popup.
 void BuildPlayerLevelUp(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PlayerLevelUpPopupBehaviour>(root, "player_level_up");
-    popup._levelText = Text(root, "LevelText");
+    popup._levelText = Text(root, "Title");
     auto* reward = KitComponent(root, "RewardTemplate");
     reward->Image = Image(*reward->SceneObject(), "RewardTemplateImage");
     reward->SceneObject()->SetActive(false);
     popup._rewardTemplate = reward;
-    popup._rewardContent = Rect(root, "RewardContent")->SceneObject()->Transform();
+    Engine::UIRect* content = Rect(root, "RewardContent");
+    popup._rewardContent = content->SceneObject()->Transform();
     popup._continueButton = KitButton(root, "ContinueButton");
     popup.CloseButtons.emplace_back(popup._continueButton->Button);
+    // The level across the top, the rewards in a row in the middle, continue along the bottom; a
+    // reward is its picture over its amount.
+    MessageFace(popup._levelText.Get(), nullptr, content, {popup._continueButton.Get()});
+    Line(*content->SceneObject(), false, 2.0F * EdgeMargin);
+    At(reward, Spot::Left, {0.0F, 0.0F}, RewardTileSize);
+    ButtonFace(reward);
+    Stretch(reward->Image.Get(), {.Bottom = RewardAmountHeight});
+    Band(reward->Text.Get(), {.Height = RewardAmountHeight, .AtBottom = true});
+    Stretch(popup._continueButton->Text.Get());
+    ButtonFace(popup._continueButton.Get());
 }
 
 // The question and the six answers on the shared panel (positive, negative, contact, rate, rate
@@ -239,6 +260,13 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
     price.Image = Image(*price.MainHolder->SceneObject(), "PriceIcon");
     popup._confirmButton = confirm;
     CloseButton(root, popup);
+    // The header across the top, the info over the middle, the upgraded thing's picture beside its
+    // level change under it, and the confirm button with its price along the bottom.
+    MessageFace(popup._headerText.Get(), popup._infoText.Get(), &RectOf(item), {confirm});
+    ButtonFace(confirm);
+    At(upgrade->_itemImage.Get(), Spot::Left, {0.0F, 0.0F}, {RewardTileSize.y, RewardTileSize.y});
+    Stretch(upgrade->_fromToProgress.Get(), {.Left = RewardTileSize.y + 2.0F * EdgeMargin});
+    FromTo(*upgrade->_fromToProgress.Get());
 }
 
 // The header and the three page slots side by side, each with its icon, its picture and its text.
@@ -279,10 +307,12 @@ void BuildGift(Engine::SceneObject& root) {
 
 // A popup whose whole content is its template: a title bar and a body.
 template <class TPopup>
-void BuildTemplateOnly(Engine::SceneObject& root, const std::string& popupId) {
+void BuildTemplateOnly(Engine::SceneObject& root, const std::string& popupId, std::string_view titleKey = {},
+                       std::string_view bodyKey = {}) {
     auto& popup = PopupRoot<TPopup>(root, popupId);
-    TitleBar(root, &popup);
-    Text(root, "Body");
+    TitleBar(root, &popup, titleKey);
+    Engine::TextComponent* body = bodyKey.empty() ? Text(root, "Body") : OwnText(root, "Body", bodyKey);
+    MessageFace(nullptr, body, nullptr, {});
 }
 
 void BuildConfirmation(Engine::SceneObject& root) {
@@ -785,7 +815,9 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
         {"premium_upgrade", &BuildPremiumUpgrade},
         {"gift", &BuildGift},
         {"performance_warning", [](Engine::SceneObject& root) {
-            BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning");
+            BuildTemplateOnly<UI::PerformanceWarningPopupBehaviour>(root, "performance_warning",
+                                                                    "performance_warning_title",
+                                                                    "performance_warning_text");
         }},
         {"intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); }},
         {"full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); }},

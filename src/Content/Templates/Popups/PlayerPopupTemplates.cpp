@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -70,8 +71,17 @@ void BuildVideo(Engine::SceneObject& root) {
     Engine::UIRect* screen = Rect(root, "ScreenRawImage");
     popup._screenRawImage = screen->SceneObject()->AddComponent<Engine::RawImage>();
     screen->SceneObject()->SetActive(false);
+    Stretch(*screen);
+    // The skip button in the bottom right corner while it plays; the start button in the middle of
+    // the bottom edge once it has ended.
     popup._skipButton = KitButton(root, "SkipButton");
+    Stretch(OwnText(*popup._skipButton->SceneObject(), "Label", "video_skip"));
+    ButtonFace(popup._skipButton.Get());
+    At(popup._skipButton.Get(), Spot::BottomRight, {-EdgeMargin, BodyBottom}, ActionButtonSize);
     popup._startButton = KitButton(root, "StartButton");
+    Stretch(OwnText(*popup._startButton->SceneObject(), "Label", "video_start"));
+    ButtonFace(popup._startButton.Get());
+    At(popup._startButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
 }
 
 // A video object of the catalog: the player with its clip (it starts by itself) and the controller

@@ -329,6 +329,24 @@ Engine::TextComponent* Localized(Engine::TextComponent* text, std::string_view k
     return text;
 }
 
+Engine::TextComponent* OwnText(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    return Localized(Text(parent, name), key);
+}
+
+void ButtonFace(const Engine::Component* control) {
+    Engine::SceneObject& object = *control->SceneObject();
+    auto* face = object.GetComponent<Engine::Image>();
+    if (face == nullptr) face = object.AddComponent<Engine::Image>();
+    face->SetColor(ButtonFaceColour);
+}
+
+Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    Engine::Button* button = PlainButton(parent, name);
+    ButtonFace(button);
+    Stretch(OwnText(*button->SceneObject(), "Label", key));
+    return button;
+}
+
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
     auto* image = Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);

@@ -147,6 +147,12 @@ Engine::TextComponent* Text(Engine::SceneObject& parent, const std::string& name
 // The text shows the translation of the key, again at every change of language (a template's
 // own words, which no code writes).
 Engine::TextComponent* Localized(Engine::TextComponent* text, std::string_view key);
+// A text of the template's own under parent: the key's translation (Localized).
+Engine::TextComponent* OwnText(Engine::SceneObject& parent, const std::string& name, std::string_view key);
+// A plain button with its own label "Label" over it, the key's translation, on a button's face.
+Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& name, std::string_view key);
+// Gives the control's object a face of ButtonFaceColour (its image, made when it has none).
+void ButtonFace(const Engine::Component* control);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
 // An engine button on its own UI child.

@@ -9,14 +9,17 @@
 
 #include "TestSupport/FixturePaths.h"
 
+#include "TestBackend/ClientStoragePlay.h"
 #include "TestBackend/CompanyPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/GiftPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackend/TutorialPlay.h"
 
 namespace {
 
@@ -259,6 +262,69 @@ TEST(CompanyAndGiftPlayTest, ALogoOfSixNumbersIsKeptTheSurveyAnsweredOnceAndAGif
     EXPECT_EQ(TestBackend::GiftPlay::Claim(player, {{"Reference", "g1"}, {"Version", 2}}), std::nullopt);
     EXPECT_EQ(player.Amount("gem"), 26);
     EXPECT_EQ(TestBackend::GiftPlay::Claim(player, {{"Reference", "g1"}, {"Version", 2}}), "no gift g1");
+}
+
+TEST(TutorialPlayTest, GroupsAreKeptOnceAndANewPlayersFirstSessionEndsOnceServed) {
+    using TestBackend::TutorialPlay;
+    Player player{{InitialDataEndpoints::Block("tutorial", Json{{"EnabledGroups", Json::array()}, {"IsAlreadyUsed", false}})}};
+    const auto groups = [&] { return (*player.Block("tutorial"))["EnabledGroups"]; };
+    EXPECT_EQ(TutorialPlay::AddGroup(player, {{"Group", "intro"}}), std::nullopt);
+    EXPECT_EQ(TutorialPlay::AddGroup(player, {{"Group", "intro"}}), std::nullopt);
+    EXPECT_EQ(TutorialPlay::AddGroup(player, {{"Group", "station"}}), std::nullopt);
+    EXPECT_EQ(groups(), Json::array({"intro", "station"}));
+    EXPECT_EQ(TutorialPlay::RemoveGroup(player, {{"Group", "intro"}}), std::nullopt);
+    EXPECT_EQ(TutorialPlay::RemoveGroup(player, {{"Group", "intro"}}), std::nullopt);
+    EXPECT_EQ(groups(), Json::array({"station"}));
+    EXPECT_EQ(TutorialPlay::AddGroup(player, {{"Group", ""}}), "the command names no group");
+    EXPECT_EQ(TutorialPlay::RemoveGroup(player, Json::object()), "the command names no group");
+    EXPECT_EQ(groups(), Json::array({"station"}));
+
+    EXPECT_EQ((*player.Block("tutorial"))["IsAlreadyUsed"], false);
+    TutorialPlay::FirstSessionServed(player);
+    EXPECT_EQ((*player.Block("tutorial"))["IsAlreadyUsed"], true);
+    EXPECT_EQ(groups(), Json::array({"station"}));
+
+    Player without{{Stock({{"gem", 1}})}};
+    EXPECT_EQ(TutorialPlay::AddGroup(without, {{"Group", "intro"}}), "the player has no tutorial");
+    TutorialPlay::FirstSessionServed(without);
+    EXPECT_EQ(without.Block("tutorial"), nullptr);
+}
+
+TEST(LevelUpPlayTest, EachLevelTakesItsPointsAndPaysItsMaterialRewardsUpToTheLastRow) {
+    using TestBackend::LevelUpPlay;
+    Player player{{Stock({{"level_point", 180}, {"gem", 1}, {"money", 0}}), InitialDataEndpoints::Block("player", Json{{"Level", 1}})}};
+    const auto level = [&] { return (*player.Block("player"))["Level"]; };
+    // Level 2 costs 50 points and pays 5 gems; level 3 costs 120 and pays 1000 money.
+    EXPECT_EQ(LevelUpPlay::LevelUp(player, Definitions()), std::nullopt);
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(player.Amount("level_point"), 130);
+    EXPECT_EQ(player.Amount("gem"), 6);
+    EXPECT_EQ(LevelUpPlay::LevelUp(player, Definitions()), std::nullopt);
+    EXPECT_EQ(level(), 3);
+    EXPECT_EQ(player.Amount("level_point"), 10);
+    EXPECT_EQ(player.Amount("money"), 1000);
+    EXPECT_EQ(LevelUpPlay::LevelUp(player, Definitions()), "no level 4");
+    EXPECT_EQ(level(), 3);
+
+    Player poor{{Stock({{"level_point", 49}}), InitialDataEndpoints::Block("player", Json{{"Level", 1}})}};
+    EXPECT_EQ(LevelUpPlay::LevelUp(poor, Definitions()), "49 of level 2's 50 level points");
+    EXPECT_EQ((*poor.Block("player"))["Level"], 1);
+    EXPECT_EQ(poor.Amount("level_point"), 49);
+    Player top{{Stock({{"level_point", 999999}}), InitialDataEndpoints::Block("player", Json{{"Level", 999}})}};
+    EXPECT_EQ(LevelUpPlay::LevelUp(top, Definitions()), "the player is at the top level");
+}
+
+TEST(ClientStoragePlayTest, AnEntryIsSetByItsKeyOrAddedAndAnEntryWithoutKeyOrTextIsRefused) {
+    using TestBackend::ClientStoragePlay;
+    Player player{{InitialDataEndpoints::Block("client_storage_data",
+                                               Json{{"ClientData", Json::array({Json{{"Key", "setting_music"}, {"Data", "1"}}})}})}};
+    EXPECT_EQ(ClientStoragePlay::Store(player, {{"Key", "setting_music"}, {"Data", "0"}}), std::nullopt);
+    EXPECT_EQ(ClientStoragePlay::Store(player, {{"Key", "shit_device_data"}, {"Data", "639000000000000000"}}), std::nullopt);
+    EXPECT_EQ(ClientStoragePlay::Store(player, {{"Key", ""}, {"Data", "1"}}), "the entry has no key");
+    EXPECT_EQ(ClientStoragePlay::Store(player, {{"Key", "setting_music"}, {"Data", 1}}), "entry setting_music has no text");
+    EXPECT_EQ((*player.Block("client_storage_data"))["ClientData"],
+              Json::array({Json{{"Key", "setting_music"}, {"Data", "0"}},
+                           Json{{"Key", "shit_device_data"}, {"Data", "639000000000000000"}}}));
 }
 
 } // namespace
