@@ -253,6 +253,10 @@ def waiting_gift():
                                  "CreatedAt": "2026-01-01T00:00:00Z"}]}}
 
 
+# The next parcel (parcel_a, 500 money) for sale in the player's era year, 1930.
+NEXT_PARCEL_FOR_SALE = "UPDATE city_parcel SET req_era_year = '1930', gem_req_era_year = '1930' WHERE id = 'parcel_a';"
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -1100,6 +1104,23 @@ with tempfile.TemporaryDirectory() as data:
         status = [l for l in out.splitlines() if "warehouse: " in l]
         expect(status and "event_endless_chest" not in status[0] and "event_endless_chest 1" in status[-1],
                "the chest in the warehouse: " + str(status[:1] + status[-1:]), r)
+    elif case == "city":
+        # data/touch/city.txt with the next parcel for sale: the passenger station's stats button
+        # opens the city's figures; the HUD's city button flies the camera into the city (its HUD
+        # only shows there), the parcel next to buy opens its offer and the purchase pays its 500
+        # money; the close button flies back to the station. The backend books the parcel, so the
+        # client started again starts with the money paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=30, definitions=NEXT_PARCEL_FOR_SALE)
+        out = r.stdout
+        one_command(r, noted, "CityMap:PurchaseParcel")
+        expect(popups_opened(out, collapse=True) == ["passenger_station", "city_info", "passenger_station", "city_expand"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4500, "the parcel paid in money: " + str(money), r)
+        expect('Client: popup opened city_expand "Expand the city"' in out, "the offer's title in words", r)
+        again = r.restart
+        expect(again.returncode == 0 and set(money_shown(again.stdout)) == {4500},
+               "the restarted client starts with the parcel paid: " + str(money_shown(again.stdout)), again)
     elif case == "piggy-banks":
         # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
         # banks as the game starts, and the full bank once they are closed.

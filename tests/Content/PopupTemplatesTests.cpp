@@ -91,7 +91,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
     "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
-    "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
+    "edit_city_building", "company_value", "confirmation", "dialogue",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
     "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",

@@ -37,6 +37,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "TestBackend/CityPlay.h"
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CompanyPlay.h"
 #include "TestBackend/DepotPlay.h"
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
             TestBackend::SupplyDepotPlay::Install(server, players, definitions);
             TestBackend::EventPlay::Install(server, players, definitions);
             TestBackend::EraPlay::Install(server, players, definitions);
+            TestBackend::CityPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;

@@ -1,7 +1,12 @@
 #include "Content/Templates/Popups/CityPopupTemplates.h"
 
+#include <string_view>
+#include <vector>
+
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
@@ -27,30 +32,69 @@ namespace Content::Templates::Popups {
 namespace {
 
 namespace UX = Quarrowe::Common::UxLibrary;
+
+// A requirement row of the expand popup, and the distance from one to the next.
+constexpr Engine::Vector2 ExpandRequirementSize{260.0F, 220.0F};
+constexpr float ExpandRequirementStep = 300.0F;
 namespace UP = Game::Presentation::UI::Popups;
 using Game::Presentation::UI::Popup::PopupIds;
 
-void BuildCityInfo(Engine::SceneObject& root) {
-    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityInfoPopupBehaviour>(root, PopupIds::CityInfo);
-    TitleBar(root, &popup);
-    popup._populationValueText = Text(root, "PopulationValueText");
-    popup._passengersValueText = Text(root, "PassengersValueText");
-    popup._regularLineValueText = Text(root, "RegularLineValueText");
-    popup._stationPassengersValueText = Text(root, "StationPassengersValueText");
-    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
-    popup._timerText = Text(root, "TimerText");
+// A caption of the popup's own: its key's translation, again at every change of language.
+Engine::TextComponent* Caption(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    Engine::TextComponent* caption = Text(parent, name);
+    caption->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
+    return caption;
 }
 
-// Four requirement rows: the price items, then the era year.
+// A value under its caption, in a column of such pairs down the left half of the body.
+Engine::TextComponent* CaptionedValue(Engine::SceneObject& root, const std::string& name, std::string_view key, int row) {
+    const float top = -BodyTop - 40.0F - static_cast<float>(row) * 150.0F;
+    At(Caption(root, name + "Caption", key), Spot::TopLeft, {SideInset, top}, {700.0F, 60.0F});
+    Engine::TextComponent* value = Text(root, name);
+    At(value, Spot::TopLeft, {SideInset, top - 60.0F}, {700.0F, 70.0F});
+    return value;
+}
+
+// The city's figures down the left, the station's passengers (its bar and the time until it is
+// full) on the right.
+void BuildCityInfo(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityInfoPopupBehaviour>(root, PopupIds::CityInfo);
+    TitleBar(root, &popup, "city_info_title");
+    popup._populationValueText = CaptionedValue(root, "PopulationValueText", "city_info_population", 0);
+    popup._passengersValueText = CaptionedValue(root, "PassengersValueText", "city_info_passengers", 1);
+    popup._regularLineValueText = CaptionedValue(root, "RegularLineValueText", "city_info_regular_line", 2);
+    popup._stationPassengersValueText = CaptionedValue(root, "StationPassengersValueText", "city_info_station", 3);
+    At(Caption(root, "ProgressBarCaption", "city_info_waiting"), Spot::TopRight, {-SideInset, -BodyTop - 40.0F},
+       {700.0F, 60.0F});
+    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    At(popup._progressBar, Spot::TopRight, {-SideInset, -BodyTop - 110.0F}, {700.0F, 60.0F});
+    BarFace(*popup._progressBar);
+    popup._timerText = Text(root, "TimerText");
+    At(popup._timerText, Spot::TopRight, {-SideInset, -BodyTop - 190.0F}, {700.0F, 60.0F});
+}
+
+// Four requirement rows: the price items, then the era year, side by side across the middle; the
+// parcel's name above them, the expand button and the gem purchase along the bottom.
 void BuildCityExpand(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityExpandPopup>(root, PopupIds::CityExpand);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "city_expand_title");
     popup._parcelIdText = Text(root, "ParcelIdText");
+    At(popup._parcelIdText, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     UX::UXLibHorizontalLayout* holder = nullptr;
-    for (auto* row : LiveOps::RequirementRows(root, "RequirementsParent", 4, holder)) popup._requirements.emplace_back(row);
+    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
+        LiveOps::RequirementRows(root, "RequirementsParent", 4, holder);
+    At(holder, Spot::Centre, {0.0F, 40.0F}, {4.0F * ExpandRequirementStep, ExpandRequirementSize.y});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
+        popup._requirements.emplace_back(rows[i]);
+    }
     popup._requirementsParent = holder;
     popup._expandButton = KitButton(root, "ExpandButton");
+    popup._expandButton->Text.Get()->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId =
+        "city_expand_button";
+    At(popup._expandButton, Spot::Bottom, {-260.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._premiumUpgradeTooltip = LiveOps::PremiumUpgradeTooltip(root);
+    At(popup._premiumUpgradeTooltip, Spot::Bottom, {260.0F, BodyBottom + 20.0F}, {420.0F, 130.0F});
 }
 
 void BuildCityBuilding(Engine::SceneObject& root) {
@@ -143,8 +187,8 @@ void RegisterCityPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
     Engine::Templates::Register(BuildCityBuildingItemKey, &BuildBuildCityBuildingItem);
     RegisterPopups(folder, {
-        {PopupIds::CityInfo, &BuildCityInfo},
-        {PopupIds::CityExpand, &BuildCityExpand},
+        {PopupIds::CityInfo, Laid(&BuildCityInfo)},
+        {PopupIds::CityExpand, Laid(&BuildCityExpand)},
         {PopupIds::CityBuilding, &BuildCityBuilding},
         {PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade},
         {PopupIds::EditCityRoad, &BuildEditCityRoad},
