@@ -91,12 +91,11 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
     "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
-    "edit_city_building", "company_value", "confirmation", "dialogue",
+    "company_value", "confirmation", "dialogue",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
     "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
-    "wagon_shop_stats_detail", "welcome", "buildings_inventory", "shop_residential_buildings",
-    "shop_service_buildings", "place_building_confirmation", "city_building", "city_building_upgrade",
+    "wagon_shop_stats_detail", "welcome",
     "video", "train_follow", "info_popup", "cinematic_locomotive",
 };
 
