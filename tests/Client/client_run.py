@@ -1121,12 +1121,13 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/city.txt with the next parcel for sale: the passenger station's stats button
         # opens the city's figures; the HUD's city button flies the camera into the city (its HUD
         # only shows there), the parcel next to buy opens its offer and the purchase pays its 500
-        # money; the close button flies back to the station. The backend books the parcel, so the
+        # money; the road tool opens and closes; the close button flies back to the station. The backend books the parcel, so the
         # client started again starts with the money paid.
         r, noted = play_road(sys.argv[5], 110, restart_seconds=30, definitions=NEXT_PARCEL_FOR_SALE)
         out = r.stdout
         one_command(r, noted, "CityMap:PurchaseParcel")
-        expect(popups_opened(out, collapse=True) == ["passenger_station", "city_info", "passenger_station", "city_expand"],
+        expect(popups_opened(out, collapse=True) == ["passenger_station", "city_info", "passenger_station", "city_expand",
+                                                     "edit_city_road"],
                "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4500, "the parcel paid in money: " + str(money), r)
@@ -1137,7 +1138,8 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "city-build":
         # data/touch/city-build.txt with a road to the highway and the park's upgrade: a house bought
         # and placed, lifted and put into the inventory; a park bought on its tiles, its upgrade paid,
-        # turned and put down, then into the inventory; the house placed again from the inventory.
+        # turned a quarter (about its pivot, so its origin tile moves) and put down, then into the
+        # inventory; the house placed again from the inventory.
         # The backend books each step, so the client started again shows what was paid.
         r, noted = play_road(sys.argv[5], 200, restart_seconds=30, blocks=city_with_road(), definitions=PARK_UPGRADE)
         out = r.stdout
@@ -1153,16 +1155,16 @@ with tempfile.TemporaryDirectory() as data:
                "the purchases, the stash, the upgrade, the move and the placements, in order: " + str(noted), r)
         expect('"RegularContentOfferDefinitionId":"offer_res_small","Position":{"X":2,"Y":6}' in city[0],
                "the house bought on the tile the city is seen from: " + city[0], r)
-        expect('"IsFromStash":false' in city[6] and '"Rotation":90' in city[6] and '"Position":{"X":2,"Y":6}' in city[6],
-               "the park turned where it stood: " + city[6], r)
+        expect('"IsFromStash":false' in city[6] and '"Rotation":270' in city[6],
+               "the park turned a quarter, put down on the map again: " + city[6], r)
         expect('"IsFromStash":true' in city[8] and '"Reference":"offer_res_small@2_6"' in city[8],
                "the waiting house placed from the inventory: " + city[8], r)
         expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        # The edit of a building placed and the edit of it lifted again follow one another.
         expect(popups_opened(out, collapse=True) == [
-            "shop_residential_buildings", "edit_city_building", "place_building_confirmation", "edit_city_building",
+            "shop_residential_buildings", "edit_city_building", "place_building_confirmation",
             "shop_service_buildings", "edit_city_building", "city_building", "city_building_upgrade", "city_building",
-            "edit_city_building", "edit_city_building", "place_building_confirmation", "edit_city_building",
-            "buildings_inventory", "edit_city_building"],
+            "edit_city_building", "place_building_confirmation", "buildings_inventory", "edit_city_building"],
                "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 5000 - 300 - 100 - 100,

@@ -94,7 +94,7 @@ constexpr std::string_view NoRoadYet[] = {
     "company_value", "confirmation", "dialogue",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
-    "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
+    "restore_confirmation", "unsaved_changes", "wagon_shop_buy_detail",
     "wagon_shop_stats_detail", "welcome",
     "video", "train_follow", "info_popup", "cinematic_locomotive",
 };
