@@ -41,7 +41,8 @@ Json Tiles(std::initializer_list<const char*> tiles) { return Json{{"Tiles", Jso
 Json At(int x, int y) { return Json{{"X", x}, {"Y", y}}; }
 
 TEST(CityPlayTest, TheNextParcelOfTheChainIsBoughtOnceItsEraYearIsReachedAndItsPricePaid) {
-    Player early = CityPlayer("1930", 1000, 100);
+    // The era years are told apart by their sorting; a year the definitions do not hold reaches none.
+    Player early = CityPlayer("1920", 1000, 100);
     EXPECT_EQ(CityPlay::PurchaseParcel(early, Definitions(), false), "parcel parcel_a needs the era year 1931");
     Player player = CityPlayer("1931", 499, 19);
     EXPECT_EQ(CityPlay::PurchaseParcel(player, Definitions(), false), "not enough money: 499 of 500");
@@ -51,17 +52,18 @@ TEST(CityPlayTest, TheNextParcelOfTheChainIsBoughtOnceItsEraYearIsReachedAndItsP
     EXPECT_EQ(player.Amount("gem"), 0);
     EXPECT_EQ(player.Amount("money"), 499);
     EXPECT_EQ((*player.Block("city_map"))["Parcels"], Json::array({"base", "parcel_a"}));
-    // parcel_b follows, in a later era year; nothing follows it.
-    EXPECT_EQ(CityPlay::PurchaseParcel(player, Definitions(), false), "parcel parcel_b needs the era year 1933");
-    (*player.Block("city_map"))["Parcels"].push_back("parcel_b");
+    // parcel_b follows and has no gem price; nothing follows it.
+    EXPECT_EQ(CityPlay::PurchaseParcel(player, Definitions(), true), "parcel parcel_b has no gem price");
+    EXPECT_EQ(CityPlay::PurchaseParcel(player, Definitions(), false), std::nullopt);
+    EXPECT_EQ((*player.Block("city_map"))["Parcels"], Json::array({"base", "parcel_a", "parcel_b"}));
     EXPECT_EQ(CityPlay::PurchaseParcel(player, Definitions(), false), "no parcel follows parcel_b");
 }
 
 TEST(CityPlayTest, RoadTilesAreDrawnAndTakenAwayForTheirPricePerTileCountedAsSent) {
-    Player player = CityPlayer("1930", 25, 0);
-    EXPECT_EQ(CityPlay::ChangeRoads(player, Definitions(), Tiles({"1_5", "1_6", "1_7"}), true), "not enough money: 25 of 30");
+    Player player = CityPlayer("1930", 29, 0);
+    EXPECT_EQ(CityPlay::ChangeRoads(player, Definitions(), Tiles({"1_5", "1_6", "1_7"}), true), "not enough money: 29 of 30");
     EXPECT_EQ(CityPlay::ChangeRoads(player, Definitions(), Tiles({"1_5", "1_6"}), true), std::nullopt);
-    EXPECT_EQ(player.Amount("money"), 5);
+    EXPECT_EQ(player.Amount("money"), 9);
     EXPECT_EQ((*player.Block("city_map"))["Roads"], Json::array({Json{{"Position", At(1, 5)}}, Json{{"Position", At(1, 6)}}}));
     // One of the two holds no road; both are paid, at 4 a tile.
     EXPECT_EQ(CityPlay::ChangeRoads(player, Definitions(), Tiles({"1_6", "9_9"}), false), std::nullopt);
