@@ -265,6 +265,23 @@ def waiting_gift():
                                  "CreatedAt": "2026-01-01T00:00:00Z"}]}}
 
 
+# The next parcel (parcel_a, 500 money) for sale in the player's era year, 1930.
+NEXT_PARCEL_FOR_SALE = "UPDATE city_parcel SET req_era_year = '1930', gem_req_era_year = '1930' WHERE id = 'parcel_a';"
+
+
+def city_with_road():
+    """The player's city block with the base parcel's road tile (1, 6) beside the highway: a
+    building on the tiles east of it reaches the highway."""
+    return {"city_map": {"Population": 0, "Parcels": ["base"], "Roads": [{"Position": {"X": 1, "Y": 6}}],
+                         "ResidentialBuildings": [], "ServiceBuildings": []}}
+
+
+# The park's stat of 1930 with one upgrade step, to level 2 for 100 money.
+PARK_UPGRADE = ("UPDATE building_service_stat SET upgrades = '{\"Upgrades\":[{\"Price\":{\"Items\":[{\"Id\":1,"
+                "\"Value\":\"money\",\"Amount\":100,\"IsDoubleable\":false,\"Weight\":0}]},\"UpgradeValue\":4}]}' "
+                "WHERE id = 'svc_stat_1_1930';")
+
+
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -1181,6 +1198,63 @@ with tempfile.TemporaryDirectory() as data:
         status = [l for l in out.splitlines() if "warehouse: " in l]
         expect(status and "event_endless_chest" not in status[0] and "event_endless_chest 1" in status[-1],
                "the chest in the warehouse: " + str(status[:1] + status[-1:]), r)
+    elif case == "city":
+        # data/touch/city.txt with the next parcel for sale: the passenger station's stats button
+        # opens the city's figures; the HUD's city button flies the camera into the city (its HUD
+        # only shows there), the parcel next to buy opens its offer and the purchase pays its 500
+        # money; the road tool opens and closes; the close button flies back to the station. The backend books the parcel, so the
+        # client started again starts with the money paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=30, definitions=NEXT_PARCEL_FOR_SALE)
+        out = r.stdout
+        one_command(r, noted, "CityMap:PurchaseParcel")
+        expect(popups_opened(out, collapse=True) == ["passenger_station", "city_info", "passenger_station", "city_expand",
+                                                     "edit_city_road"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4500, "the parcel paid in money: " + str(money), r)
+        expect('Client: popup opened city_expand "Expand the city"' in out, "the offer's title in words", r)
+        again = r.restart
+        expect(again.returncode == 0 and set(money_shown(again.stdout)) == {4500},
+               "the restarted client starts with the parcel paid: " + str(money_shown(again.stdout)), again)
+    elif case == "city-build":
+        # data/touch/city-build.txt with a road to the highway and the park's upgrade: a house bought
+        # and placed, lifted and put into the inventory; a park bought on its tiles, its upgrade paid,
+        # turned a quarter (about its pivot, so its origin tile moves) and put down, then into the
+        # inventory; the house placed again from the inventory.
+        # The backend books each step, so the client started again shows what was paid.
+        r, noted = play_road(sys.argv[5], 200, restart_seconds=30, blocks=city_with_road(), definitions=PARK_UPGRADE)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        city = [l for l in noted if l.split(" ")[0] in ("command", "server") and
+                any(k in l for k in ("Building:", "PurchaseAndPlaceBuilding"))]
+        steps = [l.split(" {")[0] for l in city]
+        expect(steps == ["command RegularContentOffer:PurchaseAndPlaceBuilding", "server command ResidentialBuilding:AddReference",
+                         "command ResidentialBuilding:Stash",
+                         "command RegularContentOffer:PurchaseAndPlaceBuilding", "server command ServiceBuilding:AddReference",
+                         "command ServiceBuilding:Upgrade", "command ServiceBuilding:Place", "command ServiceBuilding:Stash",
+                         "command ResidentialBuilding:Place"],
+               "the purchases, the stash, the upgrade, the move and the placements, in order: " + str(noted), r)
+        expect('"RegularContentOfferDefinitionId":"offer_res_small","Position":{"X":2,"Y":6}' in city[0],
+               "the house bought on the tile the city is seen from: " + city[0], r)
+        expect('"IsFromStash":false' in city[6] and '"Rotation":270' in city[6],
+               "the park turned a quarter, put down on the map again: " + city[6], r)
+        expect('"IsFromStash":true' in city[8] and '"Reference":"offer_res_small@2_6"' in city[8],
+               "the waiting house placed from the inventory: " + city[8], r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        # The edit of a building placed and the edit of it lifted again follow one another.
+        expect(popups_opened(out, collapse=True) == [
+            "shop_residential_buildings", "edit_city_building", "place_building_confirmation",
+            "shop_service_buildings", "edit_city_building", "city_building", "city_building_upgrade", "city_building",
+            "edit_city_building", "place_building_confirmation", "buildings_inventory", "edit_city_building"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 5000 - 300 - 100 - 100,
+               "the house, the park and its upgrade paid in money: " + str(money), r)
+        thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l or "AddressSanitizer" in l]
+        expect(not thrown, "no exception: " + str(thrown), r)
+        again = r.restart
+        expect(again.returncode == 0 and set(money_shown(again.stdout)) == {4500},
+               "the restarted client starts with what the city cost: " + str(money_shown(again.stdout)), again)
     elif case == "piggy-banks":
         # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
         # banks as the game starts, and the full bank once they are closed.

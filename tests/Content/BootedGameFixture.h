@@ -20,6 +20,8 @@
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "TestBackend/InitialDataRoutes.h"
@@ -151,6 +153,17 @@ protected:
     // Plays until the HUD has shown itself after the loading: its buttons take taps from then on
     // (hidden holders take none).
     void WaitForHud() { ASSERT_TRUE(PlayUntil(HudShown, 10)) << "the HUD never showed itself"; }
+    // The view from above the ground point, as the start view looks at the yard (60 up, 60 back,
+    // down at 45 degrees): the world camera jumps there and the main camera follows it within one
+    // short frame.
+    void LookDownAt(const Engine::Vector3& ground) {
+        auto* detector = Presentation().MouseDragDetector();
+        ASSERT_NE(detector, nullptr);
+        auto* camera = detector->SceneObject()->GetComponent<Game::Presentation::Camera::WorldCamera>();
+        ASSERT_NE(camera, nullptr);
+        camera->PanController()->SetPosition(Engine::Vector3(ground.x, 0.0f, ground.z));
+        RunFrame(0.01);
+    }
     // The HUD in the city's state, as the camera entering the city leaves it: the city's buttons
     // show and the station's hide.
     void ShowCityHud() {

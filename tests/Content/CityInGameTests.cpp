@@ -77,13 +77,9 @@ protected:
         for (int i = 0; i < count; ++i) RunFrame(frame);
     }
     // The main camera over the tile's centre, looking down at 45 degrees from the south.
-    static void LookAtTile(int x, int y) {
-        Engine::Camera* camera = Engine::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        const float wx = Templates::CityGridOffsetX + (static_cast<float>(x) + 0.5f) * Templates::CityNodeSize;
-        const float wz = Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize;
-        camera->Transform()->SetPosition(Engine::Vector3(wx, 60.0f, wz - 60.0f));
-        camera->Transform()->SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+    void LookAtTile(int x, int y) {
+        LookDownAt(Engine::Vector3(Templates::CityGridOffsetX + (static_cast<float>(x) + 0.5f) * Templates::CityNodeSize, 0.0f,
+                                   Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize));
     }
     // Buys the shop's house over the base parcel's free corner, in the city; the mover once the
     // house has been lifted onto the tile in the middle of the screen with its edit marker.

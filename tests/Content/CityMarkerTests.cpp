@@ -18,6 +18,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/PointerEvents.h"
+#include "Scripts/Game/Model/City/Events/CityEvents.h"
 #include "Scripts/Game/Model/City/ICityModel.h"
 #include "Scripts/Game/Presentation/City/Buildings/CityBuildingBehaviour.h"
 #include "Scripts/Game/Presentation/City/Buildings/CityBuildingVisualizer.h"
@@ -61,11 +62,9 @@ protected:
         for (int i = 0; i < 200 && visualizer->CityBuildingBehaviours().size() < 3; ++i) RunFrame(0.1);
         ASSERT_EQ(visualizer->CityBuildingBehaviours().size(), 3u);
         // Over the city, in it.
-        Engine::Camera* camera = Engine::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        camera->Transform()->SetPosition(Engine::Vector3(Templates::CityGridOffsetX + 4.0f * Templates::CityNodeSize, 60.0f,
-                                                         Templates::CityGridOffsetZ + 5.0f * Templates::CityNodeSize - 60.0f));
-        camera->Transform()->SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
+        LookDownAt(Engine::Vector3(Templates::CityGridOffsetX + 4.0f * Templates::CityNodeSize, 0.0f,
+                                   Templates::CityGridOffsetZ + 5.0f * Templates::CityNodeSize));
+        if (HasFatalFailure()) return;
         City()->ShowCityHUD(true);
         ASSERT_TRUE(City()->IsCameraInCity());
         // The population counted at the start shows for its three seconds.
@@ -205,6 +204,30 @@ TEST_F(CityMarkerTest, TheLiftedParkShowsItsAuraAndTheEditMarkersButtonsWork) {
     ASSERT_TRUE(edit->_cancelButton->Button->Click());
     for (int i = 0; i < 40 && (mover->MovingBuilding() != nullptr || mover->ReturningBuilding() != nullptr); ++i) RunFrame(0.1);
     EXPECT_EQ(mover->MovingBuilding(), nullptr) << "cancel left the park moving";
+    EXPECT_EQ(log.Conditions(Engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// A lifted house put into the inventory leaves the map with its population bar: the marker goes
+// with the building and nothing reads the building after it is gone.
+TEST_F(CityMarkerTest, AHousePutIntoTheInventoryWhileLiftedTakesItsPopulationBarWithIt) {
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    Building* house = Of("r1");
+    ASSERT_NE(house, nullptr);
+    Press(house);
+    for (int i = 0; i < 11; ++i) RunFrame(0.1);
+    ASSERT_TRUE(house->IsPickedUp());
+    ASSERT_NE(MarkerOf<Markers::PopulationIndicatorMarker>(house), nullptr);
+    Release();
+    auto* mover = City()->SceneObject()->GetComponent<PCity::MoveBuilding::GridMoveBuildingExtension>();
+    ASSERT_NE(mover, nullptr);
+    for (int i = 0; i < 40 && !mover->IsMarkerVisible(); ++i) RunFrame(0.1);
+    ASSERT_TRUE(mover->IsMarkerVisible());
+    Presentation().EventAggregator()->Trigger(Game::Model::City::CityBuildingStashRequestedEvent{});
+    for (int i = 0; i < 50; ++i) RunFrame(0.1);
+    EXPECT_EQ(Of("r1"), nullptr) << "the house is still on the map";
+    for (auto* marker : Presentation().Markers()->ActiveBehaviour()->Markers())
+        EXPECT_EQ(dynamic_cast<Markers::PopulationIndicatorMarker*>(marker), nullptr) << "a population bar is left over the stashed house";
     EXPECT_EQ(log.Conditions(Engine::LogType::Exception), std::vector<std::string>{});
 }
 

@@ -130,13 +130,7 @@ protected:
         return Engine::Vector3(Templates::CityGridOffsetX + (static_cast<float>(x) + 0.5f) * Templates::CityNodeSize, 0.0f,
                                Templates::CityGridOffsetZ + (static_cast<float>(y) + 0.5f) * Templates::CityNodeSize);
     }
-    static void LookAtTile(int x, int y) {
-        Engine::Camera* camera = Engine::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        const Engine::Vector3 centre = TileCentre(x, y);
-        camera->Transform()->SetPosition(Engine::Vector3(centre.x, 60.0f, centre.z - 60.0f));
-        camera->Transform()->SetRotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
-    }
+    void LookAtTile(int x, int y) { LookDownAt(TileCentre(x, y)); }
     void PointAt(int x, int y) {
         const Engine::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(TileCentre(x, y));
         Engine::Input::SetMousePosition(Engine::Vector2(screen.x, screen.y));

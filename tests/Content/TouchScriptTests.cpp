@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/ContentRegistry.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
@@ -269,6 +270,33 @@ TEST_F(TouchScriptTest, WaitCountsGameSecondsFromTheFrameAfterItStarts) {
     EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
     EXPECT_GE(player.WaitedSeconds(), 1.0);
     EXPECT_LT(player.WaitedSeconds(), 1.0 + 1.5 / 60.0);
+}
+
+// A hold keeps the finger down on its target for its game seconds; the click comes with the release.
+TEST_F(TouchScriptTest, AHoldKeepsTheFingerDownForItsGameSecondsThenReleasesOnItsTarget) {
+    AddButton("Jobs", 100, 100, "Open jobs");
+    auto parsed = Engine::ParseTouchScript("hold 1 Jobs\n");
+    ASSERT_FALSE(parsed.error);
+    TouchPlayer player(std::move(parsed.steps));
+    int downFrames = 0;
+    for (int frame = 0; frame < 120 && player.Advance() == TouchPlayer::State::Playing; ++frame) {
+        RunFrame(1.0F / 60.0F);
+        if (Engine::Input::GetMouseButton(0)) ++downFrames;
+        if (downFrames == 30) {
+            EXPECT_EQ(clicks.count, 0) << "clicked while still held";
+        }
+    }
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    // A second of frames of 1/60 s, give or take the press's and the release's frame.
+    EXPECT_GE(downFrames, 60) << "held for less than a second of game time";
+    EXPECT_LE(downFrames, 63);
+    EXPECT_EQ(clicks.count, 1);
+    RunFrame(1.0F / 60.0F);
+    EXPECT_FALSE(Engine::Input::GetMouseButton(0)) << "the finger is still down";
+
+    auto missing = Play("hold 1 Nowhere\n");
+    ASSERT_EQ(missing.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(missing.Failure()->message.find("'Nowhere'"), std::string::npos) << missing.Failure()->message;
 }
 
 TEST_F(TouchScriptTest, BackIsTheDevicesBackButtonThatThePopupsGet) {

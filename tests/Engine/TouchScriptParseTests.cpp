@@ -22,9 +22,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
         "drag Cards/A Cards/B\n"
         "back\n"
         "shot station-1.hud_open\n"
-        "wait-clear Markers/Train within 20");
+        "wait-clear Markers/Train within 20\n"
+        "hold 1.5 OnStationTrainMarker loco_ref_1");
     ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.steps.size(), 9U);
+    ASSERT_EQ(parsed.steps.size(), 10U);
     const auto& s = parsed.steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 3);
@@ -48,6 +49,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
     EXPECT_EQ(s[8].kind, Kind::WaitClear);
     EXPECT_EQ(s[8].target, "Markers/Train");
     EXPECT_FLOAT_EQ(s[8].seconds, 20.0F);
+    // A hold's seconds come first: a path may hold spaces.
+    EXPECT_EQ(s[9].kind, Kind::Hold);
+    EXPECT_FLOAT_EQ(s[9].seconds, 1.5F);
+    EXPECT_EQ(s[9].target, "OnStationTrainMarker loco_ref_1");
     EXPECT_EQ(Engine::FirstShot(s), &s[7]);
     EXPECT_EQ(Engine::FirstShot({s.begin(), s.begin() + 7}), nullptr);
 }
@@ -77,6 +82,10 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         {"drag A", 1, "drag needs two paths"},
         {"drag A B C", 1, "drag needs two paths"},
         {"back now", 1, "back takes nothing"},
+        {"hold", 1, "hold needs seconds"},
+        {"hold Cards/A 2", 1, "hold needs seconds"},
+        {"hold 0 Cards/A", 1, "hold needs seconds"},
+        {"hold 2", 1, "hold needs a path"},
         // A picture's name names a file inside the picture folder, and nothing else.
         {"shot", 1, "shot needs a picture name"},
         {"shot ../station", 1, "shot needs a picture name"},

@@ -42,6 +42,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/ClientStoragePlay.h"
+#include "TestBackend/CityPlay.h"
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CompanyPlay.h"
 #include "TestBackend/DepotPlay.h"
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
             TestBackend::SupplyDepotPlay::Install(server, players, definitions);
             TestBackend::EventPlay::Install(server, players, definitions);
             TestBackend::EraPlay::Install(server, players, definitions);
+            TestBackend::CityPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
             if (offerRestore) TestBackend::RestorePlay::Install(server, players);
             // The tutorial's groups, the end of a new player's first session (TutorialPlay.h), the

@@ -14,6 +14,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Engine/UI/UIRect.h"
+#include "Engine/VirtualCamera.h"
 #include "Quarrowe.Common.Popups/PopupsParent.h"
 #include "Quarrowe.Common.Popups/PopupsSettings.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
@@ -159,14 +160,28 @@ void BuildWorldScene(Engine::Scene) {
     AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
 
+    // The main camera first: the world camera takes it when it wakes.
     AddWorldMainCamera();
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");
     Engine::SceneObject* camera = Engine::SceneObject::Create("WorldCamera", configuration->Transform());
+    PlaceAtWorldStartView(*camera->Transform());
+    // The world camera's own virtual camera, the only one of the world: while it is live the
+    // world camera runs its controllers, and the main camera's brain places the view where it stands.
+    auto* view = camera->AddComponent<Engine::VirtualCamera>();
+    // Inactive while its scene values are set, so that it wakes with them.
+    camera->SetActive(false);
+    auto* world = camera->AddComponent<Game::Presentation::Camera::WorldCamera>();
+    world->_virtualCamera = Engine::Ref<Engine::VirtualCamera>(view);
+    // The pan area holds the trainyard and the city beyond it (up the z axis).
+    world->_panParameters.PanAreaRectangleLB = Engine::Vector3(-150.0F, 0.0F, -80.0F);
+    world->_panParameters.PanAreaRectangleRT = Engine::Vector3(150.0F, 0.0F, 330.0F);
+    // Zoomed out as far as the start view, which is where the other views are told from.
+    world->_twoFingersParameters.MaxZoom = 85.0F;
     configuration->AddComponent<Game::Presentation::Camera::WorldConfiguration>()->SetWorldCamera(
-        Engine::Ref<Game::Presentation::Camera::WorldCamera>(
-            camera->AddComponent<Game::Presentation::Camera::WorldCamera>()));
+        Engine::Ref<Game::Presentation::Camera::WorldCamera>(world));
     // Tells the city builder's taps from the camera's drags.
     camera->AddComponent<Game::Presentation::Camera::MouseDragDetector>();
+    camera->SetActive(true);
     AddTrainyardBuildings();
     AddWorldAtmosphere();
 }

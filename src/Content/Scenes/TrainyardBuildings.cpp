@@ -9,6 +9,7 @@
 #include "Engine/PhysicsRaycaster.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Engine/VirtualCamera.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Definitions/FactoryDefinitions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -104,13 +105,20 @@ void AddCrossPromoStatue(Engine::Transform* parent, int slot) {
 
 } // namespace
 
-void AddWorldMainCamera() {
+Engine::SceneObject* AddWorldMainCamera() {
     Engine::SceneObject* camera = Engine::SceneObject::Create(WorldMainCameraName);
     camera->SetTag(Engine::Camera::MainCameraTag);
-    camera->Transform()->SetPosition(CameraPosition);
-    camera->Transform()->SetRotation(Engine::Quaternion::Euler(CameraPitchDegrees, 0.0F, 0.0F));
+    PlaceAtWorldStartView(*camera->Transform());
     camera->AddComponent<Engine::Camera>();
     camera->AddComponent<Engine::PhysicsRaycaster>();
+    // The live virtual camera (the world camera's) places it; a cut, so that it never drifts.
+    camera->AddComponent<Engine::CameraBrain>()->SetDefaultBlend({Engine::CameraBlendStyle::Cut, 0.0F});
+    return camera;
+}
+
+void PlaceAtWorldStartView(Engine::Transform& transform) {
+    transform.SetPosition(CameraPosition);
+    transform.SetRotation(Engine::Quaternion::Euler(CameraPitchDegrees, 0.0F, 0.0F));
 }
 
 void AddTrainyardBuildings() {

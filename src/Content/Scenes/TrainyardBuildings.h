@@ -3,6 +3,11 @@
 // the industrial zone's factory slots, and the world's main camera, whose physics raycaster hands
 // those taps to the UI event system.
 
+namespace Engine {
+class SceneObject;
+class Transform;
+} // namespace Engine
+
 namespace Content::Scenes {
 
 // The parent of the building objects ("TrainyardBuildings/Warehouse", ...).
@@ -11,8 +16,11 @@ inline constexpr const char* WorldMainCameraName = "WorldMainCamera";
 // The parent of the factory slots ("TrainyardBuildings/IndustrialZone/Slot mill", ...).
 inline constexpr const char* IndustrialZoneName = "IndustrialZone";
 
-// The main camera, made before anything that looks for it when it wakes (the world camera).
-void AddWorldMainCamera();
+// The world's main camera, looking down on the trainyard from the rails' side; its camera brain
+// places it where the live virtual camera (the world camera's) stands.
+Engine::SceneObject* AddWorldMainCamera();
+// The start view: where the main camera and the world camera stand when the world scene opens.
+void PlaceAtWorldStartView(Engine::Transform& transform);
 void AddTrainyardBuildings();
 
 } // namespace Content::Scenes

@@ -165,7 +165,13 @@ void BuildCityRoad(SceneObject& root) {
 void BuildParcel(SceneObject& root) {
     auto* parcel = root.AddComponent<City::Parcels::CityParcelBehaviour>();
     parcel->Default = Ref<SceneObject>(Part(root, "Default", Vector3(CityNodeSize, 0.1f, CityNodeSize)));
-    parcel->NextToBuy = Ref<SceneObject>(Part(root, "NextToBuy", Vector3(CityNodeSize, 0.1f, CityNodeSize)));
+    SceneObject* next = Part(root, "NextToBuy", Vector3(CityNodeSize, 0.1f, CityNodeSize));
+    // The parcel next to buy takes the tap that offers it (its behaviour, on the root, answers it);
+    // the other looks take none, so that the grid's taps reach the tiles.
+    auto* collider = next->AddComponent<Engine::BoxCollider>();
+    collider->SetCenter(Vector3(0.5f * CityNodeSize, 0.05f, 0.5f * CityNodeSize));
+    collider->SetSize(Vector3(CityNodeSize, 0.1f, CityNodeSize));
+    parcel->NextToBuy = Ref<SceneObject>(next);
     parcel->Bought = Ref<SceneObject>(Part(root, "Bought", Vector3(CityNodeSize, 0.1f, CityNodeSize)));
     parcel->Grid = Ref<SceneObject>(Child(root, "Grid"));
 }
@@ -253,7 +259,10 @@ void BuildCityRoot(SceneObject& root) {
     city->CityStartOffsetX = 130.0f;
     city->CityStartOffsetZ = 80.0f;
     city->CityStartBufferWidth = CityNodeSize;
-    city->CityFocusPoint = RefOf(Child(root, "CityFocusPoint", Vector3(0.0f, 0.0f, CityGridOffsetZ + 120.0f)));
+    // The city button looks at the base parcel, on the tile at which a building bought there
+    // starts, with its whole footprint on the parcel (tiles 2..3 x 6..7), and the next parcel in view.
+    city->CityFocusPoint = RefOf(Child(root, "CityFocusPoint",
+                                       Vector3(CityGridOffsetX + 2.5f * CityNodeSize, 0.0f, CityGridOffsetZ + 6.5f * CityNodeSize)));
     city->TrainyardFocusPoint = RefOf(Child(root, "TrainyardFocusPoint"));
     root.AddComponent<City::CityGlobalBakingVisualizer>();
     root.AddComponent<City::Buildings::CityBuildingVisualizer>();

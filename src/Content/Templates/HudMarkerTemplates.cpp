@@ -504,14 +504,22 @@ void BuildBuildingInactiveMarker(Engine::SceneObject& root) {
     Rect(root, "InactiveSign")->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
 }
 
+// A button of an edit marker in its row: -1 left (cancel), 0 middle, 1 right (confirm), each apart
+// from the next, so that a finger reaches each.
+Quarrowe::Common::UxLibrary::UXLibButton* MarkerButton(Engine::SceneObject& root, const std::string& name, int place) {
+    Quarrowe::Common::UxLibrary::UXLibButton* button = KitButton(root, name);
+    Popups::At(button, Popups::Spot::Centre, {static_cast<float>(place) * 130.0F, 0.0F}, {100.0F, 100.0F});
+    return button;
+}
+
 // Confirm, cancel and rotate under a moved building; it stays while the edit popup is open.
 void BuildEditBuildingMarker(Engine::SceneObject& root) {
     root.SetName("EditBuildingMarker");
     auto* marker = root.AddComponent<Markers::EditBuildingMarker>();
     marker->HideOnOpenPopup = false;
-    marker->_confirmButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "ConfirmButton"));
-    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "CancelButton"));
-    marker->_rotateButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "RotateButton"));
+    marker->_confirmButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(MarkerButton(root, "ConfirmButton", 1));
+    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(MarkerButton(root, "CancelButton", -1));
+    marker->_rotateButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(MarkerButton(root, "RotateButton", 0));
 }
 
 // Confirm and cancel over the last tile of a road stroke. A confirm without the money is greyed
@@ -520,11 +528,11 @@ void BuildEditRoadMarker(Engine::SceneObject& root) {
     root.SetName("EditRoadMarker");
     auto* marker = root.AddComponent<Markers::EditRoadMarker>();
     marker->HideOnOpenPopup = false;
-    Quarrowe::Common::UxLibrary::UXLibButton* confirm = KitButton(root, "ConfirmButton");
+    Quarrowe::Common::UxLibrary::UXLibButton* confirm = MarkerButton(root, "ConfirmButton", 1);
     confirm->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ExchangeColors;
     confirm->DisabledColor = Engine::Color(0.5F, 0.5F, 0.5F, 1.0F);
     marker->_confirmButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(confirm);
-    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(KitButton(root, "CancelButton"));
+    marker->_cancelButton = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(MarkerButton(root, "CancelButton", -1));
 }
 
 } // namespace

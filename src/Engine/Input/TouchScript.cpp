@@ -200,6 +200,13 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
                 return fail("drag needs two paths");
             step.target = std::string(from);
             step.dragTo = std::string(to);
+        } else if (command == "hold") {
+            step.kind = TouchStep::Kind::Hold;
+            const auto [seconds, path] = SplitWord(argument);
+            if (!ParseSeconds(seconds, step.seconds) || step.seconds <= 0)
+                return fail("hold needs seconds (a positive number) and a path, not '" + std::string(argument) + "'");
+            if (path.empty()) return fail("hold needs a path after its seconds");
+            step.target = std::string(path);
         } else if (command == "shot") {
             step.kind = TouchStep::Kind::Shot;
             if (!ScreenCapture::IsPictureName(argument))
@@ -211,7 +218,7 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
             if (!argument.empty()) return fail("back takes nothing after it");
         } else {
             return fail("unknown step '" + std::string(command) +
-                        "' (wait, wait-for, wait-clear, tap, tap-text, drag, back or shot)");
+                        "' (wait, wait-for, wait-clear, tap, tap-text, drag, hold, back or shot)");
         }
         result.steps.push_back(std::move(step));
     }
@@ -399,12 +406,14 @@ void TouchPlayer::Next() {
     ++_index;
     _frame = 0;
     _elapsed = 0.0F;
+    _released = false;
     if (_index >= _steps.size()) _state = State::Finished;
 }
 
 SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& what, Vector2& at) {
     SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
-    if (target == nullptr && step.kind == TouchStep::Kind::Tap) target = FindWorldByPath(what);
+    if (target == nullptr && (step.kind == TouchStep::Kind::Tap || step.kind == TouchStep::Kind::Hold))
+        target = FindWorldByPath(what);
     if (target == nullptr) {
         Fail("no active and interactable UI object " +
              std::string(step.kind == TouchStep::Kind::TapText
@@ -498,6 +507,26 @@ void TouchPlayer::PlayStep(const TouchStep& step) {
         } else if (_frame == DragFrames + 1) {
             Input::ReleaseMouseButton(0);
             Input::SetTouches(OneTouch(_to, {}, TouchPhase::Ended));
+        } else {
+            Next();
+            return;
+        }
+        ++_frame;
+        return;
+    case Kind::Hold:
+        // Pressed in the first frame, still while the game time runs, released in the frame after.
+        if (_frame == 0) {
+            if (TapTarget(step, step.target, _from) == nullptr) return;
+            Input::SetMousePosition(_from);
+            Input::PressMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Began));
+        } else if (_elapsed < step.seconds) {
+            _elapsed += Time::DeltaTime();
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Stationary));
+        } else if (!_released) {
+            Input::ReleaseMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Ended));
+            _released = true;
         } else {
             Next();
             return;

@@ -17,6 +17,8 @@
 //                                (one with an enabled collider, seen by the main camera)
 //   tap-text TEXT                a tap at the centre of the UI object that shows exactly TEXT
 //   drag PATH PATH               press on the first object, move to the second, release there
+//   hold SECONDS PATH            press at the centre of the object at this path (as tap finds
+//                                it), keep the finger still there for SECONDS of game time, release
 //   back                         the back button
 //   shot NAME                    a picture of the screen as it stands, named NAME (letters,
 //                                digits, '-', '_' and '.'), taken by the shot handler
@@ -37,7 +39,7 @@ namespace Engine {
 class SceneObject;
 
 struct TouchStep {
-    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6, WaitClear = 7 };
+    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6, WaitClear = 7, Hold = 8 };
     Kind kind = Kind::Wait;
     // 1-based line of the script.
     int line = 0;
@@ -45,7 +47,7 @@ struct TouchStep {
     std::string target;
     // The path a drag releases on.
     std::string dragTo;
-    // wait: the seconds to wait; wait-for: the limit.
+    // wait: the seconds to wait; wait-for: the limit; hold: how long the finger stays down.
     float seconds = 0.0F;
 };
 
@@ -143,6 +145,8 @@ private:
     // Frames played of the current step, and game time in it.
     int _frame = 0;
     float _elapsed = 0.0F;
+    // A hold's finger is up.
+    bool _released = false;
     Vector2 _from;
     Vector2 _to;
     double _waited = 0.0;

@@ -1,7 +1,13 @@
 #include "Content/Templates/Popups/CityPopupTemplates.h"
 
+#include <string_view>
+#include <vector>
+
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
@@ -27,41 +33,92 @@ namespace Content::Templates::Popups {
 namespace {
 
 namespace UX = Quarrowe::Common::UxLibrary;
+
+// A requirement row of the expand popup, and the distance from one to the next.
+constexpr Engine::Vector2 ExpandRequirementSize{260.0F, 220.0F};
+constexpr float ExpandRequirementStep = 300.0F;
 namespace UP = Game::Presentation::UI::Popups;
 using Game::Presentation::UI::Popup::PopupIds;
 
-void BuildCityInfo(Engine::SceneObject& root) {
-    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityInfoPopupBehaviour>(root, PopupIds::CityInfo);
-    TitleBar(root, &popup);
-    popup._populationValueText = Text(root, "PopulationValueText");
-    popup._passengersValueText = Text(root, "PassengersValueText");
-    popup._regularLineValueText = Text(root, "RegularLineValueText");
-    popup._stationPassengersValueText = Text(root, "StationPassengersValueText");
-    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
-    popup._timerText = Text(root, "TimerText");
+// The text shows its key's translation, again at every change of language.
+void Localized(Engine::TextComponent* text, std::string_view key) {
+    if (text != nullptr) text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
 }
 
-// Four requirement rows: the price items, then the era year.
+// A caption of the popup's own.
+Engine::TextComponent* Caption(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
+    Engine::TextComponent* caption = Text(parent, name);
+    Localized(caption, key);
+    return caption;
+}
+
+// A value under its caption, in a column of such pairs down the left half of the body.
+Engine::TextComponent* CaptionedValue(Engine::SceneObject& root, const std::string& name, std::string_view key, int row) {
+    const float top = -BodyTop - 40.0F - static_cast<float>(row) * 150.0F;
+    At(Caption(root, name + "Caption", key), Spot::TopLeft, {SideInset, top}, {700.0F, 60.0F});
+    Engine::TextComponent* value = Text(root, name);
+    At(value, Spot::TopLeft, {SideInset, top - 60.0F}, {700.0F, 70.0F});
+    return value;
+}
+
+// The city's figures down the left, the station's passengers (its bar and the time until it is
+// full) on the right.
+void BuildCityInfo(Engine::SceneObject& root) {
+    auto& popup = LiveOps::AnimatedPopupRoot<UP::CityInfoPopupBehaviour>(root, PopupIds::CityInfo);
+    TitleBar(root, &popup, "city_info_title");
+    popup._populationValueText = CaptionedValue(root, "PopulationValueText", "city_info_population", 0);
+    popup._passengersValueText = CaptionedValue(root, "PassengersValueText", "city_info_passengers", 1);
+    popup._regularLineValueText = CaptionedValue(root, "RegularLineValueText", "city_info_regular_line", 2);
+    popup._stationPassengersValueText = CaptionedValue(root, "StationPassengersValueText", "city_info_station", 3);
+    At(Caption(root, "ProgressBarCaption", "city_info_waiting"), Spot::TopRight, {-SideInset, -BodyTop - 40.0F},
+       {700.0F, 60.0F});
+    popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
+    At(popup._progressBar, Spot::TopRight, {-SideInset, -BodyTop - 110.0F}, {700.0F, 60.0F});
+    BarFace(*popup._progressBar);
+    popup._timerText = Text(root, "TimerText");
+    At(popup._timerText, Spot::TopRight, {-SideInset, -BodyTop - 190.0F}, {700.0F, 60.0F});
+}
+
+// Four requirement rows: the price items, then the era year, side by side across the middle; the
+// parcel's name above them, the expand button and the gem purchase along the bottom.
 void BuildCityExpand(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityExpandPopup>(root, PopupIds::CityExpand);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "city_expand_title");
     popup._parcelIdText = Text(root, "ParcelIdText");
+    At(popup._parcelIdText, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     UX::UXLibHorizontalLayout* holder = nullptr;
-    for (auto* row : LiveOps::RequirementRows(root, "RequirementsParent", 4, holder)) popup._requirements.emplace_back(row);
+    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
+        LiveOps::RequirementRows(root, "RequirementsParent", 4, holder);
+    At(holder, Spot::Centre, {0.0F, 40.0F}, {4.0F * ExpandRequirementStep, ExpandRequirementSize.y});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
+        popup._requirements.emplace_back(rows[i]);
+    }
     popup._requirementsParent = holder;
     popup._expandButton = KitButton(root, "ExpandButton");
+    Localized(popup._expandButton->Text.Get(), "city_expand_button");
+    At(popup._expandButton, Spot::Bottom, {-260.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._premiumUpgradeTooltip = LiveOps::PremiumUpgradeTooltip(root);
+    At(popup._premiumUpgradeTooltip, Spot::Bottom, {260.0F, BodyBottom + 20.0F}, {420.0F, 130.0F});
 }
 
 void BuildCityBuilding(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityBuildingPopupBehaviour>(root, PopupIds::CityBuilding);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "city_building_title");
+    // The building's name and level across the top, its aura in the middle, the upgrade below.
     UX::UXLibHorizontalLayout* header = LiveOps::HorizontalLayout(root, "HeaderLayout");
+    At(header, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     popup._headerLayout = header;
     popup._buildingName = Text(*header->SceneObject(), "BuildingName");
+    At(popup._buildingName, Spot::Left, {0.0F, 0.0F}, {700.0F, 80.0F});
     popup._levelInfo = Text(*header->SceneObject(), "LevelInfo");
+    At(popup._levelInfo, Spot::Right, {0.0F, 0.0F}, {250.0F, 80.0F});
+    At(Caption(root, "AuraCaption", "city_building_aura"), Spot::Centre, {0.0F, 140.0F}, FromToSize);
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
+    At(popup._auraFromTo, Spot::Centre, {0.0F, 50.0F}, FromToSize);
+    FromTo(*popup._auraFromTo);
     popup._upgradeButton = UpgradeButton(root);
+    At(popup._upgradeButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._stateManager = States(root, "StateManager", {popup._defaultState, popup._maxUpgradeState});
 }
 
@@ -69,17 +126,33 @@ void BuildCityBuilding(Engine::SceneObject& root) {
 // is there to be hidden.
 void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityBuildingUpgradePopupBehaviour>(root, PopupIds::CityBuildingUpgrade);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "city_building_upgrade_title");
+    // The name, then its level and aura from → to, the price's rows across the middle, the upgrade
+    // button at the bottom.
     popup._closeAllButton = KitButton(root, "CloseAllButton");
+    At(popup._closeAllButton, Spot::TopRight, {-SideInset - 130.0F, -10.0F}, {110.0F, 100.0F});
     popup._buildingName = Text(root, "BuildingName");
+    At(popup._buildingName, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     popup._levelFromTo = KitComponent(root, "LevelFromTo", 2);
+    At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop - FromToStep}, FromToSize);
+    FromTo(*popup._levelFromTo);
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
+    At(popup._auraFromTo, Spot::Top, {0.0F, -BodyTop - 2.0F * FromToStep}, FromToSize);
+    FromTo(*popup._auraFromTo);
     UX::UXLibHorizontalLayout* holder = nullptr;
-    for (auto* row : LiveOps::RequirementRows(root, "RequirementsHolder", 3, holder))
-        popup._upgradeRequirements.emplace_back(row);
+    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
+        LiveOps::RequirementRows(root, "RequirementsHolder", 3, holder);
+    At(holder, Spot::Centre, {0.0F, -110.0F}, {3.0F * ExpandRequirementStep, ExpandRequirementSize.y});
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
+        popup._upgradeRequirements.emplace_back(rows[i]);
+    }
     popup._requirementsHolder = holder;
     popup._upgradeButton = KitButton(root, "UpgradeButton");
+    Localized(popup._upgradeButton->Text.Get(), "city_building_upgrade_button");
+    At(popup._upgradeButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._speedUpButton = LiveOps::GemsButton(root, "SpeedUpButton");
+    At(popup._speedUpButton, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, ActionButtonSize);
 }
 
 // The running cost: its amount and icon side by side.
@@ -100,23 +173,35 @@ UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
 
 void BuildEditCityRoad(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
+    // Along the top edge, clear of the city in the middle: the buildings toggle and the mode
+    // switch at the left, the running cost in the middle, the close button at the right.
     popup._costComponent = CostComponent(root);
+    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
+    At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     popup._modeSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
+    At(popup._modeSwitchButtons, Spot::TopLeft, {SideInset + 300.0F, -40.0F}, {260.0F, 90.0F});
     CloseButton(root, popup);
 }
 
 // The place-in-inventory button's content is its first child: a new building hides it.
 void BuildEditCityBuilding(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityBuildingPopupBehaviour>(root, PopupIds::EditCityBuilding);
+    // The price along the top, the buildings toggle at the top left, the inventory button at the
+    // bottom right: the building and its marker stay free in the middle.
     popup._costComponent = CostComponent(root);
+    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
+    At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     Engine::SceneObject* button = Rect(root, "PlaceInInventoryButton")->SceneObject();
+    At(RectOf(*button), Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, ActionButtonSize);
     auto* engine = button->AddComponent<Engine::Button>();
     Engine::SceneObject* content = Rect(*button, "Content")->SceneObject();
     auto* kit = button->AddComponent<UX::UXLibButton>();
     kit->Button = engine;
     kit->Text = Text(*content, "PlaceInInventoryLabel");
+    Stretch(RectOf(*content));
+    Localized(kit->Text.Get(), "edit_city_building_to_inventory");
     popup._placeInInventoryButton = kit;
 }
 
@@ -124,7 +209,9 @@ void BuildPlaceBuildingConfirmation(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::PlaceBuildingConfirmationPopupBehaviour>(
         root, PopupIds::PlaceBuildingConfirmation);
     auto* dialog = Panel(root, 1, 1);
-    if (auto* text = dialog->Texts.front().Get()) text->SetText("Put this building into the inventory?");
+    if (auto* text = dialog->Texts.front().Get()) Localized(text, "place_building_confirmation_text");
+    if (auto* title = dialog->TitleText.Get()) Localized(title, "place_building_confirmation_title");
+    if (auto* confirm = dialog->Buttons.front().Get()) Localized(confirm->Text.Get(), "place_building_confirmation_button");
     popup._modularComponent = dialog;
     CloseButton(root, popup);
 }
@@ -143,13 +230,13 @@ void RegisterCityPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
     Engine::Templates::Register(BuildCityBuildingItemKey, &BuildBuildCityBuildingItem);
     RegisterPopups(folder, {
-        {PopupIds::CityInfo, &BuildCityInfo},
-        {PopupIds::CityExpand, &BuildCityExpand},
-        {PopupIds::CityBuilding, &BuildCityBuilding},
-        {PopupIds::CityBuildingUpgrade, &BuildCityBuildingUpgrade},
-        {PopupIds::EditCityRoad, &BuildEditCityRoad},
-        {PopupIds::EditCityBuilding, &BuildEditCityBuilding},
-        {PopupIds::PlaceBuildingConfirmation, &BuildPlaceBuildingConfirmation},
+        {PopupIds::CityInfo, Laid(&BuildCityInfo)},
+        {PopupIds::CityExpand, Laid(&BuildCityExpand)},
+        {PopupIds::CityBuilding, Laid(&BuildCityBuilding)},
+        {PopupIds::CityBuildingUpgrade, Laid(&BuildCityBuildingUpgrade)},
+        {PopupIds::EditCityRoad, Laid(&BuildEditCityRoad)},
+        {PopupIds::EditCityBuilding, Laid(&BuildEditCityBuilding)},
+        {PopupIds::PlaceBuildingConfirmation, Laid(&BuildPlaceBuildingConfirmation)},
     });
 }
 

@@ -1,5 +1,10 @@
 #include "Content/Templates/Popups/CityShopPopupTemplates.h"
 
+#include <string_view>
+
+#include "Content/Templates/Popups/PopupLayout.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
+
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
@@ -36,8 +41,10 @@ void Population(Engine::SceneObject& root, Engine::Ref<UX::UXLibButton>& button,
                 Engine::Ref<SW::PopulationInfoTooltipManager>& tooltip) {
     UX::UXLibButton* population = KitButton(root, "PopulationButton");
     population->Layout = population->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(population, Spot::TopLeft, {SideInset, -BodyTop}, {300.0F, 80.0F});
     button = population;
     Engine::UIRect* anchor = Rect(root, "PopulationTooltipPoint");
+    At(*anchor, Spot::TopLeft, {SideInset + 320.0F, -BodyTop}, {10.0F, 80.0F});
     auto* manager = anchor->SceneObject()->AddComponent<SW::PopulationInfoTooltipManager>();
     manager->_tooltipPointRT = anchor;
     tooltip = manager;
@@ -46,47 +53,56 @@ void Population(Engine::SceneObject& root, Engine::Ref<UX::UXLibButton>& button,
 // The cards' row and the label shown when it is empty.
 template <class TPopup>
 void CardsRow(Engine::SceneObject& root, TPopup& popup, Engine::Ref<Engine::SceneObject>& emptyLabel,
-              const std::string& labelName) {
+              const std::string& labelName, std::string_view emptyKey) {
     UX::UXLibHorizontalLayout* row = LiveOps::HorizontalLayout(root, "Cards", 1200.0F);
+    At(row, Spot::Centre, {0.0F, -60.0F}, {1600.0F, 620.0F});
     popup._cardsParent = row->Transform();
     popup._cardsLayout = row;
     popup._cardTemplate = ShippedTemplate<UC::CityBuildingCardBehaviour>(CityBuildingCardPath);
-    emptyLabel = Rect(root, labelName)->SceneObject();
+    Engine::TextComponent* label = Text(root, labelName);
+    At(label, Spot::Centre, {0.0F, -60.0F}, {1000.0F, 80.0F});
+    label->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = emptyKey;
+    emptyLabel = label->SceneObject();
 }
 
 template <class TPopup>
-void BuildShop(Engine::SceneObject& root, std::string_view id) {
+void BuildShop(Engine::SceneObject& root, std::string_view id, std::string_view titleKey) {
     auto& popup = LiveOps::AnimatedPopupRoot<TPopup>(root, id);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, titleKey);
     Population(root, popup._populationButton, popup._populationInfoTooltipManager);
-    CardsRow(root, popup, popup._noOffersLabel, "NoOffersLabel");
+    CardsRow(root, popup, popup._noOffersLabel, "NoOffersLabel", "city_shop_empty");
 }
 
 void BuildShopServiceBuildings(Engine::SceneObject& root) {
-    BuildShop<UP::ShopServiceBuildingsPopupBehaviour>(root, PopupIds::ShopServiceBuildings);
+    BuildShop<UP::ShopServiceBuildingsPopupBehaviour>(root, PopupIds::ShopServiceBuildings, "city_shop_service_title");
 }
 
 void BuildShopResidentialBuildings(Engine::SceneObject& root) {
-    BuildShop<UP::ShopResidentialBuildingsPopupBehaviour>(root, PopupIds::ShopResidentialBuildings);
+    BuildShop<UP::ShopResidentialBuildingsPopupBehaviour>(root, PopupIds::ShopResidentialBuildings,
+                                                          "city_shop_residential_title");
 }
 
-UX::UXLibTabButton* Tab(Engine::SceneObject& root, const std::string& name) {
+// A tab at its place along the top, its label the key's translation.
+UX::UXLibTabButton* Tab(Engine::SceneObject& root, const std::string& name, std::string_view key, float x) {
     Engine::SceneObject& object = *Rect(root, name)->SceneObject();
+    At(RectOf(object), Spot::Top, {x, -BodyTop}, {360.0F, 90.0F});
     auto* engine = object.AddComponent<Engine::Button>();
     auto* tab = object.AddComponent<UX::UXLibTabButton>();
     tab->Button = engine;
     tab->Text = Text(object, name + "Text");
+    tab->Text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
     tab->Image = Image(object, name + "Icon");
+    At(tab->Image.Get(), Spot::Left, {10.0F, 0.0F}, {70.0F, 70.0F});
     return tab;
 }
 
 void BuildBuildingsInventory(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::BuildingsInventoryPopupBehaviour>(root, PopupIds::BuildingsInventory);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "buildings_inventory_title");
     Population(root, popup._populationButton, popup._populationInfoTooltipManager);
-    popup._residentialBuildingsTabButton = Tab(root, "ResidentialBuildingsTab");
-    popup._serviceBuildingsTabButton = Tab(root, "ServiceBuildingsTab");
-    CardsRow(root, popup, popup._noBuildingsInInventoryLabel, "NoBuildingsInInventoryLabel");
+    popup._residentialBuildingsTabButton = Tab(root, "ResidentialBuildingsTab", "buildings_inventory_residential", -200.0F);
+    popup._serviceBuildingsTabButton = Tab(root, "ServiceBuildingsTab", "buildings_inventory_service", 200.0F);
+    CardsRow(root, popup, popup._noBuildingsInInventoryLabel, "NoBuildingsInInventoryLabel", "buildings_inventory_empty");
     popup._functionalityAnimations = popup.PopupGraph;
 }
 
@@ -96,9 +112,9 @@ void RegisterCityShopPopupTemplates(const std::string& folder) {
     LiveOps::RegisterCardTemplates();
     RegisterLaidOut(CityBuildingCardPath, &BuildCityBuildingCard);
     RegisterPopups(folder, {
-        {PopupIds::ShopServiceBuildings, &BuildShopServiceBuildings},
-        {PopupIds::ShopResidentialBuildings, &BuildShopResidentialBuildings},
-        {PopupIds::BuildingsInventory, &BuildBuildingsInventory},
+        {PopupIds::ShopServiceBuildings, Laid(&BuildShopServiceBuildings)},
+        {PopupIds::ShopResidentialBuildings, Laid(&BuildShopResidentialBuildings)},
+        {PopupIds::BuildingsInventory, Laid(&BuildBuildingsInventory)},
     });
 }
 

@@ -166,8 +166,12 @@ bool WorldCamera::GetPlaneIntersectionPoint(Engine::Vector3& positionOnPlane) co
 
 void WorldCamera::RaiseCameraMoved() {
     const Engine::Vector3 position = _cameraData.LastCameraPosition();
+    // The focus is where the camera state looks at the ground: the main camera takes the new place
+    // only in the frame's camera step, after this, so its screen centre would still show the old one.
     Engine::Vector3 focus = position;
-    if (_rawCamera.Get() == nullptr || !GetPlaneIntersectionPoint(focus)) focus = position;
+    const Engine::Ray view(_cameraData.GetCameraPosition(), _cameraData.GetForward());
+    float enter = 0.0F;
+    if (_referencePlane.Raycast(view, enter) && enter >= 0.0F) focus = view.GetPoint(enter);
     if (SubscriptionEventAggregator() == nullptr) return;
     TriggerEventAsync(WorldCameraEvents::CameraMoved{position, focus});
 }

@@ -71,6 +71,8 @@ void CityBuildingBehaviour::Awake() {
 
 void CityBuildingBehaviour::OnDestroy() {
     _tween.Kill();
+    // Its markers point at it: they leave with it.
+    HideCurrentMarker();
     if (s_pickedUpBuilding.Get() == this) s_pickedUpBuilding = Engine::Ref<CityBuildingBehaviour>();
     if (!_subscribed) return;
     _subscribed = false;
