@@ -62,8 +62,8 @@ def note_road_popups(args, out):
         f.write("".join(p + "\n" for p in sorted(opened)))
 
 
-def run(args, **kw):
-    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+def run(args, timeout=120, **kw):
+    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=timeout, **kw)
     note_road_popups(args, r.stdout)
     return r
 
@@ -92,8 +92,9 @@ def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), 
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
+        # A road's own limit, and time to stop after it.
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
-                 "--ca-file", ca, *client_args])
+                 "--ca-file", ca, *client_args], timeout=max(120, seconds + 30))
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
                              "--ca-file", ca])
@@ -229,6 +230,17 @@ def harbour_region():
         "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
                                     "VisualIndex": 1}]},
     }
+
+
+def achievements_to_claim():
+    """The player's blocks with the city goal past its first level (10 of 15: 10 gems to claim) and
+    the yard goal short of its own (1 of 3)."""
+    start = "2026-01-01T00:00:00Z"
+    return {"era_goal": {"EraGoals": [
+        {"DefinitionId": "goal_city", "LastCollectedLevelDefinitionId": None, "Progress": 15, "CreatedAt": start,
+         "LastUpdatedAt": start},
+        {"DefinitionId": "goal_yard", "LastCollectedLevelDefinitionId": None, "Progress": 1, "CreatedAt": start,
+         "LastUpdatedAt": start}]}}
 
 
 def mega_job_held():
@@ -970,6 +982,31 @@ with tempfile.TemporaryDirectory() as data:
         expect(not any(l.startswith("command Player:ChangeName") for l in noted), "the discarded name is not sent", r)
         thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "headquarters":
+        # data/touch/headquarters.txt: the headquarters' home and fleet markers open the achievements
+        # on their tabs, the city goal's first level is claimed; the backend counts it towards the
+        # challenge, whose toast on the station leads to the challenges, where its 1000 company value
+        # points are claimed; the company profile's button opens the company value, whose upgrade
+        # raises the company level.
+        r, noted = play_road(sys.argv[5], 280, blocks=achievements_to_claim())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        steps = ['command EraGoal:CollectLevel {"EraGoalLevelDefinitionId":"goal_city_1"}',
+                 'server command EraGoal:UpdateProgress {"DefinitionId":"goal_challenge","Progress":1',
+                 'command EraGoal:CollectLevel {"EraGoalLevelDefinitionId":"goal_challenge_1"}',
+                 "command Company:LevelUp"]
+        at = [next((i for i, l in enumerate(noted) if l.startswith(step)), -1) for step in steps]
+        expect(all(i >= 0 for i in at) and at == sorted(at),
+               "the achievement's claim, the challenge it counts for, its claim and the level-up, in order: "
+               + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == [
+            "headquarters", "achievements", "headquarters", "achievements", "headquarters", "challenges", "headquarters",
+            "company_profile", "company_value", "company_profile", "headquarters"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("gem 100," in status[0] and "gem 110," in status[-1] and "bonus_company_value_point 1000" in status[-1],
+               "the city goal's 10 gems and the challenge's 1000 company value points: " + str(status[:1] + status[-1:]), r)
     elif case == "account":
         # data/touch/account.txt: the settings' account button opens the account popup, its delete
         # button the account's deletion, each closed again; the back button on the station asks

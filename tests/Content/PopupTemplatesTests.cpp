@@ -90,8 +90,8 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // The popups with a template that no script of data/touch opens yet. An entry goes when a road
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
-    "achievements", "automatization_passenger_location", "automatization_warning", "challenges",
-    "edit_city_building", "city_info", "city_expand", "company_value", "confirmation", "dialogue",
+    "automatization_passenger_location", "automatization_warning",
+    "edit_city_building", "city_info", "city_expand", "confirmation", "dialogue",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
     "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
