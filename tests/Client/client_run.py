@@ -1109,6 +1109,21 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "wagon-shop":
+        # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
+        # button chooses two wagons; the card's price button buys both (one purchase each, 200 money
+        # each) and closes the detail.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        bought = [l for l in noted if l.startswith("command RegularContentOffer:Purchase")]
+        expect(bought == ['command RegularContentOffer:Purchase {"RegularContentOfferDefinitionId":"offer_hopper"}'] * 2,
+               "two hoppers bought: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["regular_offer_shop", "wagon_shop_buy_detail", "regular_offer_shop"],
+               "the shop, the buy detail over it, the shop: " + str(popups_opened(out, collapse=True)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4600, "the two wagons' 400 money paid: " + str(money), r)
     elif case == "pass-offers":
         # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
         # pass; the event pass from the event panel offers its premium and its super-premium pass,

@@ -94,7 +94,7 @@ constexpr std::string_view NoRoadYet[] = {
     "edit_city_building", "city_info", "city_expand", "confirmation", "dialogue",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
-    "restore_confirmation", "edit_city_road", "unsaved_changes", "wagon_shop_buy_detail",
+    "restore_confirmation", "edit_city_road", "unsaved_changes",
     "wagon_shop_stats_detail", "welcome", "buildings_inventory", "shop_residential_buildings",
     "shop_service_buildings", "place_building_confirmation", "city_building", "city_building_upgrade",
     "video", "train_follow", "info_popup", "cinematic_locomotive",
