@@ -1007,6 +1007,19 @@ with tempfile.TemporaryDirectory() as data:
         status = [l for l in out.splitlines() if "warehouse: " in l]
         expect("gem 100," in status[0] and "gem 110," in status[-1] and "bonus_company_value_point 1000" in status[-1],
                "the city goal's 10 gems and the challenge's 1000 company value points: " + str(status[:1] + status[-1:]), r)
+    elif case == "dialogue":
+        # data/touch/dialogue.txt with the main road's coal job given a conversation of three rows:
+        # the job's claim opens the dialogue, the back button steps through its rows and its close
+        # button ends it.
+        r, noted = play_road(sys.argv[5], 200, definitions="UPDATE job SET speech_group_id = 'speech_location_a_2' "
+                                                              "WHERE id = 'job_coal_1';")
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(any(l.startswith("command Job:Complete") and "job_coal_1" in l for l in noted), "the claim: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["dispatch_train", "job_complete", "dialogue"],
+               "the dispatch, the claim, then the conversation: " + str(popups_opened(out, collapse=True)), r)
+        expect("Client: popup closed dialogue" in out, "the dialogue is closed", r)
     elif case == "account":
         # data/touch/account.txt: the settings' account button opens the account popup, its delete
         # button the account's deletion, each closed again; the back button on the station asks

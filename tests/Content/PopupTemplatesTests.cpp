@@ -91,7 +91,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
     "automatization_passenger_location", "automatization_warning",
-    "edit_city_building", "city_info", "city_expand", "confirmation", "dialogue",
+    "edit_city_building", "city_info", "city_expand", "confirmation",
     "disclaimer", "generic_info", "input", "intro", "job_complete_upgrade", "message_box",
     "performance_warning", "player_level_up", "player_restore", "premium_upgrade", "purchase_unavailable",
     "restore_confirmation", "edit_city_road", "unsaved_changes",

@@ -67,7 +67,7 @@ constexpr Shape Shapes[] = {
     {"Popups/news", 10021903899840687206ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},
     {"Assets/Prefabs/UI/Dialogue/RightBubble", 3460034064335548956ULL},
-    {"Popups/dialogue", 18101783028516111172ULL},
+    {"Popups/dialogue", 18163946688447437428ULL},
     {"PopupItems/Dispatch/job_reward_item", 11391786522066159527ULL},
     {"PopupItems/Dispatch/cargo_job_card", 4884811861211568234ULL},
     {"PopupItems/Dispatch/material_job_card", 6507899518751582915ULL},
