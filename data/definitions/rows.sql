@@ -857,13 +857,15 @@ INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loc
      'milestone_premium_50', '');
 
 -- Era goals: the city goal's levels 1 (10), 2 (50) and 3 (100), listed out of order; the fleet goal
--- has no level 1; the yard goal has a single level (3).
-INSERT INTO completion_type (id) VALUES ('population'), ('locomotives');
+-- has no level 1; the yard goal has a single level (3). The challenge counts the achievement levels
+-- collected (the test backend measures it); its single level (1) gives 1000 company value points.
+INSERT INTO completion_type (id) VALUES ('population'), ('locomotives'), ('era_goal_levels');
 
 INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_loca_key, sprite_id) VALUES
     ('goal_city', 'city_growth', 'population', 'goal_city_name', 'goal_city_desc', 'icon_goal_city'),
     ('goal_fleet', 'train_fleet', 'locomotives', 'goal_fleet_name', 'goal_fleet_desc', 'icon_goal_fleet'),
-    ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard');
+    ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard'),
+    ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge');
 
 INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
     ('goal_city_2', 'goal_city', 2, 50,
@@ -872,7 +874,9 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
      '{"Items":[{"Id":"material","Value":"gem","Amount":10,"IsDoubleable":false,"Weight":0}]}', 'goal_city_2'),
     ('goal_city_3', 'goal_city', 3, 100, '', ''),
     ('goal_fleet_2', 'goal_fleet', 2, 5, '', ''),
-    ('goal_yard_1', 'goal_yard', 1, 3, '', '');
+    ('goal_yard_1', 'goal_yard', 1, 3, '', ''),
+    ('goal_challenge_1', 'goal_challenge', 1, 1,
+     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '');
 
 -- The city: its buildings, their stats by era and category, the highway, the parcel chain, the
 -- population milestones and the ambient cars.

@@ -117,15 +117,26 @@ void PopupManager::Open(const PopupParametersPtr& parameters) {
     RequireStack().Open(parameters);
 }
 
+namespace {
+
+// The id of a popup class, or of the popup a parameters class opens (a serialised popup reference
+// names its parameters class); null for neither.
+const std::string* PopupIdOfType(const std::type_index& type) {
+    const std::string* popupId = PopupSystemContext::PopupIdOfPopup(type);
+    return popupId != nullptr ? popupId : PopupSystemContext::PopupIdOfData(type);
+}
+
+} // namespace
+
 void PopupManager::OpenByType(const std::type_index& popupType, const PopupMetadataList* metadata,
                               PopupOptions options) {
-    const std::string* popupId = PopupSystemContext::PopupIdOfPopup(popupType);
+    const std::string* popupId = PopupIdOfType(popupType);
     if (popupId == nullptr) return;
     OpenDefault(*popupId, metadata, nullptr, options);
 }
 
 void PopupManager::OpenByType(const std::type_index& popupType, const PopupMetadata* metadata, PopupOptions options) {
-    const std::string* popupId = PopupSystemContext::PopupIdOfPopup(popupType);
+    const std::string* popupId = PopupIdOfType(popupType);
     if (popupId == nullptr) return;
     OpenDefault(*popupId, nullptr, metadata, options);
 }

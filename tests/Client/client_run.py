@@ -62,8 +62,8 @@ def note_road_popups(args, out):
         f.write("".join(p + "\n" for p in sorted(opened)))
 
 
-def run(args, **kw):
-    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=120, **kw)
+def run(args, timeout=120, **kw):
+    r = subprocess.run([client] + args, capture_output=True, text=True, timeout=timeout, **kw)
     note_road_popups(args, r.stdout)
     return r
 
@@ -93,8 +93,9 @@ def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), 
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
+        # A road's own limit, and time to stop after it.
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
-                 "--ca-file", ca, *client_args])
+                 "--ca-file", ca, *client_args], timeout=max(120, seconds + 30))
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
                              "--ca-file", ca, *restart_args])
@@ -230,6 +231,17 @@ def harbour_region():
         "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
                                     "VisualIndex": 1}]},
     }
+
+
+def achievements_to_claim():
+    """The player's blocks with the city goal past its first level (10 of 15: 10 gems to claim) and
+    the yard goal short of its own (1 of 3)."""
+    start = "2026-01-01T00:00:00Z"
+    return {"era_goal": {"EraGoals": [
+        {"DefinitionId": "goal_city", "LastCollectedLevelDefinitionId": None, "Progress": 15, "CreatedAt": start,
+         "LastUpdatedAt": start},
+        {"DefinitionId": "goal_yard", "LastCollectedLevelDefinitionId": None, "Progress": 1, "CreatedAt": start,
+         "LastUpdatedAt": start}]}}
 
 
 def mega_job_held():
@@ -1055,6 +1067,44 @@ with tempfile.TemporaryDirectory() as data:
         expect(not any(l.startswith("command Player:ChangeName") for l in noted), "the discarded name is not sent", r)
         thrown = [l for l in (out + r.stderr).splitlines() if "Exception" in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "headquarters":
+        # data/touch/headquarters.txt: the headquarters' home and fleet markers open the achievements
+        # on their tabs, the city goal's first level is claimed; the backend counts it towards the
+        # challenge, whose toast on the station leads to the challenges, where its 1000 company value
+        # points are claimed; the company profile's button opens the company value, whose upgrade
+        # raises the company level.
+        r, noted = play_road(sys.argv[5], 280, blocks=achievements_to_claim())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        steps = ['command EraGoal:CollectLevel {"EraGoalLevelDefinitionId":"goal_city_1"}',
+                 'server command EraGoal:UpdateProgress {"DefinitionId":"goal_challenge","Progress":1',
+                 'command EraGoal:CollectLevel {"EraGoalLevelDefinitionId":"goal_challenge_1"}',
+                 "command Company:LevelUp"]
+        at = [next((i for i, l in enumerate(noted) if l.startswith(step)), -1) for step in steps]
+        expect(all(i >= 0 for i in at) and at == sorted(at),
+               "the achievement's claim, the challenge it counts for, its claim and the level-up, in order: "
+               + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == [
+            "headquarters", "achievements", "headquarters", "achievements", "headquarters", "challenges", "headquarters",
+            "company_profile", "company_value", "company_profile", "headquarters"],
+               "the popups as the player saw them: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect("gem 100," in status[0] and "gem 110," in status[-1] and "bonus_company_value_point 1000" in status[-1],
+               "the city goal's 10 gems and the challenge's 1000 company value points: " + str(status[:1] + status[-1:]), r)
+    elif case == "dialogue":
+        # data/touch/dialogue.txt with the main road's coal job given a conversation of three rows:
+        # the job's claim opens the dialogue, the back button steps through its rows and its close
+        # button ends it.
+        r, noted = play_road(sys.argv[5], 200, definitions="UPDATE job SET speech_group_id = 'speech_location_a_2' "
+                                                              "WHERE id = 'job_coal_1';")
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        expect(any(l.startswith("command Job:Complete") and "job_coal_1" in l for l in noted), "the claim: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["dispatch_train", "job_complete", "dialogue"],
+               "the dispatch, the claim, then the conversation: " + str(popups_opened(out, collapse=True)), r)
+        expect("Client: popup closed dialogue" in out, "the dialogue is closed", r)
     elif case == "account":
         # data/touch/account.txt: the settings' account button opens the account popup, its delete
         # button the account's deletion, each closed again; the back button on the station asks
@@ -1170,6 +1220,21 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "wagon-shop":
+        # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
+        # button chooses two wagons; the card's price button buys both (one purchase each, 200 money
+        # each) and closes the detail.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        bought = [l for l in noted if l.startswith("command RegularContentOffer:Purchase")]
+        expect(bought == ['command RegularContentOffer:Purchase {"RegularContentOfferDefinitionId":"offer_hopper"}'] * 2,
+               "two hoppers bought: " + str(noted), r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+        expect(popups_opened(out, collapse=True) == ["regular_offer_shop", "wagon_shop_buy_detail", "regular_offer_shop"],
+               "the shop, the buy detail over it, the shop: " + str(popups_opened(out, collapse=True)), r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4600, "the two wagons' 400 money paid: " + str(money), r)
     elif case == "pass-offers":
         # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
         # pass; the event pass from the event panel offers its premium and its super-premium pass,

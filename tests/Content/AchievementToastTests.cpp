@@ -1,7 +1,8 @@
 // The era goal toast of the HUD in the booted client: a goal whose next level is reached on the
 // station screen is announced for 5 seconds, goals reached together one after the other; its
-// button leads to the headquarters on the goal's tab; it shows only on the station screen, while
-// the HUD is not hidden at once and while the achievements are switched on.
+// button, reached by a finger at its centre, leads to the headquarters on the goal's tab; it shows
+// only on the station screen, while the HUD is not hidden at once and while the achievements are
+// switched on.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "Content/BootedGameFixture.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Input/TouchScript.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/EraGoal/EraGoalEvents.h"
@@ -117,6 +119,10 @@ TEST_F(AchievementToastTest, ItsButtonLeadsToTheHeadquartersOnTheGoalsTabAndMove
     Progress("goal_yard", 3);
     ASSERT_EQ(Shown(*toast), "goal_yard");
 
+    // A finger at the button's centre reaches it through the toast's picture, texts and bar.
+    RunFrame(0.25);
+    Engine::Vector2 at;
+    EXPECT_EQ(Engine::TouchPlayer::ReachFault(*toast->_claimButton->SceneObject(), at), "");
     Engine::PointerEventData tap;
     EXPECT_EQ(Engine::ExecutePointerClick(*toast->_claimButton->SceneObject(), tap), 1);
     EXPECT_EQ(Shown(*toast), "") << "the toast moves on, and nothing is queued";

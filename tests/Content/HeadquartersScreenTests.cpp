@@ -164,22 +164,27 @@ TEST_F(HeadquartersScreenTest, TheHeadquartersSceneShowsItsMainViewsMarkersAndSw
     }
     Tap(MarkerOfType(HQMarkerTypeEnum::EDIT_PROFILE));
     EXPECT_TRUE(Frames([] { return IsOpen<UIP::CompanyProfilePopupBehaviour>(); })) << "the profile opened";
-    PopupManager::Instance().Get<UIP::CompanyProfilePopupBehaviour>()->Close(true);
+    PopupManager::Instance().CloseSpecific("company_profile", 0, true);
     Frames([] { return !IsOpen<UIP::CompanyProfilePopupBehaviour>(); });
 
     // Back to the main view: the city marker opens the achievements on its tab.
     bus->Trigger(HeadquartersSetCameraViewEvent{HeadquartersCameraViewType::Main, true});
     EXPECT_EQ(camera->LastCameraPresetType(), CameraPresetTypeEnum::hq_main);
     EXPECT_EQ(ActivePivots(*screen), mainView);
-    RunFrame(0.05);
+    ASSERT_TRUE(Frames([city] { return city->SceneObject()->ActiveSelf(); }))
+        << "the markers show again under the headquarters' own popup";
     Tap(city);
     ASSERT_TRUE(Frames([] { return IsOpen<UIP::AchievementsPopupBehaviour>(); })) << "the achievements opened";
-    PopupManager::Instance().Get<UIP::AchievementsPopupBehaviour>()->Close(true);
+    RunFrame(0.05);
+    EXPECT_FALSE(city->SceneObject()->ActiveSelf()) << "the markers hide under a popup over the headquarters' own";
+    PopupManager::Instance().CloseSpecific("achievements", 0, true);
     Frames([] { return !IsOpen<UIP::AchievementsPopupBehaviour>(); });
+    Frames([city] { return city->SceneObject()->ActiveSelf(); });
     Tap(MarkerOfType(HQMarkerTypeEnum::NEWS));
     ASSERT_TRUE(Frames([] { return IsOpen<UIP::MessageBoardPopupBehaviour>(); })) << "the news opened";
-    PopupManager::Instance().Get<UIP::MessageBoardPopupBehaviour>()->Close(true);
+    PopupManager::Instance().CloseSpecific("news", 0, true);
     Frames([] { return !IsOpen<UIP::MessageBoardPopupBehaviour>(); });
+    Frames([city] { return city->SceneObject()->ActiveSelf(); });
 
     // The campaign marker leads to the era's map; leaving releases the headquarters and its markers.
     const Engine::Ref<Engine::Transform> campaignPivot = screen->MarkerPivotCampaign;

@@ -145,6 +145,8 @@ const std::map<std::string, std::string>& Titles() {
         {"market", "Market"},
         {"locomotive_depot", "Locomotive depot"},
         {"wagon_depo", "Wagon depot"},
+        {"achievements", "Achievements"},
+        {"challenges", "Challenges"},
     };
     return titles;
 }

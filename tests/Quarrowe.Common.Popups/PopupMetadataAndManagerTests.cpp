@@ -128,6 +128,10 @@ TEST_F(PopupManagerTest, OpeningByIdOrClassUsesDefaultParameters) {
     Manager().Open(std::string("unregistered"), static_cast<const PopupMetadataList*>(nullptr));
     Manager().OpenByType<UnnamedPopup>();
     EXPECT_EQ(Stack().Entries().size(), 1U);
+    // A button's popup reference names the parameters class: its popup opens the same way.
+    Manager().OpenByType(typeid(WindowParameters), static_cast<const PopupMetadataList*>(nullptr), PopupOptions::None);
+    ASSERT_EQ(Stack().Entries().size(), 2U);
+    EXPECT_EQ(Stack().Entries().back()->Popup->PopupId(), "window");
 }
 
 TEST_F(PopupManagerTest, TheBackButtonReachesOnlyTheTopmostPopup) {

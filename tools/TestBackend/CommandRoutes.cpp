@@ -46,6 +46,20 @@ void CommandEndpoints::Respond(std::string command, Responder responder) {
     _responders[std::move(command)] = std::move(responder);
 }
 
+void CommandEndpoints::AlsoRespond(std::string command, Responder responder) {
+    std::lock_guard lock(_mutex);
+    Responder& slot = _responders[std::move(command)];
+    if (!slot) {
+        slot = std::move(responder);
+        return;
+    }
+    slot = [earlier = std::move(slot), later = std::move(responder)](const Json& parameters) {
+        std::vector<Json> commands = earlier(parameters);
+        for (Json& command : later(parameters)) commands.push_back(std::move(command));
+        return commands;
+    };
+}
+
 CommandEndpoints::Responder CommandEndpoints::EventStart(std::map<std::string, Json> eventsByRun) {
     auto answered = std::make_shared<int>(0);
     return [eventsByRun = std::move(eventsByRun), answered](const Json& parameters) {

@@ -43,6 +43,10 @@ public:
     // answer kept from the first attempt.
     using Responder = std::function<std::vector<Json>(const Json& parameters)>;
     void Respond(std::string command, Responder responder);
+    // As Respond, but after the responder the command has already (when it has one): its answer
+    // is both responders' server commands, the earlier's first (a command that several plays
+    // answer, such as the heartbeat).
+    void AlsoRespond(std::string command, Responder responder);
     // A responder for "Event:Start": a run it holds is answered with the backend's own "Event:Start"
     // carrying that run's record; a run it does not hold gets no answer.
     static Responder EventStart(std::map<std::string, Json> eventsByRun);

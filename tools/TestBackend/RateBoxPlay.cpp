@@ -19,7 +19,7 @@ void Install(Server& server, bool askRating) {
     }
     if (!askRating) return;
     auto asked = std::make_shared<std::atomic<bool>>(false);
-    server.Commands().Respond("Game:Heartbeat", [asked](const CommandEndpoints::Json&) {
+    server.Commands().AlsoRespond("Game:Heartbeat", [asked](const CommandEndpoints::Json&) {
         std::vector<CommandEndpoints::Json> commands;
         if (!asked->exchange(true)) commands.push_back(CommandEndpoints::ServerCommand("RateBox:Open", "rate-box-open-1"));
         CommandNotes::ServerCommands(commands);

@@ -13,7 +13,8 @@
 // (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h), its stat upgrades
 // (DepotPlay.h), its mega job (MegaJobPlay.h), its buildings' upgrades (UpgradePlay.h), its
 // company's logo (CompanyPlay.h), its gifts (GiftPlay.h), its supply depot and cargo lines
-// (SupplyDepotPlay.h), its event pass claims (EventPlay.h) and its era change (EraPlay.h) are
+// (SupplyDepotPlay.h), its event pass claims (EventPlay.h), its era change (EraPlay.h) and its
+// era goals and company level (HeadquartersPlay.h) are
 // checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
@@ -50,6 +51,7 @@
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/GiftPlay.h"
 #include "TestBackend/LevelUpPlay.h"
+#include "TestBackend/HeadquartersPlay.h"
 #include "TestBackend/MegaJobPlay.h"
 #include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
@@ -258,6 +260,7 @@ int main(int argc, char** argv) {
             TestBackend::EventPlay::Install(server, players, definitions);
             TestBackend::EraPlay::Install(server, players, definitions);
             TestBackend::CityPlay::Install(server, players, definitions);
+            TestBackend::HeadquartersPlay::Install(server, players, definitions);
             TestBackend::RateBoxPlay::Install(server, askRating);
             if (offerRestore) TestBackend::RestorePlay::Install(server, players);
             // The tutorial's groups, the end of a new player's first session (TutorialPlay.h), the

@@ -50,16 +50,18 @@ void BuildHeadquartersScene(Engine::Scene) {
     auto* screen = root->AddComponent<HeadquartersScreen3DBehaviour>();
     screen->_cameraPivotMain = pivot("CameraPivotMain", {0.0F, 10.0F, 0.0F});
     screen->_cameraPivotCompany = pivot("CameraPivotCompany", {0.0F, 30.0F, 0.0F});
-    screen->MarkerPivotCampaign = pivot("MarkerPivotCampaign", {-20.0F, 8.0F, 0.0F});
-    screen->MarkerPivotCity = pivot("MarkerPivotCity", {-10.0F, 8.0F, 0.0F});
+    // A marker is its icon and its label side by side, about 20 units wide as the view cameras see
+    // the facade: 24 apart, each stands clear of its neighbours and a finger reaches every one.
+    screen->MarkerPivotCampaign = pivot("MarkerPivotCampaign", {-48.0F, 8.0F, 0.0F});
+    screen->MarkerPivotCity = pivot("MarkerPivotCity", {-24.0F, 8.0F, 0.0F});
     screen->MarkerPivotHome = pivot("MarkerPivotHome", {0.0F, 8.0F, 0.0F});
-    screen->MarkerPivotFleet = pivot("MarkerPivotFleet", {10.0F, 8.0F, 0.0F});
-    screen->MarkerPivotNews = pivot("MarkerPivotNews", {20.0F, 8.0F, 0.0F});
-    screen->MarkerPivotVIP = pivot("MarkerPivotVIP", {-15.0F, 28.0F, 0.0F});
-    screen->MarkerPivotCompanyValue = pivot("MarkerPivotCompanyValue", {-5.0F, 28.0F, 0.0F});
-    screen->MarkerPivotChallanges = pivot("MarkerPivotChallanges", {5.0F, 28.0F, 0.0F});
-    screen->MarkerPivotEditProfile = pivot("MarkerPivotEditProfile", {15.0F, 28.0F, 0.0F});
-    screen->MarkerPivotCompetitions = pivot("MarkerPivotCompetitions", {25.0F, 28.0F, 0.0F});
+    screen->MarkerPivotFleet = pivot("MarkerPivotFleet", {24.0F, 8.0F, 0.0F});
+    screen->MarkerPivotNews = pivot("MarkerPivotNews", {48.0F, 8.0F, 0.0F});
+    screen->MarkerPivotVIP = pivot("MarkerPivotVIP", {-36.0F, 28.0F, 0.0F});
+    screen->MarkerPivotCompanyValue = pivot("MarkerPivotCompanyValue", {-12.0F, 28.0F, 0.0F});
+    screen->MarkerPivotChallanges = pivot("MarkerPivotChallanges", {12.0F, 28.0F, 0.0F});
+    screen->MarkerPivotEditProfile = pivot("MarkerPivotEditProfile", {36.0F, 28.0F, 0.0F});
+    screen->MarkerPivotCompetitions = pivot("MarkerPivotCompetitions", {60.0F, 28.0F, 0.0F});
     root->SetActive(true);
 }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }

@@ -29,6 +29,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/UI/Markers/Headquarters/HeadquartersMarkerBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/Event03ShipMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/RegionMarker.h"
@@ -297,13 +298,17 @@ Markers::MapRegionMarkerTaskBehaviour* BuildMapRegionTask(Engine::SceneObject& p
     return task;
 }
 
+// A headquarters marker's face on the screen: about 20 units of the facade as its cameras see it.
+constexpr Engine::Vector2 HeadquartersMarkerFace{230.0F, 90.0F};
+
 // A marker on the headquarters' facade: its labelled button with the icon beside the label, and
-// the dot of an era goal ready to claim. It stays while popups are open: the headquarters' own
-// popup is always over it.
+// the dot of an era goal ready to claim. It stays under the headquarters' own popup, which is
+// always open on its screen, and hides under every popup opened over that one.
 void BuildHeadquartersMarker(Engine::SceneObject& root) {
     root.SetName("HeadquartersMarker");
     auto* marker = root.AddComponent<Markers::HeadquartersMarkerBehaviour>();
-    marker->HideOnOpenPopup = false;
+    marker->HideOnOpenPopup = true;
+    marker->StaysUnderPopup = std::string(Game::Presentation::UI::Popup::PopupIds::Headquarters);
     Engine::UIRect* buttonRect = Rect(root, "Button");
     Engine::SceneObject& buttonObject = *buttonRect->SceneObject();
     // The button is the marker's face, without a control of its own: a finger's tap on it goes up
@@ -319,7 +324,17 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     button->Text = Engine::Ref<Engine::TextComponent>(
         Rect(*row->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
     marker->_button = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton>(button);
+    // The face holds the icon and the label beside it, so that a finger on either reaches the
+    // marker; the dot stands on its top right corner.
+    namespace Spot = Popups::Spot;
+    Popups::At(*buttonRect, Spot::Bottom, {0.0F, 20.0F}, HeadquartersMarkerFace);
+    Popups::Stretch(*row);
+    Popups::At(*dynamic_cast<Engine::UIRect*>(icon->SceneObject()->Transform()), Spot::Left, {0.0F, 0.0F}, {70.0F, 70.0F});
+    Popups::At(*dynamic_cast<Engine::UIRect*>(button->Text->SceneObject()->Transform()), Spot::Right, {0.0F, 0.0F},
+               {HeadquartersMarkerFace.x - 80.0F, 80.0F});
     Engine::UIRect* badgeRect = Rect(root, "Badge");
+    Popups::At(*badgeRect, Spot::Bottom, {HeadquartersMarkerFace.x / 2.0F, 20.0F + HeadquartersMarkerFace.y - 30.0F},
+               {30.0F, 30.0F});
     auto* badge = badgeRect->SceneObject()->AddComponent<Badge>();
     badge->Holder = Engine::Ref<Engine::SceneObject>(Rect(*badgeRect->SceneObject(), "Holder")->SceneObject());
     marker->_gameNotification = Engine::Ref<Badge>(badge);

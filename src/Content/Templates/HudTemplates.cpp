@@ -486,7 +486,10 @@ void AddAchievementNotification(Engine::UIRect& canvas) {
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = PanelBar(*content, "ProgressBar");
     At(*bar->MainRT(), {0.0F, 0.0F}, {140.0F, 20.0F}, {460.0F, 30.0F});
     toast->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
-    // The claim button lies over the whole toast, under its picture and texts.
+    // The claim button lies over the whole toast, under its picture, texts and bar, which leave a
+    // finger's touch to it.
+    for (Engine::Graphic* graphic : content->SceneObject()->GetComponentsInChildren<Engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
     UXLibButton* claim = KitButton(*content, "ClaimButton");
     Stretch(*claim->MainRT());
     claim->MainRT()->SetSiblingIndex(0);

@@ -792,6 +792,18 @@ void BuildDialogue(Engine::SceneObject& root) {
     popup._actionButton = KitButton(root, "ActionButton");
     popup._skipTesterButton = KitButton(root, "SkipTesterButton");
     CloseButton(root, popup);
+    // The speakers stand at the bottom corners with their gradients behind them, the bubbles run
+    // down the middle between them; the action below the bubbles, the testers' skip in the top left
+    // corner, the close in the top right.
+    for (Engine::SceneObject* side : {popup._leftCharacterGradientBg.Get(), popup._rightCharacterGradientBg.Get()}) {
+        const bool left = side == popup._leftCharacterGradientBg.Get();
+        At(RectOf(*side), left ? Spot::BottomLeft : Spot::BottomRight, {0.0F, 0.0F}, {520.0F, 760.0F});
+    }
+    At(popup._leftCharacterRawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, {400.0F, 700.0F});
+    At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, 0.0F}, {400.0F, 700.0F});
+    ScrollBody(scroll, {.Left = 560.0F, .Right = 560.0F, .Top = BodyTop, .Bottom = BodyBottom + ActionButtonSize.y + 40.0F});
+    At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
+    At(popup._skipTesterButton.Get(), Spot::TopLeft, {SideInset, -30.0F}, {220.0F, 100.0F});
 }
 
 } // namespace
@@ -836,7 +848,7 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
     RegisterLaidOut(DialogueLeftBubblePath, &BuildDialogueBubble);
     RegisterLaidOut(DialogueRightBubblePath, &BuildDialogueBubble);
     RegisterPopups(folder, {
-        {"dialogue", &BuildDialogue},
+        {"dialogue", Laid(&BuildDialogue)},
     });
 }
 

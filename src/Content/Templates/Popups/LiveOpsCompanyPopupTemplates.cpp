@@ -13,6 +13,8 @@
 #include "Scripts/Game/Presentation/UI/Popups/CompanyName/CompanyNamePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyProfile/CompanyProfilePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/CompanyValue/CompanyValuePopupBehaviour.h"
+#include "Scripts/Utils/OpenPopupButtonBehaviour.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 
 namespace Content::Templates::Popups::LiveOps {
 
@@ -22,6 +24,9 @@ namespace UX = Quarrowe::Common::UxLibrary;
 namespace UP = Game::Presentation::UI::Popups;
 namespace SW = Game::Presentation::SharedWidgets;
 using Game::Presentation::UI::Popup::PopupIds;
+
+// The company profile's button to the company value, the template's own text.
+constexpr std::string_view CompanyValueButtonKey = "GUI063";
 
 // The panel's buttons in the popup's order: discard, then save.
 void BuildCompanyName(Engine::SceneObject& root) {
@@ -142,6 +147,14 @@ void BuildCompanyProfile(Engine::SceneObject& root) {
     At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
     popup._closeButton = PlainButton(root, "CloseButton");
     At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
+    // Below the bar, the button to the company's value among its competitors.
+    auto* value = KitButton(root, "CompanyValueButton");
+    value->Text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId =
+        CompanyValueButtonKey;
+    Stretch(value->Text.Get());
+    At(value, Spot::Centre, {0.0F, -390.0F}, {420.0F, ActionButtonSize.y});
+    value->SceneObject()->AddComponent<Utils::OpenPopupButtonBehaviour>()->Popup =
+        Quarrowe::Common::Utils::Referencable::ReferencablePopup::Of<UP::CompanyValuePopupParameters>();
 }
 
 // A bar of the company value graph: 50 high at the least, 250 at the most.

@@ -17,6 +17,7 @@
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
 #include "Quarrowe.Common.UxLibrary/Collect/UXLibCollectSystemConfig.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopups.h"
 #include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupBehaviour.h"
@@ -94,32 +95,53 @@ void BuildTutorialVideo(Engine::SceneObject& root) {
 
 using Game::Presentation::UI::SharedComponents::HeadquartersTaskCardBehaviour;
 
-// One era goal card: picture and name, description, progress, the claim button, the rewards in a
-// row (their tile kept inactive, outside the row it fills), and the two looks.
+// The achievements popup's title, the template's own text.
+constexpr std::string_view AchievementsTitleKey = "hq_achievements_title";
+
+// One era goal card across the list: its picture at the left with the name and description
+// beside it and the progress below them; the rewards in a row (their tile kept inactive, outside
+// the row it fills) before the claim button at the right; and the two looks.
+constexpr Engine::Vector2 TaskCardSize{1500.0F, 200.0F};
+
 void BuildTaskCard(Engine::SceneObject& root) {
-    if (auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform())) rect->SetSizeDelta({700.0F, 160.0F});
+    RectOf(root).SetSizeDelta(TaskCardSize);
     auto* card = root.AddComponent<HeadquartersTaskCardBehaviour>();
     auto* info = KitComponent(root, "TaskInfo");
     info->Image = Image(*info->SceneObject(), "TaskImage");
+    // The info is its picture; the name stands beside it.
+    At(info, Spot::Left, {20.0F, 0.0F}, {160.0F, 160.0F});
+    Stretch(info->Image.Get());
+    At(info->Text.Get(), Spot::TopLeft, {180.0F, 0.0F}, {680.0F, 60.0F});
     card->_taskInfo = info;
     card->_descriptionText = Text(root, "DescriptionText");
+    At(card->_descriptionText, Spot::Left, {200.0F, 0.0F}, {680.0F, 50.0F});
     card->_progressBar = Bar(root, "ProgressBar", {.ValueText = true});
+    At(card->_progressBar, Spot::BottomLeft, {200.0F, 20.0F}, {640.0F, 40.0F});
+    BarFace(*card->_progressBar);
     card->_actionButton = KitButton(root, "ActionButton");
+    At(card->_actionButton, Spot::Right, {-20.0F, 0.0F}, {300.0F, 110.0F});
     auto* reward = KitComponent(root, "RewardTemplate", 1);
     reward->Image = Image(*reward->SceneObject(), "RewardTemplateImage");
+    RectOf(reward).SetSizeDelta({120.0F, 120.0F});
+    At(reward->Image.Get(), Spot::Top, {0.0F, 0.0F}, {90.0F, 80.0F});
+    At(reward->Text.Get(), Spot::Bottom, {0.0F, 0.0F}, {120.0F, 40.0F});
+    Stretch(*reward->SubComponents.front().MainHolder);
     reward->SceneObject()->SetActive(false);
     card->_rewardTemplate = reward;
     Engine::UIRect* rewards = Rect(root, "Rewards");
+    At(*rewards, Spot::Right, {-340.0F, 0.0F}, {260.0F, 130.0F});
     card->_rewardsParent = rewards;
     card->_layoutRewards = rewards->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     card->_cardStateManager = States(root, "CardStates", {card->_stateDefault, card->_stateClaim});
     card->_difficultyStateManager = States(root, "DifficultyStates", {card->_stateNormal, card->_stateHard});
 }
 
-// The cards' scroll with its vertical layout, and the popup's own animation graph.
+// The cards' scroll below what stands above it (top, from the popup's top edge) with its vertical
+// layout, and the popup's own animation graph.
 template <class TPopup>
-void TaskCardList(Engine::SceneObject& root, TPopup& popup) {
-    ScrollParts scroll = Scroll(root, "TaskCards");
+void TaskCardList(Engine::SceneObject& root, TPopup& popup, float top) {
+    ScrollParts scroll = Scroll(root, "TaskCards", false, {TaskCardSize.x, 700.0F});
+    ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = top, .Bottom = BodyBottom});
     popup._taskCardsContent = scroll.Content;
     popup._taskCardsLayout = scroll.Content->SceneObject()->template AddComponent<UX::UXLibVerticalLayout>();
     popup._headquartersTaskCardTemplate = ShippedTemplate<HeadquartersTaskCardBehaviour>(TaskCardItemPath);
@@ -128,45 +150,64 @@ void TaskCardList(Engine::SceneObject& root, TPopup& popup) {
     popup._functionalityAnimations.GraphController = graph;
 }
 
-// A tab "<name>" with its icon "<name>Icon".
-UX::UXLibTabButton* AchievementsTab(Engine::SceneObject& parent, const std::string& name) {
+// The title bar with its close button and the title's own text; the info button in the top left
+// corner and the back button (hidden by the popups) beside it.
+template <class TPopup>
+void TaskCardsTitle(Engine::SceneObject& root, TPopup& popup, std::string_view titleKey) {
+    TitleBarParts bar = TitleBar(root, nullptr, titleKey);
+    popup._closeButton = bar.Close->SceneObject()->AddComponent<UX::UXLibButton>();
+    popup._closeButton->Button = bar.Close;
+    popup._infoButton = PlainButton(root, "InfoButton");
+    At(popup._infoButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
+    popup._backButton = KitButton(root, "BackButton");
+    At(popup._backButton, Spot::TopLeft, {SideInset + 130.0F, -30.0F}, {110.0F, 100.0F});
+}
+
+constexpr Engine::Vector2 AchievementsTabSize{320.0F, 90.0F};
+
+// A tab "<name>" with its icon "<name>Icon" and its label's own text.
+UX::UXLibTabButton* AchievementsTab(Engine::SceneObject& parent, const std::string& name, std::string_view labelKey, int index) {
     auto* tab = KitSwitch<UX::UXLibTabButton>(parent, name);
     tab->Image = Image(*tab->SceneObject(), name + "Icon");
+    At(tab, Spot::Left, {static_cast<float>(index) * (AchievementsTabSize.x + 20.0F), 0.0F}, AchievementsTabSize);
+    At(tab->Image.Get(), Spot::Left, {10.0F, 0.0F}, {70.0F, 70.0F});
+    At(tab->Text.Get(), Spot::Right, {-10.0F, 0.0F}, {220.0F, 70.0F});
+    tab->Text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = labelKey;
     return tab;
 }
 
+// The three tabs in a row below the title, the cards of the chosen one below them.
 void BuildAchievements(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AchievementsPopupBehaviour>(root, "achievements");
-    TitleBarParts bar = TitleBar(root);
-    popup._closeButton = bar.Close->SceneObject()->AddComponent<UX::UXLibButton>();
-    popup._closeButton->Button = bar.Close;
-    popup._backButton = KitButton(root, "BackButton");
-    popup._infoButton = PlainButton(root, "InfoButton");
-    Engine::SceneObject& tabs = *Rect(root, "TabButtons")->SceneObject();
+    TaskCardsTitle(root, popup, AchievementsTitleKey);
+    Engine::UIRect* tabsRect = Rect(root, "TabButtons");
+    Band(*tabsRect, {.Inset = BodyTop, .Height = AchievementsTabSize.y, .SideInset = SideInset});
+    Engine::SceneObject& tabs = *tabsRect->SceneObject();
     popup._tabButtonsLayout = tabs.AddComponent<UX::UXLibHorizontalLayout>();
-    popup._cityTabButton = AchievementsTab(tabs, "CityTab");
-    popup._fleetTabButton = AchievementsTab(tabs, "FleetTab");
-    popup._homebaseTabButton = AchievementsTab(tabs, "HomebaseTab");
-    TaskCardList(root, popup);
+    popup._cityTabButton = AchievementsTab(tabs, "CityTab", "GUI060", 0);
+    popup._fleetTabButton = AchievementsTab(tabs, "FleetTab", "GUI058", 1);
+    popup._homebaseTabButton = AchievementsTab(tabs, "HomebaseTab", "GUI057", 2);
+    TaskCardList(root, popup, BodyTop + AchievementsTabSize.y + 20.0F);
 }
 
-// The ribbon with the company level's name and its progress, and the company value points'
-// collect flight handed to each card.
+// The ribbon with the company level's name and its progress below the title, the cards below it,
+// and the company value points' collect flight handed to each card.
 void BuildChallenges(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ChallengesPopupBehaviour>(root, "challenges");
-    TitleBarParts bar = TitleBar(root);
-    popup._closeButton = bar.Close->SceneObject()->AddComponent<UX::UXLibButton>();
-    popup._closeButton->Button = bar.Close;
-    popup._backButton = KitButton(root, "BackButton");
-    popup._infoButton = PlainButton(root, "InfoButton");
-    Engine::SceneObject& ribbon = *Rect(root, "Ribbon")->SceneObject();
+    TaskCardsTitle(root, popup, "GUI066");
+    Engine::UIRect* ribbonRect = Rect(root, "Ribbon");
+    Band(*ribbonRect, {.Inset = BodyTop, .Height = 90.0F, .SideInset = SideInset});
+    Engine::SceneObject& ribbon = *ribbonRect->SceneObject();
     popup._ribbonHeaderText = Text(ribbon, "RibbonHeaderText");
+    At(popup._ribbonHeaderText, Spot::Left, {0.0F, 0.0F}, {600.0F, 70.0F});
     popup._ribbonHeaderProgressBar = Bar(ribbon, "RibbonHeaderProgressBar", {.ValueText = true});
+    At(popup._ribbonHeaderProgressBar, Spot::Right, {0.0F, 0.0F}, {800.0F, 50.0F});
+    BarFace(*popup._ribbonHeaderProgressBar);
     auto* config = Rect(root, "CollectSystemConfig")->SceneObject()->AddComponent<UX::UXLibCollectSystemConfig>();
     config->IsTargetObject = true;
     config->TargetObject = popup._ribbonHeaderProgressBar->SceneObject()->Transform();
     popup._collectSystemConfig = config;
-    TaskCardList(root, popup);
+    TaskCardList(root, popup, BodyTop + 110.0F);
 }
 
 } // namespace
@@ -176,10 +217,10 @@ void RegisterPlayerPopupTemplates(const std::string& folder) {
         {"social_invite", &BuildSocialInvite},
     });
     // The card first: both lists instantiate it.
-    Engine::UITemplates::RegisterAsset(TaskCardItemPath, &BuildTaskCard);
+    RegisterLaidOut(TaskCardItemPath, Laid(&BuildTaskCard));
     RegisterPopups(folder, {
-        {"achievements", &BuildAchievements},
-        {"challenges", &BuildChallenges},
+        {"achievements", Laid(&BuildAchievements)},
+        {"challenges", Laid(&BuildChallenges)},
         {"video", &BuildVideo},
     });
     Engine::Templates::Register(TutorialVideoKey, &BuildTutorialVideo);

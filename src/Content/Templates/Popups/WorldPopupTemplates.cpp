@@ -5,6 +5,7 @@
 
 #include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Canvas.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
@@ -37,6 +38,12 @@ UI::HeadquartersEraProgressBehaviour* EraProgress(Engine::SceneObject& parent) {
     badge->Image = Image(*badgeRect->SceneObject(), "EraBadgeImage");
     progress->_eraBadge = badge;
     progress->_tooltipPoint = Rect(object, "TooltipPoint");
+    // The year's badge at the left, the bar beside it, the reminder's point above the bar.
+    At(badgeRect, Spot::Left, {0.0F, 0.0F}, {160.0F, 120.0F});
+    Stretch(badge->Text.Get());
+    At(progress->_progressBar, Spot::Right, {0.0F, 0.0F}, {700.0F, 50.0F});
+    BarFace(*progress->_progressBar);
+    At(progress->_tooltipPoint, Spot::Top, {80.0F, 40.0F}, {10.0F, 10.0F});
     return progress;
 }
 
@@ -48,7 +55,11 @@ UI::HeadquartersCompanyValueBehaviour* CompanyValue(Engine::SceneObject& parent)
     company->_progressBar = Bar(object, "CompanyValueBar");
     company->_progressBar->Text = Text(*company->_progressBar->SceneObject(), "CompanyValueBarLabel");
     company->_companyNameText = Text(object, "CompanyName");
-    Image(object, "CompanyLogo");
+    // The logo at the left, the name over the bar beside it.
+    At(Image(object, "CompanyLogo"), Spot::Left, {0.0F, 0.0F}, {120.0F, 120.0F});
+    At(company->_companyNameText, Spot::TopRight, {0.0F, 0.0F}, {700.0F, 60.0F});
+    At(company->_progressBar, Spot::BottomRight, {0.0F, 0.0F}, {700.0F, 50.0F});
+    BarFace(*company->_progressBar);
     return company;
 }
 
@@ -75,6 +86,14 @@ void BuildHeadquarters(Engine::SceneObject& root) {
     popup._infoButton = PlainButton(root, "InfoButton");
     popup._closeButton = PlainButton(root, "CloseButton");
     popup._toggle = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ViewToggle");
+    // The building and its markers fill the middle: the info and close buttons in the top corners,
+    // the era progress (main view) or the company value (company view) along the bottom, the
+    // view's switch at its right.
+    At(popup._infoButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
+    At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
+    At(popup._eraProgress, Spot::Bottom, {0.0F, BodyBottom}, {880.0F, 120.0F});
+    At(popup._companyValue, Spot::Bottom, {0.0F, BodyBottom}, {840.0F, 120.0F});
+    At(popup._toggle, Spot::BottomRight, {-SideInset, BodyBottom}, {240.0F, 110.0F});
 }
 
 // The popup is open on the next animation step; the change of era plays for ChangeEraSeconds

@@ -14,6 +14,7 @@
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/GiftPlay.h"
+#include "TestBackend/HeadquartersPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/PlayerState.h"
@@ -325,6 +326,53 @@ TEST(ClientStoragePlayTest, AnEntryIsSetByItsKeyOrAddedAndAnEntryWithoutKeyOrTex
     EXPECT_EQ((*player.Block("client_storage_data"))["ClientData"],
               Json::array({Json{{"Key", "setting_music"}, {"Data", "0"}},
                            Json{{"Key", "shit_device_data"}, {"Data", "639000000000000000"}}}));
+}
+
+TEST(HeadquartersPlayTest, GoalLevelsAreCollectedInTurnTheChallengeMeasuredFromThemAndTheLevelRaisedByValue) {
+    using TestBackend::HeadquartersPlay;
+    Player player{{Stock({{"gem", 1}}),
+                   InitialDataEndpoints::Block("era_goal", Json{{"EraGoals", Json::array({
+                       Json{{"DefinitionId", "goal_city"}, {"LastCollectedLevelDefinitionId", nullptr}, {"Progress", 55}},
+                       Json{{"DefinitionId", "goal_yard"}, {"LastCollectedLevelDefinitionId", nullptr}, {"Progress", 1}}})}}),
+                   InitialDataEndpoints::Block("company", Json{{"Level", 1}, {"BonusCompanyValue", 0}, {"EraCompanyValue", 0},
+                                                               {"TotalCompanyValue", 0}})}};
+    const auto collect = [&](const char* level) {
+        return HeadquartersPlay::CollectLevel(player, {{"EraGoalLevelDefinitionId", level}}, Definitions());
+    };
+    const auto city = [&] { return (*player.Block("era_goal"))["EraGoals"][0]; };
+    // Levels go one after the other, each once its progress reaches it.
+    EXPECT_EQ(collect("goal_city_2"), "goal_city collects goal_city_1 next, not goal_city_2");
+    EXPECT_EQ(collect("goal_yard_1"), "1 of goal_yard_1's 3");
+    EXPECT_EQ(collect("goal_fleet_2"), "the player has no progress on goal_fleet");
+    EXPECT_EQ(collect("goal_nowhere"), "no era goal level goal_nowhere");
+    EXPECT_EQ(collect("goal_city_1"), std::nullopt);
+    EXPECT_EQ(player.Amount("gem"), 11);
+    EXPECT_EQ(city()["LastCollectedLevelDefinitionId"], "goal_city_1");
+    EXPECT_EQ(collect("goal_city_1"), "goal_city collects goal_city_2 next, not goal_city_1");
+    EXPECT_EQ(collect("goal_city_2"), std::nullopt);
+    EXPECT_EQ(player.Amount("gem"), 31);
+    EXPECT_EQ(collect("goal_city_3"), "55 of goal_city_3's 100");
+
+    // The challenge counts the two city levels; booked, it is measured unchanged.
+    std::vector<Json> measured = HeadquartersPlay::MeasureGoals(player, Definitions());
+    ASSERT_EQ(measured, (std::vector<Json>{Json{{"DefinitionId", "goal_challenge"}, {"Progress", 2}}}));
+    HeadquartersPlay::BookProgress(player, measured[0], At(Now));
+    EXPECT_EQ(measured[0]["LastUpdatedAt"], At(Now));
+    EXPECT_EQ((*player.Block("era_goal"))["EraGoals"][2],
+              (Json{{"DefinitionId", "goal_challenge"}, {"LastCollectedLevelDefinitionId", nullptr}, {"CreatedAt", At(Now)},
+                    {"Progress", 2}, {"LastUpdatedAt", At(Now)}}));
+    EXPECT_TRUE(HeadquartersPlay::MeasureGoals(player, Definitions()).empty());
+
+    // Below the next level's 1000 the company stays; the challenge's company value points raise it.
+    EXPECT_EQ(HeadquartersPlay::LevelUp(player, Definitions()), "a company value of 0 of the next level's 1000");
+    EXPECT_EQ(collect("goal_challenge_1"), std::nullopt);
+    EXPECT_EQ(player.Amount("bonus_company_value_point"), 1000);
+    EXPECT_EQ((*player.Block("company"))["TotalCompanyValue"], 1000);
+    EXPECT_EQ(HeadquartersPlay::LevelUp(player, Definitions()), std::nullopt);
+    EXPECT_EQ((*player.Block("company"))["Level"], 2);
+    EXPECT_EQ(HeadquartersPlay::LevelUp(player, Definitions()), "a company value of 1000 of the next level's 5000");
+    (*player.Block("company"))["Level"] = 3;
+    EXPECT_EQ(HeadquartersPlay::LevelUp(player, Definitions()), "level 3 is the top company level");
 }
 
 } // namespace

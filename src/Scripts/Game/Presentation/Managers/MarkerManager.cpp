@@ -88,8 +88,9 @@ void MarkerManagerBehaviour::LateUpdate() {
         _projectionUnchanged = _projectionUnchanged && projection == _projection;
         if (!_projectionUnchanged) _projection = projection;
     }
-    const bool popupOpen =
-        services != nullptr && services->NewPopups != nullptr && services->NewPopups->Peek() != nullptr;
+    const auto* topPopup = services != nullptr && services->NewPopups != nullptr ? services->NewPopups->Peek() : nullptr;
+    const bool popupOpen = topPopup != nullptr;
+    _topPopupId = popupOpen ? std::string(topPopup->PopupId()) : std::string();
 
     _revision = Transform()->WorldRevision();
     _selfActive = SceneObject()->ActiveInHierarchy();
@@ -125,7 +126,7 @@ void MarkerManagerBehaviour::UpdateMarker(Entry& entry, bool popupOpen) {
     const auto markerActive = [&] {
         return direct ? _selfActive && markerObject->ActiveSelf() : markerObject->ActiveInHierarchy();
     };
-    if (popupOpen && marker->HideOnOpenPopup) {
+    if (popupOpen && marker->HideOnOpenPopup && (marker->StaysUnderPopup.empty() || marker->StaysUnderPopup != _topPopupId)) {
         markerObject->SetActive(false);
     } else {
         const bool targetActive = target->SceneObject()->ActiveInHierarchy();

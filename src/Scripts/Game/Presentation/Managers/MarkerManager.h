@@ -98,6 +98,8 @@ private:
     // under an unchanged projection stay where they are.
     Engine::CameraProjectionState _projection;
     bool _projectionUnchanged = false;
+    // The topmost popup's id this frame; empty with none.
+    std::string _topPopupId;
     // This object's world revision this frame. A marker under this object found at its screen
     // point at this revision stays there while its local position is unchanged.
     std::uint64_t _revision = 0;

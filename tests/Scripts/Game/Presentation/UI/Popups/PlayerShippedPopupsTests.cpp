@@ -174,7 +174,7 @@ TEST_F(PlayerShippedPopupsTest, TheChallengesRibbonShowsTheCompanyLevelAndItsPro
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->_ribbonHeaderText->Text(), c.Header);
         EXPECT_EQ(popup->_ribbonHeaderProgressBar->Text->Text(), c.Bar);
-        EXPECT_TRUE(Cards(*popup).empty()) << "no challenge goal in the definitions";
+        EXPECT_TRUE(Cards(*popup).empty()) << "the player has no challenge goal";
         Popups().Close("challenges");
         Seconds(1);
     }

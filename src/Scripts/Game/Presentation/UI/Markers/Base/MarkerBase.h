@@ -27,8 +27,10 @@ public:
     // Seconds the lock text stays on screen.
     static constexpr float LockTextDuration = 2.0f;
 
-    // Set in the template: hidden while any popup is open.
+    // Set in the template: hidden while any popup is open, but the one of StaysUnderPopup (the
+    // popup of the marker's own screen, drawn beneath its markers) when it is the topmost.
     bool HideOnOpenPopup = false;
+    std::string StaysUnderPopup;
 
     // At creation and at every re-creation for the same target.
     virtual void Init(ParametersPtr markerParameters) { _markerParameters = std::move(markerParameters); }
