@@ -9,6 +9,9 @@ namespace TestSupport {
 
 void EngineTest::SetUp() {
     Engine::ResetForTests();
+    // The application's settings live outside the engine's runtime: an earlier test in the process
+    // may have made the build a development one or pointed the installed data at the shipped folder.
+    Engine::Application::ResetForTests();
     System::WallClock::Reset();
     _folder = std::make_unique<TemporaryFolder>();
     Engine::Application::SetPersistentDataPath(_folder->Path().string());
@@ -20,6 +23,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     // Objects go before the driver and the folder, so nothing they hold outlives them.
     Engine::ResetForTests();
+    Engine::Application::ResetForTests();
     System::WallClock::Reset();
     _driver.reset();
     Engine::Preferences::ResetForTests();
