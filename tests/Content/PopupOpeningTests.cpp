@@ -147,6 +147,14 @@ const std::map<std::string, std::string>& Titles() {
         {"wagon_depo", "Wagon depot"},
         {"achievements", "Achievements"},
         {"challenges", "Challenges"},
+        {"city_info", "City"},
+        {"city_expand", "Expand the city"},
+        {"city_building", "City building"},
+        {"city_building_upgrade", "Upgrade"},
+        {"place_building_confirmation", "Inventory"},
+        {"shop_service_buildings", "Services"},
+        {"shop_residential_buildings", "Houses"},
+        {"buildings_inventory", "Buildings inventory"},
     };
     return titles;
 }

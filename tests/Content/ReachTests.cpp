@@ -128,6 +128,9 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
             train = indicator->GetTransformToFollow();
         }
         auto* camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
+        // The ground point of the start view, to which the player pans back once the train is seen.
+        const Engine::Transform* view = camera->Transform();
+        const Engine::Vector3 startGround = view->Position() - view->Forward() * (view->Position().y / view->Forward().y);
         if (arrow == nullptr) {
             faults.push_back("station: the fuel train off the view has no arrow on the screen's edge");
         } else {
@@ -138,6 +141,8 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
                 faults.push_back("station: a tap on the fuel train's arrow did not focus the camera on the train");
         }
         PopupManager::Instance().CloseAll(true);
+        camera->StopFollowing();
+        camera->PanController()->SetPosition(startGround);
         Settle();
     }
     // The second train waits for the first: a tap on the first unloads it, and the second comes
