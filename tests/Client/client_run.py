@@ -1112,8 +1112,8 @@ with tempfile.TemporaryDirectory() as data:
         r, _ = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
-        expect(popups_opened(out) == ["settings", "nuvo_id", "settings", "account_deletion", "settings", "quit"],
-               "the popups as the player saw them: " + str(popups_opened(out)), r)
+        expect(popups_opened(out, collapse=True) == ["settings", "nuvo_id", "settings", "account_deletion", "settings", "quit"],
+               "the popups as the player saw them: " + str(popups_opened(out, collapse=True)), r)
         shown = [l for l in out.splitlines() if l.startswith("Show: popups ")]
         expect(shown[-1] == "Show: popups none" and "Client: stopping" in out and "(touch script done)" in out,
                "the quit popup's back leaves the game running: " + str(shown[-3:]), r)

@@ -155,6 +155,7 @@ const std::map<std::string, std::string>& Titles() {
         {"shop_service_buildings", "Services"},
         {"shop_residential_buildings", "Houses"},
         {"buildings_inventory", "Buildings inventory"},
+        {"quit", "Quit the game?"},
     };
     return titles;
 }

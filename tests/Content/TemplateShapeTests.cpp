@@ -45,7 +45,7 @@ constexpr Shape Shapes[] = {
     {"Popups/disclaimer", 13091927157976171606ULL},
     {"Popups/connection_lost", 10271912083203014932ULL},
     {"Popups/generic_info", 2590200483844622276ULL},
-    {"Popups/quit", 16624538695998443073ULL},
+    {"Popups/quit", 14204168595910721873ULL},
     {"Popups/input", 3327521680222557145ULL},
     {"Popups/welcome", 17113965084857286342ULL},
     {"Popups/player_level_up", 2973493223529710772ULL},

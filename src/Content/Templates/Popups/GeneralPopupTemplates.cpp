@@ -62,11 +62,6 @@ namespace Content::Templates::Popups {
 
 namespace {
 
-// The text shows the key's translation, again at every change of language (a text no code writes).
-void Translated(Engine::TextComponent* text, std::string_view key) {
-    text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
-}
-
 // A label over the whole of a button that has none.
 Engine::TextComponent* Label(Engine::SceneObject& button, const std::string& name) {
     Engine::TextComponent* label = Text(button, name);
@@ -164,7 +159,7 @@ void BuildGenericInfo(Engine::SceneObject& root) {
     popup._bodyText = Text(root, "BodyText");
     popup._actionButton = KitButton(root, "ActionButton");
     // Its label is the template's own, translated.
-    Translated(popup._actionButton->Text.Get(), "GUI149");
+    Localized(popup._actionButton->Text.Get(), "GUI149");
     CloseButton(root, popup);
     // The article's picture between the text and the button.
     MessageFace(popup._titleText.Get(), popup._bodyText.Get(), popup._articleImage.Get(), {popup._actionButton.Get()});
@@ -173,6 +168,9 @@ void BuildGenericInfo(Engine::SceneObject& root) {
 void BuildQuit(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::QuitGamePopupBehaviour>(root, "quit");
     popup._modularComponent = Panel(root, 0, 1);
+    // No code writes the question or the button's label: the template's own words.
+    Localized(popup._modularComponent->TitleText.Get(), "quit_title");
+    Localized(popup._modularComponent->Buttons.front()->Text.Get(), "quit_button");
     CloseButton(root, popup);
 }
 
@@ -190,7 +188,7 @@ void BuildInput(Engine::SceneObject& root) {
     Stretch(popup._placeholderText.Get(), {.Left = 20.0F, .Right = 20.0F});
     popup._confirmButton = SharedButton(root, "ConfirmButton");
     // The code gives the button no label: the template's own, translated.
-    Translated(popup._confirmButton->_text.Get(), "GUI149");
+    Localized(popup._confirmButton->_text.Get(), "GUI149");
     CloseButton(root, popup);
     MessageFace(popup._headerText.Get(), nullptr, popup._inputField.Get(), {popup._confirmButton.Get()});
 }
@@ -469,7 +467,7 @@ UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, co
     row->_selectButton = PlainButton(object, "SelectButton");
     object.AddComponent<Engine::Image>()->SetColor(Engine::Color{0.25F, 0.27F, 0.3F, 1.0F});
     At(row->_selectButton.Get(), Spot::Bottom, {0.0F, EdgeMargin}, {340.0F, 90.0F});
-    Translated(Label(*row->_selectButton->SceneObject(), "SelectButtonLabel"), "restore_select");
+    Localized(Label(*row->_selectButton->SceneObject(), "SelectButtonLabel"), "restore_select");
     return row;
 }
 
@@ -484,7 +482,7 @@ void BuildPlayerRestore(Engine::SceneObject& root) {
     At(popup.RestoredPlayer.Get(), Spot::Centre, {420.0F, -20.0F}, RestoreRowSize);
     popup._actionButton = KitButton(root, "ActionButton");
     At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
-    Translated(popup._actionButton->Text.Get(), "GUI019");
+    Localized(popup._actionButton->Text.Get(), "GUI019");
 }
 
 void BuildRestoreConfirmation(Engine::SceneObject& root) {
@@ -496,7 +494,7 @@ void BuildRestoreConfirmation(Engine::SceneObject& root) {
     At(popup._player.Get(), Spot::Centre, {0.0F, -20.0F}, RestoreRowSize);
     popup._confirmButton = PlainButton(root, "ConfirmButton");
     At(popup._confirmButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
-    Translated(Label(*popup._confirmButton->SceneObject(), "ConfirmButtonLabel"), "GUI019");
+    Localized(Label(*popup._confirmButton->SceneObject(), "ConfirmButtonLabel"), "GUI019");
 }
 
 // The account library's view with its login flow, signed-in pages and FAQ.
