@@ -9,7 +9,6 @@
 #include "Engine/Resources.h"
 #include "Engine/UI/Canvas.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
-#include "Scripts/Game/Presentation/Managers/InputManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/SwitchButtonsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
@@ -65,12 +64,10 @@ UI::HeadquartersCompanyValueBehaviour* CompanyValue(Engine::SceneObject& parent)
 
 // The popup's background over the whole popup, sorted beneath the marker canvas: a drag that
 // starts on the building is the background's, and the building's markers stay in front to take
-// their taps. It is on the UI layer, so the world camera (which has no camera of its own on this
-// screen) takes no pan from it.
+// their taps. Like every UI rect it is on the UI layer, so the world camera takes no pan from it.
 UI::HeadquartersDraggableBgBehaviour* DraggableBackground(Engine::SceneObject& root) {
     Engine::UIRect& rect = Stretch(Rect(root, "DraggableBackground"));
     Engine::SceneObject& object = *rect.SceneObject();
-    object.SetLayer(Game::Presentation::Managers::InputManager::UILayer);
     auto* canvas = object.AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(MarkersSortingOrder - 1);
