@@ -2,8 +2,11 @@
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
 //               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]
+//               [--scenario NAME|DIR]...
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
-// blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
+// blocks (a build's data folder, build/<preset>/data, holds both); each --scenario lays a road's
+// starting state over them, in order, in a temporary copy (Scenarios.h): a NAME is
+// DIR/scenarios/NAME, anything else a scenario's folder. Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
 // is interrupted. With --https it prints the path of the test CA file, for a client's extra CA
 // setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
@@ -36,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <poll.h>
 #include <unistd.h>
@@ -58,6 +62,7 @@
 #include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/RestorePlay.h"
+#include "TestBackend/Scenarios.h"
 #include "TestBackend/ShopPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
@@ -143,7 +148,8 @@ int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
            "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
-           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]\n";
+            " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]"
+           " [--scenario NAME|DIR]...\n";
     return 2;
 }
 
@@ -159,6 +165,8 @@ int main(int argc, char** argv) {
     std::optional<double> silentAfter;
     bool askRating = false;
     bool offerRestore = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -174,12 +182,15 @@ int main(int argc, char** argv) {
                 std::cerr << "TestBackend: no such folder: " << dir.string() << "\n";
                 return Usage();
             }
+            dataDir = dir;
             if (std::filesystem::is_regular_file(dir / "data.sqlite")) {
                 options.DefinitionsFile = (dir / "data.sqlite").string();
             }
             if (std::filesystem::is_directory(dir / "initial_data")) {
                 options.InitialDataFolder = (dir / "initial_data").string();
             }
+        } else if (arg == "--scenario" && i + 1 < argc) {
+            scenarios.emplace_back(argv[++i]);
         } else if (arg == "--https") {
             options.Https = true;
         } else if (arg == "--certificate" && i + 1 < argc) {
@@ -228,6 +239,22 @@ int main(int argc, char** argv) {
         } else {
             return Usage();
         }
+    }
+    if (!scenarios.empty() && !dataDir) {
+        std::cerr << "TestBackend: --scenario needs --data-dir, the data it is laid over\n";
+        return Usage();
+    }
+    // Declared before everything that reads the data it serves, so that it outlives them.
+    std::optional<TestBackend::ScenarioOverlay> overlay;
+    if (!scenarios.empty()) {
+        try {
+            overlay.emplace(*dataDir, scenarios);
+        } catch (const std::exception& error) {
+            std::cerr << "TestBackend: " << error.what() << "\n";
+            return 2;
+        }
+        options.InitialDataFolder = overlay->InitialDataFolder().string();
+        options.DefinitionsFile = overlay->DefinitionsFile().string();
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
