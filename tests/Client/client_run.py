@@ -2,14 +2,14 @@
 """Runs the headless client as a user would and checks how it starts and stops."""
 import json
 import os
-import shutil
 import signal
-import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import touch_setup  # noqa: E402
 
 client = sys.argv[1]
 case = sys.argv[2]
@@ -69,36 +69,42 @@ def run(args, timeout=120, **kw):
 
 
 def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=(), definitions=None,
-              restart_args=()):
+              restart_args=(), setup=True):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
-    With restart_seconds the client is started again against the same backend and data folder once
-    the road is done, and shows for that long; that run is the road run's `restart`. blocks replaces
-    initial data files of the player by name (e.g. {"era_pass": {...}}) in a copy of the backend's
-    data folder. backend_args are given to the backend (e.g. ["--command-error", "4"]) and client_args
-    to the client, restart_args to the client started again; definitions is SQL run on the copy's
-    definitions (the backend serves them to the client)."""
-    served = backend_data
+    The backend and the client start with the setup the script's header names (touch_setup.py:
+    its scenarios and switches; none with setup=False), the client started again too. With
+    restart_seconds the client is started again against the same backend and data folder once
+    the road is done, and shows for that long; that run is the road run's `restart`. What a test
+    adds of its own is laid after the header's: blocks replaces initial data files of the player by
+    name (e.g. {"era_pass": {...}}) and definitions is SQL run on the definitions, as a scenario of
+    the test's made in the data folder; backend_args are given to the backend (e.g.
+    ["--command-error", "4"]) and client_args to the client, restart_args to the client started
+    again."""
+    header = touch_setup.read(script) if setup else touch_setup.Setup()
+    laid = header.backend_args()
     if blocks or definitions:
-        served = os.path.join(data, "backend-data")
-        shutil.copytree(backend_data, served, dirs_exist_ok=True)
+        own = os.path.join(data, "test-scenario")
+        os.makedirs(os.path.join(own, "initial_data"), exist_ok=True)
         for name, block in (blocks or {}).items():
-            with open(os.path.join(served, "initial_data", name + ".json"), "w") as f:
+            with open(os.path.join(own, "initial_data", name + ".json"), "w") as f:
                 json.dump(block, f)
         if definitions:
-            with sqlite3.connect(os.path.join(served, "data.sqlite")) as database:
-                database.executescript(definitions)
-            database.close()
-    server = subprocess.Popen([backend, "--data-dir", served, "--https", *backend_args], stdin=subprocess.PIPE,
+            with open(os.path.join(own, "definitions.sql"), "w") as f:
+                f.write(definitions)
+        laid += ["--scenario", own]
+    server = subprocess.Popen([backend, "--data-dir", backend_data, "--https", *laid, *backend_args], stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         url = server.stdout.readline().strip().removeprefix("Test backend at ")
         ca = server.stdout.readline().strip().removeprefix("CA file: ")
+        if not url.startswith("https://"):
+            expect(False, "the backend starts: " + url + server.stdout.read())
         # A road's own limit, and time to stop after it.
         r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
-                 "--ca-file", ca, *client_args], timeout=max(120, seconds + 30))
+                 "--ca-file", ca, *header.client, *client_args], timeout=max(120, seconds + 30))
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
-                             "--ca-file", ca, *restart_args])
+                             "--ca-file", ca, *header.client, *restart_args])
     finally:
         server.stdin.close()
         backend_out = server.stdout.read()
@@ -130,168 +136,41 @@ def one_command(r, noted, command, *parts):
     expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
 
 
-def era_goals_met():
-    """The player's blocks with every goal of the 1930 era met: the era pass done and claimed, the
-    era's 40 map points, a built supply depot with one running cargo line and one passenger line."""
-    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
-        warehouse = json.load(f)
-    warehouse["Materials"].append({"DefinitionId": "map_point", "Amount": 40})
-    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
-        passengers = json.load(f)
-    passengers["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Slots": [],
-                            "Active": True, "UnlockedAt": "2026-01-01T00:00:00Z"}]
-    start = "2026-01-01T00:00:00Z"
-    return {
-        "era": {"DefinitionId": "1930", "YearDefinitionId": "1940", "UnlockedAt": start},
-        "era_pass": {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [
-            {"DefinitionId": "pass_1930_free", "Purchased": False, "LastClaimedMilestone": "p1930_free_30"},
-            {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]},
-        "warehouse": warehouse,
-        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l1", "UpgradeFinishedAt": start},
-        "cargo_automation_line": {"CargoAutomationLines": [{
-            "DefinitionId": "cargo_line_2", "CurrentMilestoneDefinitionId": "cl2_m1", "Slots": [{"Definition": "cl2_s1"}],
-            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
-            "LastRecalculatedAt": start, "NextCollectAvailableAt": start}]},
-        "passenger_automation_depot": passengers,
-    }
+# The roads' starting states (data/scenarios); a script names its own in its header.
+scenario_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenarios")
 
 
-def spring_run_joined(run):
-    """The player's event block with the spring festival's run joined, its progression running
-    until 2036."""
-    return {"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": run,
-                        "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T01:00:00Z",
-                        "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-02T00:00:00Z",
-                        "JoinedAt": "2026-01-01T02:00:00Z"}]}
-
-
-def spring_festival():
-    """The player's blocks with the spring festival's first run joined and its pass's progress past
-    the first milestone (100 of 150)."""
-    return {
-        "event": spring_run_joined("spring_run_1"),
-        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring", "Progress": 150, "BoosterPackWasPurchased": False,
-                                        "Rows": [{"DefinitionId": "spring_free", "Purchased": True},
-                                                 {"DefinitionId": "spring_premium", "Purchased": False}]}]},
-    }
-
-
-def passes_on_offer():
-    """The spring festival's blocks (its premium pass not bought) with the 1930 era pass begun, its
-    premium row not bought."""
-    blocks = spring_festival()
-    blocks["era_pass"] = {"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 10, "Rows": [
-        {"DefinitionId": "pass_1930_free", "Purchased": False}, {"DefinitionId": "pass_1930_premium", "Purchased": False}]}]}
+def scenario_blocks(name):
+    """The blocks of a scenario by their names, as blocks= takes them."""
+    folder = os.path.join(scenario_folder, name, "initial_data")
+    blocks = {}
+    for file in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, file)) as f:
+            blocks[file.removesuffix(".json")] = json.load(f)
     return blocks
 
 
-def endless_chest_waiting():
-    """The player's blocks with the spring festival's second run joined, its pass's regular
-    milestones claimed (the last, s2_free_300, leads to the end milestones) and its progress at 450,
-    past the first end milestone's 400."""
-    return {
-        "event": spring_run_joined("spring_run_2"),
-        "event_pass": {"EventPasses": [{"DefinitionId": "pass_spring_2", "Progress": 450, "BoosterPackWasPurchased": False,
-                                        "Rows": [{"DefinitionId": "spring2_free", "Purchased": True,
-                                                  "LastClaimedMilestone": "s2_free_300"},
-                                                 {"DefinitionId": "spring2_premium", "Purchased": False}]}]},
-    }
+def scenario_definitions(name):
+    """The SQL of a scenario, as definitions= takes it."""
+    with open(os.path.join(scenario_folder, name, "definitions.sql")) as f:
+        return f.read()
 
 
-def supply_depot_site():
-    """The player's blocks with the supply depot unlocked as a site to build, 60 coal (its build
-    costs 40) and the mine valley's cargo line unlocked with its slot empty."""
-    with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
-        warehouse = json.load(f)
-    for material in warehouse["Materials"]:
-        if material["DefinitionId"] == "coal":
-            material["Amount"] = 60
-    start = "2026-01-01T00:00:00Z"
-    return {
-        "warehouse": warehouse,
-        "supply_depot": {"Definition": "supply_depot_1", "LevelDefinitionId": "sd1_l0",
-                         "UpgradeFinishedAt": "0001-01-01T00:00:00Z"},
-        "cargo_automation_line": {"CargoAutomationLines": [{
-            "DefinitionId": "cargo_line_3", "CurrentMilestoneDefinitionId": None, "Slots": [{"Definition": "cl3_s1"}],
-            "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": start,
-            "LastRecalculatedAt": start, "NextCollectAvailableAt": "2026-01-01T01:00:00Z"}]},
-    }
-
-
-def harbour_region():
-    """The player's blocks with the harvest event's harbour run joined, its region (the one with a
-    scene of its own) unlocked and its harbour built to its first stage."""
-    return {
-        "event": {"Events": [{"EventDefinitionId": "event_harvest", "EventRunDefinitionId": "harbour_run",
-                              "StartedAt": "2026-01-01T00:00:00Z", "PrepareFinishAt": "2026-01-01T00:10:00Z",
-                              "ProgressionFinishAt": "2036-01-01T00:00:00Z", "ExpireAt": "2036-01-01T00:10:00Z",
-                              "JoinedAt": "2026-01-01T01:00:00Z"}]},
-        "region": {"Regions": [{"DefinitionId": "region_3", "UnlockedAt": "2026-01-01T00:00:00Z",
-                                "CompletedStoryJobCount": 0, "CompletedLocomotiveMegaJobCount": 0}]},
-        "location": {"Locations": [{"DefinitionId": "location_d", "UnlockedAt": "2026-01-01T00:00:00Z", "Enabled": True,
-                                    "VisualIndex": 1}]},
-    }
-
-
-def achievements_to_claim():
-    """The player's blocks with the city goal past its first level (10 of 15: 10 gems to claim) and
-    the yard goal short of its own (1 of 3)."""
-    start = "2026-01-01T00:00:00Z"
-    return {"era_goal": {"EraGoals": [
-        {"DefinitionId": "goal_city", "LastCollectedLevelDefinitionId": None, "Progress": 15, "CreatedAt": start,
-         "LastUpdatedAt": start},
-        {"DefinitionId": "goal_yard", "LastCollectedLevelDefinitionId": None, "Progress": 1, "CreatedAt": start,
-         "LastUpdatedAt": start}]}}
-
-
-def mega_job_held():
-    """The player's blocks with the mega job mega_job_1 held and not yet sent: 5 fuel a slot, 10 a
-    slot for a speed-up, 2 durability, power 2 (the idle locomotive's) to be sent."""
-    return {"locomotive_mega_job": {"LocomotiveMegaJobs": [{
-        "DefinitionId": "mega_job_1", "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [],
-        "FinishedAt": "0001-01-01T00:00:00Z", "TravelTime": 0, "FuelCostPerSlot": 5, "SpeedUpFuelCostPerSlot": 10,
-        "DurabilityCost": 2, "MinPower": 2, "IsSpedUp": False}]}}
-
-
-def passenger_line_running():
-    """The player's blocks with the coast line running, the passenger train pt_ref_1 in its first
-    slot."""
-    with open(os.path.join(backend_data, "initial_data", "passenger_automation_depot.json")) as f:
-        depot = json.load(f)
-    depot["Lines"] = [{"DefinitionId": "passenger_line_2", "CurrentMilestoneDefinitionId": "pl2_m1", "Active": True,
-                       "UnlockedAt": "2026-01-01T00:00:00Z", "Slots": [{"Definition": "pl2_s1", "Train": {
-                           "Reference": "pt_ref_1", "Capacity": 20, "AssignedFrom": "2026-01-01T00:00:00Z"}}]}]
-    return {"passenger_automation_depot": depot}
-
-
-def special_offer_running():
-    """The player's blocks with the full-screen special offer 101 running until 2030 with its one
-    pack of 10 gems (502) not yet bought."""
-    return {"special_offer": {"Offers": [{"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z",
-                                          "AvailableFrom": "2026-01-01T00:00:00Z",
-                                          "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3}]}}
-def waiting_gift():
-    """The player's blocks with one gift of 10 gems waiting."""
-    return {"gifts": {"Gifts": [{"Reference": "gift_ref_1", "Version": 2, "LocaKey": "GUI017",
-                                 "Rewards": {"Items": [{"Id": "material", "Value": "gem", "Amount": 10}]},
-                                 "CreatedAt": "2026-01-01T00:00:00Z"}]}}
-
-
-# The next parcel (parcel_a, 500 money) for sale in the player's era year, 1930.
-NEXT_PARCEL_FOR_SALE = "UPDATE city_parcel SET req_era_year = '1930', gem_req_era_year = '1930' WHERE id = 'parcel_a';"
-
-
-def city_with_road():
-    """The player's city block with the base parcel's road tile (1, 6) beside the highway: a
-    building on the tiles east of it reaches the highway."""
-    return {"city_map": {"Population": 0, "Parcels": ["base"], "Roads": [{"Position": {"X": 1, "Y": 6}}],
-                         "ResidentialBuildings": [], "ServiceBuildings": []}}
-
-
-# The park's stat of 1930 with one upgrade step, to level 2 for 100 money.
-PARK_UPGRADE = ("UPDATE building_service_stat SET upgrades = '{\"Upgrades\":[{\"Price\":{\"Items\":[{\"Id\":1,"
-                "\"Value\":\"money\",\"Amount\":100,\"IsDoubleable\":false,\"Weight\":0}]},\"UpgradeValue\":4}]}' "
-                "WHERE id = 'svc_stat_1_1930';")
+# The block helpers for roads whose script does not name its scenario yet, each the scenario's.
+def era_goals_met(): return scenario_blocks("era-goals-met")
+def spring_festival(): return scenario_blocks("spring-festival")
+def passes_on_offer(): return {**scenario_blocks("spring-festival"), **scenario_blocks("era-pass-begun")}
+def endless_chest_waiting(): return scenario_blocks("spring-festival-second-run")
+def supply_depot_site(): return scenario_blocks("supply-depot-site")
+def harbour_region(): return scenario_blocks("harbour-region")
+def achievements_to_claim(): return scenario_blocks("achievements-to-claim")
+def mega_job_held(): return scenario_blocks("mega-job-held")
+def passenger_line_running(): return scenario_blocks("passenger-line-running")
+def special_offer_running(): return scenario_blocks("special-offer-running")
+def waiting_gift(): return scenario_blocks("waiting-gift")
+def city_with_road(): return scenario_blocks("city-road")
+NEXT_PARCEL_FOR_SALE = scenario_definitions("next-parcel-for-sale")
+PARK_UPGRADE = scenario_definitions("park-upgrade")
 
 
 def expect(cond, message, result=None):
@@ -595,7 +474,7 @@ with tempfile.TemporaryDirectory() as data:
             with open(config) as f:
                 written = f.read()
             expect(url in written and "cdnUrl" not in written, "a release build leaves config.xml alone:\n" + written)
-            r = run(["--touch", script, "--development", "--backend", url] + common)
+            r = run(["--touch", script, *touch_setup.read(script).client, "--backend", url] + common)
             expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
             expect(r.stdout.count("boot state GameSceneLoaded") == 2, "the switch restarts into the game", r)
             expect("scene \"TrainTrackTestScene\" loaded" in r.stdout, "the test track's scene is loaded", r)
@@ -616,9 +495,9 @@ with tempfile.TemporaryDirectory() as data:
         # prompt opens the text input popup; its confirm with the field empty drops the endpoint
         # the menu's switch wrote, keeps the backend, and restarts. A release build has no menu, so
         # the prompt never opens.
-        r, _ = play_road(sys.argv[5], 150)
+        r, _ = play_road(sys.argv[5], 150, setup=False)
         expect(r.returncode == 3 and "Client: popup opened input" not in r.stdout, "a release build opens no prompt", r)
-        r, _ = play_road(sys.argv[5], 150, client_args=("--development",))
+        r, _ = play_road(sys.argv[5], 150)
         expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the script plays to its end", r)
         expect(popups_opened(r.stdout, ("screen_transition",), True) == ["input"] and 'Show: popups input "CDN Url"' in r.stdout,
                "the prompt, alone, headed by what it asks: " + str(popups_opened(r.stdout)), r)
@@ -644,8 +523,7 @@ with tempfile.TemporaryDirectory() as data:
         # whose platform login holds another player: the restore choice shows both companies, the
         # account's is chosen and confirmed, the backend binds the device to it, and the game
         # restarts as that player, with its gems.
-        r, noted = play_road(sys.argv[5], 110, backend_args=("--offer-restore",),
-                             client_args=("--development", "--test-platform-login"))
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition",), True) == ["player_restore", "restore_confirmation", "player_restore"],
@@ -659,7 +537,7 @@ with tempfile.TemporaryDirectory() as data:
         # regular transport opens the passenger automation, the line's train already in its slot
         # asks before it is put there again, and the answer shows in the slot; nothing is sent
         # until the line's setup is confirmed.
-        r, noted = play_road(sys.argv[5], 60, blocks=passenger_line_running())
+        r, noted = play_road(sys.argv[5], 60)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition", "passenger_station"), True) ==
@@ -861,7 +739,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/event.txt: the joined spring festival's pass claims its first milestone (5
         # gems), the hub opens from the HUD's panel once nothing waits, its pass panel leads to the
         # pass and its shop to the event's market.
-        r, noted = play_road(sys.argv[5], 110, blocks=spring_festival())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         claims = [l for l in noted if l.startswith("command EventPass:ClaimMilestoneRewards ")]
@@ -874,7 +752,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "era":
         # data/touch/era.txt with every goal of 1930 met: the era card enters 1950, the change-of-era
         # screen shows, its button opens the 1950 map; the backend gives the new era's pass.
-        r, noted = play_road(sys.argv[5], 110, blocks=era_goals_met())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         unlock = [i for i, l in enumerate(noted) if l.startswith("command Era:UnlockNext")]
@@ -891,7 +769,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "region":
         # data/touch/region.txt with the harbour run: the map's event card leads into the region with
         # a scene of its own, whose back button returns to the station.
-        r, noted = play_road(sys.argv[5], 110, blocks=harbour_region())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         screens = [l.removeprefix("Show: screen ") for l in out.splitlines() if l.startswith("Show: screen ")]
@@ -906,7 +784,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/depot.txt on the depot's site: built for 40 coal, sped up for gems, claimed; the
         # line's slot takes the depot's locomotive, the line starts with a cycle's coal waiting, and
         # the slider's share of it reaches the warehouse.
-        r, noted = play_road(sys.argv[5], 150, blocks=supply_depot_site())
+        r, noted = play_road(sys.argv[5], 150)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         sent = [l.split(" ")[1] for l in noted if l.startswith("command SupplyDepot:") or l.startswith("command CargoAutomationLine:")]
@@ -932,7 +810,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/mega-job.txt with mega_job_1 held: its wagons' marker opens the mega job, the
         # idle locomotive fills its first slot and is sent; the train list's mega-job tab speeds the
         # trip up for fuel, the train comes back and its claim collects the 300 money.
-        r, noted = play_road(sys.argv[5], 110, blocks=mega_job_held())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         sent = [l for l in noted if l.startswith("command LocomotiveMegaJob:")]
@@ -953,8 +831,7 @@ with tempfile.TemporaryDirectory() as data:
         # mode: the page's purchase is declined once by the backend's purchase server, tried again
         # and taken; the backend's "Payment:Verify" brings the claim, whose "Payment:Claim" books the
         # pack's 10 gems and is answered with "Payment:Consume".
-        r, noted = play_road(sys.argv[5], 110, blocks=special_offer_running(), backend_args=("--declined-purchases", "1"),
-                             client_args=("--test-store",))
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         reference = "v1|offer_special|101|502|1"
@@ -1007,10 +884,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/upgrades-stations.txt with two ticket bundles: the passenger station's info and
         # its consumables (one bundle's 20 passengers), then the station and the wagon depot each
         # upgraded for money, sped up for gems and claimed.
-        with open(os.path.join(backend_data, "initial_data", "warehouse.json")) as f:
-            warehouse = json.load(f)
-        warehouse["Materials"].append({"DefinitionId": "ticket_bundle", "Amount": 2})
-        r, noted = play_road(sys.argv[5], 150, blocks={"warehouse": warehouse})
+        r, noted = play_road(sys.argv[5], 150)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         sent = [l.split(" ")[1] for l in noted if l.startswith("command ") and "Upgrade" in l.split(" ")[1]
@@ -1034,10 +908,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/upgrades-factory.txt with the workshop at level 1, 2 of its 4 workers and its
         # workers counted from now: its building's popup, a coffee's 3 workers from its consumables
         # (paid in coal), then its upgrade for 300 money, sped up for gems and claimed.
-        now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
-        workshop = {"DefinitionId": "workshop", "Workers": 2, "LevelDefinitionId": "1_workshop", "WorkersRegeneratedAt": now,
-                    "SlotsCount": 2, "Slots": [], "UpgradeFinishedAt": "0001-01-01T00:00:00Z"}
-        r, noted = play_road(sys.argv[5], 120, blocks={"factory": {"Factories": [workshop]}})
+        r, noted = play_road(sys.argv[5], 120)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         sent = [l.split(" ")[1] for l in noted if l.startswith("command Factory:")]
@@ -1073,7 +944,7 @@ with tempfile.TemporaryDirectory() as data:
         # challenge, whose toast on the station leads to the challenges, where its 1000 company value
         # points are claimed; the company profile's button opens the company value, whose upgrade
         # raises the company level.
-        r, noted = play_road(sys.argv[5], 280, blocks=achievements_to_claim())
+        r, noted = play_road(sys.argv[5], 280)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         steps = ['command EraGoal:CollectLevel {"EraGoalLevelDefinitionId":"goal_city_1"}',
@@ -1096,8 +967,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/dialogue.txt with the main road's coal job given a conversation of three rows:
         # the job's claim opens the dialogue, the back button steps through its rows and its close
         # button ends it.
-        r, noted = play_road(sys.argv[5], 200, definitions="UPDATE job SET speech_group_id = 'speech_location_a_2' "
-                                                              "WHERE id = 'job_coal_1';")
+        r, noted = play_road(sys.argv[5], 200)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(any(l.startswith("command Job:Complete") and "job_coal_1" in l for l in noted), "the claim: " + str(noted), r)
@@ -1123,7 +993,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/deletion-refused.txt against a backend that refuses the account's deletion:
         # the deletion's questions closed by the confirmation, then the error message with the
         # backend's refusal in words, closed by its button; the game goes on without a restart.
-        r, noted = play_road(sys.argv[5], 60, backend_args=("--refuse-command", "Game:DeleteAccount", "400"))
+        r, noted = play_road(sys.argv[5], 60)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect("refused Game:DeleteAccount with error 400" in noted, "the deletion reached the backend: " + str(noted), r)
@@ -1136,7 +1006,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/gift.txt with a gift of 10 gems waiting: it opens by itself on the station, its
         # claim sends its reference and version and adds the gems; the backend books the claim, so
         # the client started again is offered no gift.
-        r, noted = play_road(sys.argv[5], 60, restart_seconds=25, blocks=waiting_gift())
+        r, noted = play_road(sys.argv[5], 60, restart_seconds=25)
         out = r.stdout
         one_command(r, noted, "Gift:Claim", '"Reference":"gift_ref_1"', '"Version":2')
         expect(popups_opened(out, ("screen_transition",), True) == ["gift"],
@@ -1149,7 +1019,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "update":
         # data/touch/update.txt against a backend that asks for a newer client (error 4): the update
         # popup opens over the game (its button goes to the store, which the stand-in only records).
-        r, noted = play_road(sys.argv[5], 60, backend_args=["--command-error", "4"])
+        r, noted = play_road(sys.argv[5], 60)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(any(l.startswith("refused a command request with error 4") for l in noted), "the request refused: " + str(noted), r)
@@ -1160,7 +1030,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "server-error":
         # data/touch/server-error.txt against a backend that fails every command request (error 7):
         # the server error popup opens with the request's short id, and its button restarts the game.
-        r, noted = play_road(sys.argv[5], 90, backend_args=["--command-error", "7"])
+        r, noted = play_road(sys.argv[5], 90)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition",), True)[:1] == ["server_error"],
@@ -1172,9 +1042,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/connection-lost.txt against a backend that falls silent 8 seconds after its
         # start, with a warning of 10 seconds: the unanswered requests raise the warning, the
         # connection-lost popup follows once its wait is over, and its button restarts the game.
-        r, noted = play_road(sys.argv[5], 100, backend_args=["--silent-after", "8"],
-                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
-                                         "('connection', 'restart_after_lost_connection_warning', '10');")
+        r, noted = play_road(sys.argv[5], 100)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect("silent" in noted, "the backend fell silent: " + str(noted), r)
@@ -1186,9 +1054,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/survey.txt with the survey turned on: the market's survey card opens it, the
         # answers are sent and its 15 gems paid; the backend keeps the answer, so the client started
         # again offers no survey.
-        r, noted = play_road(sys.argv[5], 80, restart_seconds=25,
-                             definitions="INSERT INTO game_settings (module, name, value) VALUES "
-                                         "('player', 'demographic_survey_enabled', '1');")
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=25)
         out = r.stdout
         one_command(r, noted, "Player:AnswerDemographicSurvey", '"Age":"25 - 34"', '"Gender":"Female"')
         expect(popups_opened(out, ("screen_transition",), True)[:3] == ["market", "demographic_survey", "market"],
@@ -1199,7 +1065,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "rate-box":
         # data/touch/rate-box.txt against a backend that asks for a rating: the first heartbeat's
         # answer opens the rate box, and its positive answer's rate button sends the acceptance.
-        r, noted = play_road(sys.argv[5], 80, backend_args=["--ask-rating"])
+        r, noted = play_road(sys.argv[5], 80)
         out = r.stdout
         one_command(r, noted, "RateBox:Accept")
         expect(any(l.startswith("server command RateBox:Open") for l in noted), "the backend asked: " + str(noted), r)
@@ -1239,7 +1105,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
         # pass; the event pass from the event panel offers its premium and its super-premium pass,
         # each offer shown over its pass.
-        r, noted = play_road(sys.argv[5], 110, blocks=passes_on_offer())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
@@ -1255,7 +1121,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "endless-chest":
         # data/touch/endless-chest.txt: the event pass's endless chest collected opens its claim,
         # whose claim sends the first end milestone's claim and puts the chest in the warehouse.
-        r, noted = play_road(sys.argv[5], 110, blocks=endless_chest_waiting())
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         one_command(r, noted, "EventPass:ClaimMilestoneRewards", '"DefinitionId":"s2_end_400"', '"EventPassId":"pass_spring_2"')
         expect(popups_opened(out, ("screen_transition",), True) == ["event_pass", "event_endless_chest_claim", "event_pass"],
@@ -1269,7 +1135,7 @@ with tempfile.TemporaryDirectory() as data:
         # only shows there), the parcel next to buy opens its offer and the purchase pays its 500
         # money; the road tool opens and closes; the close button flies back to the station. The backend books the parcel, so the
         # client started again starts with the money paid.
-        r, noted = play_road(sys.argv[5], 110, restart_seconds=30, definitions=NEXT_PARCEL_FOR_SALE)
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=30)
         out = r.stdout
         one_command(r, noted, "CityMap:PurchaseParcel")
         expect(popups_opened(out, collapse=True) == ["passenger_station", "city_info", "passenger_station", "city_expand",
@@ -1287,7 +1153,7 @@ with tempfile.TemporaryDirectory() as data:
         # turned a quarter (about its pivot, so its origin tile moves) and put down, then into the
         # inventory; the house placed again from the inventory.
         # The backend books each step, so the client started again shows what was paid.
-        r, noted = play_road(sys.argv[5], 200, restart_seconds=30, blocks=city_with_road(), definitions=PARK_UPGRADE)
+        r, noted = play_road(sys.argv[5], 200, restart_seconds=30)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         city = [l for l in noted if l.split(" ")[0] in ("command", "server") and
@@ -1323,7 +1189,7 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "piggy-banks":
         # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
         # banks as the game starts, and the full bank once they are closed.
-        r, noted = play_road(sys.argv[5], 110, blocks={"tutorial": {"EnabledGroups": ["shop_tour"], "IsAlreadyUsed": True}})
+        r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition",), True) == ["piggy_banks", "full_bank"],
@@ -1334,8 +1200,7 @@ with tempfile.TemporaryDirectory() as data:
         # the disclaimer, then the intro video, then enables the station's group and leaves its own;
         # the backend keeps the groups and ends the first session, so the client started again is a
         # returning player who meets neither again.
-        r, noted = play_road(sys.argv[5], 90, restart_seconds=30,
-                             blocks={"tutorial": {"EnabledGroups": [], "IsAlreadyUsed": False}})
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=30)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition",), True) == ["disclaimer", "video"],
@@ -1356,9 +1221,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/level-up.txt with a gift of 60 level points waiting: its claim pays the 50 that
         # level 2 costs, the level rises to 2 with its 5 gems, and the notice shows them; the backend
         # books the level, so the client started again shows level 2 and no notice.
-        gift = waiting_gift()
-        gift["gifts"]["Gifts"][0]["Rewards"]["Items"] = [{"Id": "material", "Value": "level_point", "Amount": 60}]
-        r, noted = play_road(sys.argv[5], 80, restart_seconds=30, blocks=gift)
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=30)
         out = r.stdout
         one_command(r, noted, "Player:LevelUp")
         expect(popups_opened(out, ("screen_transition",), True) == ["gift", "player_level_up"],
@@ -1375,10 +1238,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/performance-warning.txt on a device of 1024 MB (--low-memory) with the game's
         # threshold at 2048 MB: the warning opens by itself once the game has started and is
         # closed; it warns once a day, so the client started again on that device warns no more.
-        r, noted = play_road(sys.argv[5], 90, restart_seconds=30, client_args=["--low-memory"],
-                             restart_args=["--low-memory"],
-                             definitions="INSERT INTO game_settings (module, name, value) "
-                                         "VALUES ('game', 'shit_device_ram_size', '2048');")
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=30)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         expect(popups_opened(out, ("screen_transition",), True) == ["performance_warning"],
@@ -1388,6 +1248,47 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart.stdout
         expect(r.restart.returncode == 0 and "popup opened performance_warning" not in again,
                "started again the same day, no warning", r.restart)
+    elif case == "touch-header":
+        # The setup a script's header names: its scenarios and the switches of a fixed list, each
+        # with values of its shape; anything else is refused with its line, and so is a setup line
+        # after the first step.
+        setup = touch_setup.parse("# A road.\n# scenario: spring-festival era-pass-begun\n#   scripts/run --touch x\n"
+                                  "# backend: --refuse-command Game:DeleteAccount 400 --silent-after 8\n"
+                                  "# client: --development\n# scenario: waiting-gift\n\nwait 1\n# a step's note\n")
+        expect(setup.backend_args() == ["--scenario", "spring-festival", "--scenario", "era-pass-begun", "--scenario",
+                                        "waiting-gift", "--refuse-command", "Game:DeleteAccount", "400",
+                                        "--silent-after", "8"] and setup.client == ["--development"],
+               "the scenarios in order, then the switches: %s %s" % (setup.backend_args(), setup.client))
+        for text, said in [("# backend: --data-dir /tmp\n", "line 1: --data-dir is no backend switch"),
+                           ("# client: --backend http://127.0.0.1:9\n", "line 1: --backend is no client switch"),
+                           ("# backend: --command-error four\n", "--command-error needs 1 value(s) of its shape, not four"),
+                           ("# backend: --refuse-command Game:DeleteAccount\n", "--refuse-command needs 2 value(s)"),
+                           ("# scenario: ../elsewhere\n", "../elsewhere is no scenario name"),
+                           ("# client:\n", "client: names nothing"),
+                           ("# A road.\nwait 1\n# scenario: waiting-gift\n", "line 3: a setup line after the first step")]:
+            try:
+                touch_setup.parse(text)
+                failure = "(read)"
+            except touch_setup.HeaderError as error:
+                failure = str(error)
+            expect(said in failure, repr(text) + " is refused: " + failure)
+        # Every script of data/touch has a header that reads, naming scenarios the data has.
+        for name in sorted(os.listdir(touch_folder)):
+            script = os.path.join(touch_folder, name)
+            for scenario in touch_setup.read(script).scenarios:
+                expect(os.path.isdir(os.path.join(scenario_folder, scenario)), name + " names scenario " + scenario)
+        # As a program, for scripts/run: one argument a line, or the fault and status 2.
+        tool = [sys.executable, os.path.join(os.path.dirname(touch_setup.__file__), "touch_setup.py")]
+        r = subprocess.run(tool + [os.path.join(touch_folder, "special-offer.txt")], capture_output=True, text=True)
+        expect(r.returncode == 0 and r.stdout.splitlines() == [
+            "backend\t--scenario", "backend\tspecial-offer-running", "backend\t--declined-purchases", "backend\t1",
+            "client\t--test-store"], "the special offer's setup, one argument a line", r)
+        bad = os.path.join(data, "bad.txt")
+        with open(bad, "w") as f:
+            f.write("# client: --frames 1\n")
+        r = subprocess.run(tool + [bad], capture_output=True, text=True)
+        expect(r.returncode == 2 and bad + " line 1: --frames is no client switch" in r.stderr and not r.stdout,
+               "a bad header is said, with status 2", r)
     elif case == "help":
         r = run(["--help"])
         expect(r.returncode == 0 and "--data-dir" in r.stdout and "--ca-file" in r.stdout, "help lists the options", r)
