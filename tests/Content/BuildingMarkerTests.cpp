@@ -10,6 +10,9 @@
 
 #include "Content/BootedGameFixture.h"
 #include "Engine/Object.h"
+#include "Scripts/Game/Model/ClientStorage/IClientStorageDataModel.h"
+#include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/Base/BuildingBaseBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/BuildingEvents.h"
@@ -350,5 +353,102 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadquartersRow{"SeenGoalReady", true, 20, true, false, true},
                       HeadquartersRow{"SeenGoalNotReady", true, 5, false, false, false}),
     [](const ::testing::TestParamInfo<HeadquartersRow>& info) { return std::string(info.param.Name); });
+
+// The locomotive depot's and the passenger station's badge families run in the booted client:
+// a building not yet looked at raises its unseen code and its marker's mark; the seen mark read
+// at start-up keeps the code quiet. The passenger station hears the client storage, so a mark
+// written while the game runs clears its code at its next check.
+struct BadgeFamilyRow {
+    const char* Name;
+    const char* BuildingId;
+    Game::Presentation::Managers::GameNotificationTypeEnum UnseenCode;
+    bool Seen;
+};
+
+class BuildingBadgeFamilyTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<BadgeFamilyRow> {};
+
+TEST_P(BuildingBadgeFamilyTest, TheUnseenCodeFollowsTheBuildingsSeenMark) {
+    const BadgeFamilyRow& row = GetParam();
+    Json storage = Json::array({Json{{"Key", "setting_music"}, {"Data", "1"}}});
+    if (row.Seen) storage.push_back(Json{{"Key", "trainyard_building_seen"}, {"Data", row.BuildingId}});
+    SetField("client_storage_data", "ClientData", storage);
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    BuildingBaseBehaviour* view = View(row.BuildingId);
+    ASSERT_NE(view, nullptr);
+    auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    // The badge manager checks one kind of badge a frame: enough frames for all of them.
+    PlayUntil([] { return false; }, 90);
+    EXPECT_EQ(badges->IsActiveGameNotificationType(row.UnseenCode), !row.Seen);
+    BuildingMarker* marker = view->Marker();
+    ASSERT_NE(marker, nullptr);
+    if (!row.Seen) {
+        EXPECT_TRUE(marker->IsNotificationActive()) << "the marker's mark listens to the unseen code";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, BuildingBadgeFamilyTest,
+    ::testing::Values(
+        BadgeFamilyRow{"LocomotiveDepotNotSeen", "locomotive_depot",
+                       Game::Presentation::Managers::GameNotificationTypeEnum::LOCOMOTIVE_DEPOT_UNSEEN, false},
+        BadgeFamilyRow{"LocomotiveDepotSeen", "locomotive_depot",
+                       Game::Presentation::Managers::GameNotificationTypeEnum::LOCOMOTIVE_DEPOT_UNSEEN, true},
+        BadgeFamilyRow{"PassengerStationNotSeen", "passenger_station",
+                       Game::Presentation::Managers::GameNotificationTypeEnum::PASSENGER_STATION_UNSEEN, false},
+        BadgeFamilyRow{"PassengerStationSeen", "passenger_station",
+                       Game::Presentation::Managers::GameNotificationTypeEnum::PASSENGER_STATION_UNSEEN, true}),
+    [](const ::testing::TestParamInfo<BadgeFamilyRow>& info) { return std::string(info.param.Name); });
+
+TEST_F(BuildingMarkerFixture, ThePassengerStationsUnseenCodeClearsOnceTheMarkIsWrittenWhileTheGameRuns) {
+    using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return badges->IsActiveGameNotificationType(Code::PASSENGER_STATION_UNSEEN); }, 90));
+    auto* storage = Presentation().Services().ClientStorage;
+    ASSERT_NE(storage, nullptr);
+    storage->SetTrainYardBuildingSeen(Game::Model::Trainyard::TrainYardBuildingIds::PassengerStation);
+    EXPECT_TRUE(PlayUntil([&] { return !badges->IsActiveGameNotificationType(Code::PASSENGER_STATION_UNSEEN); }, 90));
+}
+
+// The passenger depot's income waiting to be claimed raises the income code, and its unseen twin
+// until the claim was once looked at.
+struct PassengerIncomeBadgeRow {
+    const char* Name;
+    int Income;       // money in the depot's uncollected income; 0: none
+    bool ClaimSeen;   // "passenger_automation_line_income_claim_seen" holds "1"
+    bool Claim;       // code 507
+    bool ClaimUnseen; // code 508
+};
+
+class PassengerIncomeBadgeTest : public BuildingMarkerFixture, public ::testing::WithParamInterface<PassengerIncomeBadgeRow> {};
+
+TEST_P(PassengerIncomeBadgeTest, TheIncomeCodesFollowTheDepotsUncollectedIncome) {
+    using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+    const PassengerIncomeBadgeRow& row = GetParam();
+    Json items = Json::array();
+    if (row.Income != 0) items.push_back(Json{{"DefinitionId", "money"}, {"Amount", row.Income}});
+    SetField("passenger_automation_depot", "UncollectedIncome", Json{{"Items", items}});
+    Json storage = Json::array({Json{{"Key", "setting_music"}, {"Data", "1"}}});
+    if (row.ClaimSeen) storage.push_back(Json{{"Key", "passenger_automation_line_income_claim_seen"}, {"Data", "1"}});
+    SetField("client_storage_data", "ClientData", storage);
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    PlayUntil([] { return false; }, 90);
+    EXPECT_EQ(badges->IsActiveGameNotificationType(Code::PASSENGER_STATION_INCOME_CLAIM), row.Claim);
+    EXPECT_EQ(badges->IsActiveGameNotificationType(Code::PASSENGER_STATION_INCOME_CLAIM_UNSEEN), row.ClaimUnseen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Income, PassengerIncomeBadgeTest,
+    ::testing::Values(PassengerIncomeBadgeRow{"None", 0, false, false, false},
+                      PassengerIncomeBadgeRow{"WaitingNotLookedAt", 60, false, true, true},
+                      PassengerIncomeBadgeRow{"WaitingLookedAt", 60, true, true, false}),
+    [](const ::testing::TestParamInfo<PassengerIncomeBadgeRow>& info) { return std::string(info.param.Name); });
 
 } // namespace Content

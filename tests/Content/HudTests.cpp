@@ -20,6 +20,7 @@
 #include "Content/BootedGameFixture.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Model/Message/MessageReadCommand.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
@@ -35,6 +36,8 @@
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
@@ -111,6 +114,37 @@ TEST_F(HudTest, TheAmountsShowThePlayersMoneyGemsFuelAndEra) {
     EXPECT_EQ(fuel->_progressBar->InternalData().currentValue, services.FuelStationModel->WarehouseStoredFuel());
     EXPECT_EQ(fuel->_progressBar->InternalData().maxValue, services.FuelStationModel->WarehouseTotalCapacity());
     EXPECT_EQ(fuel->_progressBar->Text->Text().empty(), false);
+}
+
+// The attention mark of a HUD button: the badge under its kit button.
+template <class T>
+Game::Presentation::SharedWidgets::GameNotificationBehaviour* MarkOf(T* member) {
+    if (member == nullptr || !member->_button) return nullptr;
+    return member->_button->SceneObject()->template GetComponentInChildren<Game::Presentation::SharedWidgets::GameNotificationBehaviour>(true);
+}
+
+// The news button's mark counts the unread messages while the button shows; once the last one is
+// read the code goes quiet and the button hides.
+TEST_F(HudTest, TheNewsButtonsMarkCountsTheUnreadMessagesUntilTheyAreRead) {
+    using Mark = Game::Presentation::Managers::GameNotificationMarkTypeEnum;
+    Boot();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* news = Find<Hud::HUDNewsButton>();
+    auto* mark = MarkOf(news);
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(PlayUntil([&] { return mark->IsAnyNotificationActive(); }, 90)) << "the initial data holds one unread message";
+    EXPECT_TRUE(news->SceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(mark->GetCurrentMarkType(), Mark::DOT_WITH_COUNT);
+
+    Game::Model::Message::MessageReadCommandInput read;
+    read.MessageDefinitionId = Game::Model::Identifiers::NewsMessageId("news_a");
+    Presentation().ProcessCommand(read);
+    auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    EXPECT_TRUE(PlayUntil(
+        [&] { return !badges->IsActiveGameNotificationType(Game::Presentation::Managers::GameNotificationTypeEnum::MESSAGES_UNSEEN); },
+        90));
+    EXPECT_FALSE(news->SceneObject()->ActiveInHierarchy()) << "no unread message left";
 }
 
 // The opened popup's parameters type for each button that opens one.

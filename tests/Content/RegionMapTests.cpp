@@ -439,6 +439,49 @@ TEST_F(RegionMapTest, TheHudsEventPanelsShowTheRunsThePlayerMaySeeInTheirPhaseAn
     }
 }
 
+// The event panel's mark shows while the run's pass holds rewards to claim, scoped to its run.
+TEST_F(RegionMapTest, TheHudsEventPanelMarksItsRunWhileItsPassHoldsRewardsToClaim) {
+    for (const int progress : {150, 50}) {
+        SCOPED_TRACE(progress);
+        const bool waiting = progress >= 100; // the free row's first milestone
+        Boot(true, true, false, [this, progress] {
+            auto blocks = Server().InitialData().Part("1");
+            for (auto& block : blocks) {
+                if (block.value("Type", std::string()) != "event_pass") continue;
+                block["Data"]["EventPasses"] = nlohmann::ordered_json::array(
+                    {{{"DefinitionId", "pass_spring"},
+                      {"Progress", progress},
+                      {"Rows", {{{"DefinitionId", "spring_free"}, {"Purchased", true}},
+                                {{"DefinitionId", "spring_premium"}, {"Purchased", false}}}},
+                      {"BoosterPackWasPurchased", false}}});
+            }
+            Server().InitialData().SetPart("1", blocks);
+        });
+        if (HasFatalFailure()) return;
+        auto* manager = Find<Game::Presentation::UI::HUD::HUDEventPanelsManager>();
+        ASSERT_NE(manager, nullptr);
+        auto* panel = manager->PanelOf(Game::Model::Identifiers::EventRunId("spring_run_1"));
+        ASSERT_NE(panel, nullptr);
+        auto* mark = panel->_notification.Get();
+        ASSERT_NE(mark, nullptr);
+        auto* badges = Presentation().GameNotificationsManager();
+        ASSERT_NE(badges, nullptr);
+        using Code = Game::Presentation::Managers::GameNotificationTypeEnum;
+        std::int32_t count = 0;
+        FramesUntil([&] { return badges->RefreshQueue().empty(); });
+        EXPECT_EQ(badges->IsActiveGameNotificationType(Code::EVENT_PASS_REWARD, "spring_run_1", count), waiting);
+        EXPECT_EQ(mark->IsAnyNotificationActive(), waiting);
+        if (waiting) {
+            EXPECT_EQ(mark->GetCurrentMarkType(), Game::Presentation::Managers::GameNotificationMarkTypeEnum::DOT_WITH_COUNT);
+            EXPECT_FALSE(badges->IsActiveGameNotificationType(Code::EVENT_PASS_REWARD, "another_run", count))
+                << "the code names its runs";
+        }
+        TearDown();
+        SetUp();
+        states.clear();
+    }
+}
+
 TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAndComesBackAfterAScreenChange) {
     Boot(false, false, true);
     if (HasFatalFailure()) return;

@@ -65,7 +65,7 @@ constexpr Shape Shapes[] = {
     {"Popups/demographic_survey", 10941741534892400382ULL},
     {"Popups/cinematic_locomotive", 3618613994177905258ULL},
     {"Popups/settings", 5280435394539972258ULL},
-    {"Popups/news", 10021903899840687206ULL},
+    {"Popups/news", 18333065633147523072ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},
     {"Assets/Prefabs/UI/Dialogue/RightBubble", 3460034064335548956ULL},
     {"Popups/dialogue", 18163946688447437428ULL},

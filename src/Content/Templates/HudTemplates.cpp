@@ -85,6 +85,17 @@ TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::R
     return member;
 }
 
+using Badge = Game::Presentation::SharedWidgets::GameNotificationBehaviour;
+using BadgeCode = Game::Presentation::Managers::GameNotificationTypeEnum;
+using BadgeMark = Game::Presentation::Managers::GameNotificationMarkTypeEnum;
+
+// A button's attention mark in its top-right corner, over the codes that call the player to it.
+Badge* ButtonBadge(Engine::UIRect& button, std::vector<Badge::GameNotificationData> codes) {
+    Badge* badge = Popups::AttentionBadge(*button.SceneObject(), std::move(codes));
+    At(Popups::RectOf(badge), Popups::Spot::TopRight, {0.0F, 0.0F}, {36.0F, 36.0F});
+    return badge;
+}
+
 // How long a holder shown for a flying reward stays before it leaves again.
 constexpr float DelayedHideSeconds = 1.5F;
 
@@ -251,6 +262,8 @@ Hud::HUDEventPanel* AddEventPanel(Engine::UIRect& holder) {
     panel->_eventPointImage = Engine::Ref<Engine::Image>(PanelImage(*content, "EventPoint"));
     panel->_eventChestImage = Engine::Ref<Engine::Image>(PanelImage(*content, "EventChest"));
     panel->_badgePointText = Engine::Ref<Engine::TextComponent>(Text(*content, "BadgePoint"));
+    // Scoped to the panel's run when it is given one.
+    panel->_notification = Engine::Ref<Badge>(ButtonBadge(*content, {{BadgeCode::EVENT_PASS_REWARD, BadgeMark::DOT_WITH_COUNT}}));
     panel->_collectConfig = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig>(
         content->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibCollectSystemConfig>());
     panel->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
@@ -335,11 +348,17 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
             ->_button->MainRT(),
     };
     for (int i = 0; i < 5; ++i) At(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
+    ButtonBadge(*leftButtons[0], {{BadgeCode::MESSAGES_UNSEEN, BadgeMark::DOT_WITH_COUNT}});
+    ButtonBadge(*leftButtons[1], {{BadgeCode::WEEKLY_TASKS_UNSEEN, BadgeMark::NEW_MARK},
+                                  {BadgeCode::WEEKLY_TASKS_CLAIM, BadgeMark::DOT_WITH_COUNT}});
+    ButtonBadge(*leftButtons[3], {{BadgeCode::SOCIAL_INVITE_REWARD, BadgeMark::DOT_EMPTY}});
 
     // The right column at the screen's right edge: the market, the offers row, the account.
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
     At(*right, {1.0F, 0.5F}, {-20.0F, 0.0F}, {100.0F, 360.0F});
-    At(*MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT(), {0.5F, 1.0F}, {0.0F, 0.0F});
+    Engine::UIRect& market = *MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT();
+    At(market, {0.5F, 1.0F}, {0.0F, 0.0F});
+    ButtonBadge(market, {{BadgeCode::OFFER_UNSEEN, BadgeMark::NEW_MARK}, {BadgeCode::OFFER_EXPIRE_SOON_UNSEEN, BadgeMark::DOT_EMPTY}});
     At(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton)
                ->ImageButton->MainRT(), {0.5F, 1.0F}, {0.0F, -110.0F});
     Engine::UIRect* offersRow = Rect(*right, "OffersRow");
@@ -347,6 +366,8 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
+    ButtonBadge(*offers->_button->MainRT(), {{BadgeCode::OFFER_FULLSCREEN_UNSEEN, BadgeMark::NEW_MARK},
+                                             {BadgeCode::OFFER_EXPIRE_SOON_FULSCREEN_UNSEEN, BadgeMark::DOT_EMPTY}});
     AddNuvoIdButton(*right);
 
     // The bottom bar along the screen's lower edge, its four buttons in a row.
@@ -361,6 +382,9 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton)->ImageButton->MainRT(),
     };
     for (int i = 0; i < 4; ++i) At(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
+    ButtonBadge(*bottomButtons[2], {{BadgeCode::LOCOMOTIVE_DEPOT_LOCOMOTIVE_AND_TRAIN_UNSEEN, BadgeMark::DOT_WITH_COUNT}});
+    ButtonBadge(*bottomButtons[3], {{BadgeCode::REGION_UNSEEN, BadgeMark::NEW_MARK},
+                                    {BadgeCode::REGION_LOCATION_UNLOCK, BadgeMark::DOT_EMPTY}});
     AddItemAnimationTarget(*bottomButtons[1], {}, true, 0);
 
     // The camera's two targets side by side at the top right, under the event panels' corner.

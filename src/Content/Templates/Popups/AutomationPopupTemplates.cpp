@@ -57,12 +57,7 @@ UX::UXLibContainer* Container(Engine::SceneObject& parent, const std::string& na
 
 // The attention badge "Badge" of a card, for one kind of notification.
 Badge* CardBadge(Engine::SceneObject& parent, BadgeCode code) {
-    Engine::UIRect* rect = Rect(parent, "Badge");
-    Engine::UIRect* holder = Rect(*rect->SceneObject(), "Holder");
-    auto* badge = rect->SceneObject()->AddComponent<Badge>();
-    badge->Holder = Engine::Ref<Engine::SceneObject>(holder->SceneObject());
-    badge->GameNotificationTypes = {Badge::GameNotificationData(code, BadgeMark::NEW_MARK)};
-    return badge;
+    return AttentionBadge(parent, {Badge::GameNotificationData(code, BadgeMark::NEW_MARK)});
 }
 
 // A set of `count` location previews (inactive, instantiated by the card): each a kit component

@@ -709,6 +709,10 @@ void BuildNews(Engine::SceneObject& root) {
     auto* tab = KitComponent<UX::UXLibTabButton>(templates, "TabButtonTemplate", 1);
     tab->Image = tab->SceneObject()->AddComponent<Engine::Image>();
     auto* board = tab->SceneObject()->AddComponent<UI::MessageBoardTabBehaviour>();
+    // Scoped to the tab's message when the board assigns it one.
+    board->_notification = AttentionBadge(
+        *tab->SceneObject(), {{Game::Presentation::Managers::GameNotificationTypeEnum::MESSAGES_UNSEEN,
+                               Game::Presentation::Managers::GameNotificationMarkTypeEnum::NEW_MARK}});
     board->_stateManager = States(*tab->SceneObject(), "StateManager", {"None", "News", "Update", "Video"});
     board->_noneState = "None";
     board->_newsState = "News";

@@ -366,6 +366,17 @@ Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObje
     return badge;
 }
 
+Game::Presentation::SharedWidgets::GameNotificationBehaviour* AttentionBadge(
+    Engine::SceneObject& parent,
+    std::vector<Game::Presentation::SharedWidgets::GameNotificationBehaviour::GameNotificationData> codes) {
+    Engine::UIRect* rect = Rect(parent, "Badge");
+    Engine::UIRect* holder = Rect(*rect->SceneObject(), "Holder");
+    auto* badge = rect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::GameNotificationBehaviour>();
+    badge->Holder = Engine::Ref<Engine::SceneObject>(holder->SceneObject());
+    badge->GameNotificationTypes = std::move(codes);
+    return badge;
+}
+
 UX::UXLibButton* KitButton(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject* object = Rect(parent, name)->SceneObject();
     auto* engine = object->AddComponent<Engine::Button>();

@@ -31,6 +31,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/BuyButtonBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/UpgradeButton.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/GameNotificationBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ModularComponent.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Styles/Stylesheet.h"
 #include "System/Exception.h"
@@ -160,6 +161,12 @@ Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name
 
 // The era badge "<name>": its image and its text "Text".
 Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name);
+
+// The attention mark "Badge" with its holder "Holder" (active while a mark shows), listening to
+// the given codes with their looks.
+Game::Presentation::SharedWidgets::GameNotificationBehaviour* AttentionBadge(
+    Engine::SceneObject& parent,
+    std::vector<Game::Presentation::SharedWidgets::GameNotificationBehaviour::GameNotificationData> codes);
 
 // A kit component (T is UXLibBasicComponent or a kind of it) with its engine button, its text
 // "<name>Text" and `parts` sub-components "<name>Part<i>", each a holder with a text.
