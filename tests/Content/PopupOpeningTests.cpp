@@ -133,6 +133,7 @@ const std::map<std::string, std::string>& Titles() {
         {"premium_upgrade", "Warehouse"},
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},
+        {"fuel_station", "Fuel station"},
         {"passenger_station", "Passenger station"},
         {"job_complete", "Coal for the town"},
         {"job_complete_upgrade", "Coal for the town"},
@@ -180,6 +181,11 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& C
          {{"Info/LevelRow/LevelRowCaption", "Level"},
           {"Info/SpeedRow/SpeedRowCaption", "Unload speed"},
           {"Info/RailsRow/RailsRowCaption", "Unload rails"}}},
+        {"fuel_station",
+         {{"Info/LevelRow/LevelRowCaption", "Level"},
+          {"Info/DeliveryRow/DeliveryRowCaption", "Delivery"},
+          {"Info/TimeRow/TimeRowCaption", "Next delivery in"},
+          {"Info/StorageRow/StorageRowCaption", "Storage"}}},
     };
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
@@ -83,6 +84,32 @@ void BuildUnlockItem(Engine::SceneObject& root) {
 
 // ---- the buildings' own popups
 
+// A building's values in a column "Info" in the middle of the screen, `rows` rows of FromToSize.
+Engine::SceneObject& ValueColumn(Engine::SceneObject& root, int rows) {
+    Engine::UIRect* info = Rect(root, "Info");
+    At(*info, Spot::Centre, {0.0F, 40.0F}, {FromToSize.x, static_cast<float>(rows) * FromToStep});
+    Line(*info->SceneObject(), true, FromToStep - FromToSize.y);
+    return *info->SceneObject();
+}
+
+// A row "<name>" of the column: its caption, the key's translation, over the left half; the
+// value the popup writes goes over the right half.
+Engine::SceneObject& CaptionedRow(Engine::SceneObject& column, const std::string& name, std::string_view captionKey) {
+    Engine::UIRect* line = Rect(column, name, FromToSize);
+    Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
+    Stretch(caption, {.Right = 0.5F * FromToSize.x});
+    FitToRect(*caption);
+    return *line->SceneObject();
+}
+
+// The value text "<name>" over the right half of its row, fitted to it.
+Engine::TextComponent* RowValue(Engine::SceneObject& row, const std::string& name) {
+    Engine::TextComponent* value = Text(row, name);
+    Stretch(value, {.Left = 0.5F * FromToSize.x});
+    FitToRect(*value);
+    return value;
+}
+
 void BuildWarehouse(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehousePopupBehaviour>(root, std::string(PopupIds::Warehouse));
     TitleBar(root, &popup);
@@ -110,20 +137,26 @@ void BuildWarehouse(Engine::SceneObject& root) {
 
 void BuildFuelStation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationPopupBehaviour>(root, std::string(PopupIds::FuelStation));
-    TitleBar(root, &popup);
-    Engine::UIRect* headerRect = Rect(root, "Header");
-    At(*headerRect, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 70.0F});
+    TitleBar(root, &popup, "building_fuel_station");
+    // The station's values in a column, each beside its caption: the level in the header layout
+    // the popup aligns once it has written it, the delivery, the time to the next one and the
+    // storage limit.
+    Engine::SceneObject& info = ValueColumn(root, 4);
+    Engine::UIRect* headerRect = Rect(CaptionedRow(info, "LevelRow", "GUI074"), "Header");
+    Stretch(*headerRect, {.Left = 0.5F * FromToSize.x});
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._currentLevel = KitComponent(header, "Level");
     Stretch(popup._currentLevel);
-    popup._fuelDeliveryItem = KitComponent(root, "Delivery");
+    Stretch(popup._currentLevel->Text.Get());
+    popup._fuelDeliveryItem = KitComponent(CaptionedRow(info, "DeliveryRow", "fuel_station_delivery"), "Delivery");
+    Stretch(popup._fuelDeliveryItem.Get(), {.Left = 0.5F * FromToSize.x});
+    Stretch(popup._fuelDeliveryItem->Text.Get());
+    FitToRect(*popup._fuelDeliveryItem->Text);
+    popup._deliveryTimeText = RowValue(CaptionedRow(info, "TimeRow", "fuel_station_next_delivery"), "DeliveryTime");
+    popup._capacityText = RowValue(CaptionedRow(info, "StorageRow", "fuel_station_storage"), "Storage");
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
-    popup._deliveryTimeText = Text(root, "DeliveryTime");
-    popup._capacityText = Text(root, "Storage");
-    Column({popup._fuelDeliveryItem.Get(), popup._deliveryTimeText.Get(), popup._capacityText.Get()}, Spot::Top,
-           {0.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
 }
 
 void BuildCargoCrane(Engine::SceneObject& root) {
@@ -136,27 +169,13 @@ void BuildCargoCrane(Engine::SceneObject& root) {
     popup._headerText = Text(header, "Title");
     At(popup._headerText.Get(), Spot::Centre, {0.0F, 0.0F}, {1000.0F, 80.0F});
     At(CloseButton(header, popup), Spot::Right, {-SideInset, 0.0F}, {110.0F, 100.0F});
-    // The crane's values in a column in the middle of the screen, each a row with its caption at
-    // the left and the value the popup writes at the right.
-    Engine::UIRect* info = Rect(root, "Info");
-    At(*info, Spot::Centre, {0.0F, 40.0F}, {FromToSize.x, 3.0F * FromToStep});
-    Line(*info->SceneObject(), true, FromToStep - FromToSize.y);
-    const auto row = [&info](const std::string& name, std::string_view captionKey) {
-        Engine::UIRect* line = Rect(*info->SceneObject(), name, FromToSize);
-        Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
-        Stretch(caption, {.Right = 0.5F * FromToSize.x});
-        FitToRect(*caption);
-        return line->SceneObject();
-    };
-    popup._currentLevel = KitComponent(*row("LevelRow", "GUI074"), "Level");
+    // The crane's values in a column, each beside its caption.
+    Engine::SceneObject& info = ValueColumn(root, 3);
+    popup._currentLevel = KitComponent(CaptionedRow(info, "LevelRow", "GUI074"), "Level");
     Stretch(popup._currentLevel.Get(), {.Left = 0.5F * FromToSize.x});
     Stretch(popup._currentLevel->Text.Get());
-    popup._unloadSpeedText = Text(*row("SpeedRow", "cargo_crane_unload_speed"), "Speed");
-    popup._unloadRailsCountText = Text(*row("RailsRow", "cargo_crane_unload_rails"), "Rails");
-    for (Engine::TextComponent* value : {popup._unloadSpeedText.Get(), popup._unloadRailsCountText.Get()}) {
-        Stretch(value, {.Left = 0.5F * FromToSize.x});
-        FitToRect(*value);
-    }
+    popup._unloadSpeedText = RowValue(CaptionedRow(info, "SpeedRow", "cargo_crane_unload_speed"), "Speed");
+    popup._unloadRailsCountText = RowValue(CaptionedRow(info, "RailsRow", "cargo_crane_unload_rails"), "Rails");
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
 }

@@ -136,22 +136,38 @@ TLayout* LateLayout(Engine::SceneObject& object, float spacing, int delayedFrame
     return layout;
 }
 
-// One group of a card list: the holder of its cards (sub-component 0), whose layout places the
-// cards and gives the holder and the group their width, and its separator label with the group's
-// name and count. A group's owner aligns it a frame before the row that holds it.
-SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object) {
+// A group's separator label above its cards, as wide as its first card: its name, and its count
+// beside the name.
+const Engine::Vector2 SeparatorSize{JobCardSize.x, 50.0F};
+constexpr Engine::Vector2 SeparatorCountSize{60.0F, 50.0F};
+
+// One group of a card list: its separator label with the group's name and count along its top
+// edge, and below it the holder of its cards (sub-component 0), cardHeight tall, whose layout
+// places the cards and gives the holder and the group their width. A group's owner aligns it a
+// frame before the row that holds it.
+SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object, float cardHeight = JobCardSize.y) {
     Engine::UIRect* groupRect = &RootRect(object);
+    groupRect->SetSizeDelta({SeparatorSize.x, SeparatorSize.y + cardHeight});
     auto* category = object.AddComponent<UXLibBasicComponent>();
     Engine::UIRect* cards = Rect(object, "Cards");
+    At(*cards, Spot::BottomLeft, {0.0F, 0.0F}, {0.0F, cardHeight});
     auto* cardsLayout = LateLayout<UXLibHorizontalLayout>(*cards->SceneObject(), CardSpacing, 1);
     cardsLayout->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(cards), Engine::Ref<Engine::UIRect>(groupRect)});
     category->Layout = cardsLayout;
     category->SubComponents.push_back({"Cards", Engine::Ref<Engine::UIRect>(cards), {}, {}});
+    // The label starts at the group's left edge; while the row scrolls it slides along the top.
     Engine::UIRect* label = Rect(object, "Separator");
+    At(*label, Spot::TopLeft, {0.0F, 0.0F}, SeparatorSize);
     label->SceneObject()->AddComponent<SW::SeparatorBehaviour>();
     auto* separator = label->SceneObject()->AddComponent<SW::CategorySeparatorBehaviour>();
     separator->_categorySeparatorName = Text(*label->SceneObject(), "Name");
+    RectOf(separator->_categorySeparatorName.Get()).SetSizeDelta({SeparatorSize.x - SeparatorCountSize.x, SeparatorSize.y});
+    FitToRect(*separator->_categorySeparatorName);
     separator->_categorySeparatorCount = Text(*label->SceneObject(), "Count");
+    RectOf(separator->_categorySeparatorCount.Get()).SetSizeDelta(SeparatorCountSize);
+    auto* labelLayout = label->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    labelLayout->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(10.0F);
+    separator->_layout = labelLayout;
     separator->_separatorUIRect = label;
     separator->_parentUIRect = groupRect;
     auto* group = object.AddComponent<SW::ListCategoryBehaviour>();
@@ -167,7 +183,7 @@ SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& parent, const std::str
 // A horizontal row of card groups in a scroll view: the row's layout on the scroll's content,
 // aligned a frame after its groups.
 UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
-    ScrollParts parts = Scroll(parent, name, true, {1600.0F, 440.0F});
+    ScrollParts parts = Scroll(parent, name, true, {1600.0F, 480.0F});
     scroll = parts.Scroll;
     return LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
 }
@@ -392,7 +408,8 @@ void BuildPassengersAutomatizationCard(Engine::SceneObject& root) {
 
 void BuildCardGroup(Engine::SceneObject& root) {
     root.SetName("CardGroup");
-    CardGroup(root);
+    // The train step's groups hold train cards.
+    CardGroup(root, TrainCardSize.y);
 }
 
 // What every train card shows: the train, its fuel and cargo, and the rects its step animates.
