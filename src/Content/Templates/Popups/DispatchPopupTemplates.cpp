@@ -180,13 +180,22 @@ SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& parent, const std::str
     return CardGroup(*Rect(parent, name)->SceneObject());
 }
 
-// A horizontal row of card groups in a scroll view: the row's layout on the scroll's content,
-// aligned a frame after its groups.
-UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
-    ScrollParts parts = Scroll(parent, name, true, {1600.0F, 480.0F});
+// A horizontal row of card groups in a scroll view over the step but the insets: the row's layout
+// on the scroll's content, aligned a frame after its groups, gives the content its width.
+UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll,
+                               Insets insets) {
+    ScrollParts parts = Scroll(parent, name, true);
+    ScrollBody(parts, insets);
     scroll = parts.Scroll;
-    return LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
+    auto* layout = LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
+    layout->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(parts.Content)});
+    return layout;
 }
+// A job step's row across the body, below the step's buttons.
+constexpr Insets JobRowInsets{.Left = SideInset, .Right = SideInset, .Top = BodyTop + 130.0F, .Bottom = BodyBottom + 20.0F};
+// A train step's row right of the job's panel, below the step's header.
+constexpr Insets TrainRowInsets{.Left = 2.0F * SideInset + DetailSize.x, .Right = SideInset, .Top = BodyTop + 130.0F,
+                                .Bottom = BodyBottom + 20.0F};
 
 // ---- the cards and items the dispatch popup instantiates
 
@@ -644,7 +653,7 @@ template <class TStep>
 TStep* TrainCardsStep(Engine::SceneObject& root) {
     auto* trains = Step<TStep>(root, "TrainStep");
     Engine::ScrollRect* scroll = nullptr;
-    trains->_jobTrainContent = CardRow(*trains->SceneObject(), "TrainScroll", scroll);
+    trains->_jobTrainContent = CardRow(*trains->SceneObject(), "TrainScroll", scroll, TrainRowInsets);
     trains->_scrollRect = scroll;
     trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
     trains->_jobTrainInMaintenanceCardTemplate =
@@ -659,7 +668,7 @@ Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
     auto* jobs = Step<Dispatch::JobSelectionBehaviour>(root, "JobStep");
     Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
-    jobs->_jobCardContent = CardRow(step, "JobScroll", scroll);
+    jobs->_jobCardContent = CardRow(step, "JobScroll", scroll, JobRowInsets);
     jobs->_scrollRect = scroll;
     Engine::SceneObject& row = *jobs->_jobCardContent->SceneObject();
     jobs->_cargoHolder = CardGroup(row, "Cargo");
@@ -741,8 +750,6 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
     At(trains->_eventImage, Spot::TopLeft, {SideInset + 10.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
-    // The locomotives beside the job's panel.
-    At(trains->_scrollRect, Spot::Right, {-SideInset, -40.0F}, {1920.0F - 3.0F * SideInset - DetailSize.x, 460.0F});
     trains->_eraState = "Era";
     trains->_eventState = "Event";
     return trains;
@@ -807,7 +814,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     auto* jobs = Step<Passengers::PassengerJobSelectionBehaviour>(root, "JobStep");
     Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
-    UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll);
+    UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll, JobRowInsets);
     jobs->_jobCardParent = row;
     jobs->_scrollRect = scroll;
     Engine::SceneObject& content = *row->SceneObject();
@@ -826,6 +833,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
 // The passenger job's detail beside the train step.
 Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "PassengersDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Passengers::JobPassengersDetailBehaviour>();
     detail->_progressBar = CountedBar(object, "Progress");
     detail->_durability = KitComponent(object, "Durability");
@@ -834,6 +842,9 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     detail->_timer = timer;
     detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    Column({detail->_progressBar.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_rewardLayoutHolder.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
+    BarFace(*detail->_progressBar);
     return detail;
 }
 
@@ -842,6 +853,8 @@ Passengers::PassengerTrainSelectionBehaviour* PassengerTrainStep(Engine::SceneOb
     auto* trains = TrainCardsStep<Passengers::PassengerTrainSelectionBehaviour>(root);
     Engine::SceneObject& step = *trains->SceneObject();
     trains->_headerText = Text(step, "Header");
+    At(trains->_headerText.Get(), Spot::TopLeft, {TrainRowInsets.Left, -BodyTop - 60.0F}, {900.0F, 60.0F});
+    FitToRect(*trains->_headerText);
     trains->_jobPassengersDetail = PassengerDetail(step);
     return trains;
 }
@@ -919,7 +932,7 @@ SW::ListCategoryBehaviour* JobCardGroup(Engine::SceneObject& parent, const std::
 }
 
 UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
-    return CardRow(parent, name, scroll);
+    return CardRow(parent, name, scroll, {});
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {
