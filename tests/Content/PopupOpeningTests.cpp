@@ -134,6 +134,7 @@ const std::map<std::string, std::string>& Titles() {
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},
         {"fuel_station", "Fuel station"},
+        {"train_list", "Trains"},
         {"passenger_station", "Passenger station"},
         {"job_complete", "Coal for the town"},
         {"job_complete_upgrade", "Coal for the town"},

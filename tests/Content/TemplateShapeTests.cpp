@@ -177,7 +177,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Trains/train_list_item_maintenance", 16940058300351671057ULL},
     {"PopupItems/Trains/mega_job_folding_card_item", 3573361820917363886ULL},
     {"PopupItems/Trains/mega_job_folding_card", 15516902498549382180ULL},
-    {"Popups/train_list", 18248236763424318805ULL},
+    {"Popups/train_list", 2737064524243836737ULL},
     {"Popups/train_follow", 13477449246998689411ULL},
     {"Popups/starting_new_line", 5422198587267692902ULL},
     {"Popups/automatization_warning", 7966468245838729975ULL},
