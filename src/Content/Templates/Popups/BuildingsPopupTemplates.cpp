@@ -137,7 +137,7 @@ void BuildWarehouse(Engine::SceneObject& root) {
 
 void BuildFuelStation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationPopupBehaviour>(root, std::string(PopupIds::FuelStation));
-    TitleBar(root, &popup, "building_fuel_station");
+    TitleBar(root, &popup, "BLD003");
     // The station's values in a column, each beside its caption: the level in the header layout
     // the popup aligns once it has written it, the delivery, the time to the next one and the
     // storage limit.
@@ -237,56 +237,56 @@ void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
 
 void BuildWarehouseUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehouseUpgradePopupBehaviour>(root, std::string(PopupIds::WarehouseUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     UpgradeBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._capacityFromTo.Get()}, false);
+    UpgradeRows({{popup._capacityFromTo.Get(), "upgrade_capacity"}}, false);
 }
 
 void BuildWagonDepotUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotUpgradePopupBehaviour>(root, std::string(PopupIds::WagonDepotUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD007");
     UpgradeBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
-    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, false);
+    UpgradeRows({{popup._wagonCargoFromTo.Get(), "upgrade_cargo_wagons"}, {popup._wagonAmountFromTo.Get(), "upgrade_depot_capacity"}}, false);
 }
 
 void BuildLocomotiveDepotUpgrade(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::LocomotiveDepotUpgradePopupBehaviour>(root, std::string(PopupIds::LocomotiveDepotUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD006");
     UpgradeBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
-    UpgradeRows({popup._trainDurabilityFromTo.Get()}, false);
+    UpgradeRows({{popup._trainDurabilityFromTo.Get(), "GUI103"}}, false);
 }
 
 void BuildFuelStationUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationUpgradePopupBehaviour>(root, std::string(PopupIds::FuelStationUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD003");
     UpgradeBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, false);
+    UpgradeRows({{popup._fuelDeliveryFromTo.Get(), "fuel_station_delivery"}, {popup._fuelCapacityFromTo.Get(), "upgrade_capacity"}}, false);
 }
 
 void BuildPassengersStationUpgrade(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::PassengerStationUpgradePopupBehaviour>(root, std::string(PopupIds::PassengersStationUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD005");
     UpgradeBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
-    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, false);
+    UpgradeRows({{popup._railsFromTo.Get(), "upgrade_rails"}, {popup._passengersFromTo.Get(), "upgrade_passenger_capacity"}}, false);
 }
 
 void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CargoCraneUpgradePopupBehaviour>(root, std::string(PopupIds::CargoCraneUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD001");
     UpgradeBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "RailsFromTo", 2);
     popup._wagonsUnloadSpeedFromTo = KitComponent(root, "SpeedFromTo", 2);
-    UpgradeRows({popup._railCountFromTo.Get(), popup._wagonsUnloadSpeedFromTo.Get()}, false);
+    UpgradeRows({{popup._railCountFromTo.Get(), "cargo_crane_unload_rails"}, {popup._wagonsUnloadSpeedFromTo.Get(), "cargo_crane_unload_speed"}}, false);
 }
 
 // ---- the upgrade-complete popups
@@ -294,59 +294,59 @@ void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
 void BuildWarehouseUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehouseUpgradeCompletePopupBehaviour>(root,
                                                                         std::string(PopupIds::WarehouseUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     UpgradeCompleteBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._capacityFromTo.Get()}, true);
+    UpgradeRows({{popup._capacityFromTo.Get(), "upgrade_capacity"}}, true);
 }
 
 void BuildWagonDepotUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::WagonDepotUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD007");
     UpgradeCompleteBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
-    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, true);
+    UpgradeRows({{popup._wagonCargoFromTo.Get(), "upgrade_cargo_wagons"}, {popup._wagonAmountFromTo.Get(), "upgrade_depot_capacity"}}, true);
 }
 
 void BuildFuelStationUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::FuelStationUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD003");
     UpgradeCompleteBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, true);
+    UpgradeRows({{popup._fuelDeliveryFromTo.Get(), "fuel_station_delivery"}, {popup._fuelCapacityFromTo.Get(), "upgrade_capacity"}}, true);
 }
 
 void BuildLocomotiveDepotUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDepotUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::LocomotiveDepotUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD006");
     UpgradeCompleteBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
-    UpgradeRows({popup._trainDurabilityFromTo.Get()}, true);
+    UpgradeRows({{popup._trainDurabilityFromTo.Get(), "GUI103"}}, true);
 }
 
 void BuildCargoUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::CargoCraneUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::CargoUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD001");
     UpgradeCompleteBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "Rails", 2);
     popup._unloadSpeedFromTo = KitComponent(root, "Unload", 2);
-    UpgradeRows({popup._railCountFromTo.Get(), popup._unloadSpeedFromTo.Get()}, true);
+    UpgradeRows({{popup._railCountFromTo.Get(), "cargo_crane_unload_rails"}, {popup._unloadSpeedFromTo.Get(), "cargo_crane_unload_speed"}}, true);
 }
 
 void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengerStationUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::PassengerStationUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD005");
     UpgradeCompleteBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
-    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, true);
+    UpgradeRows({{popup._railsFromTo.Get(), "upgrade_rails"}, {popup._passengersFromTo.Get(), "upgrade_passenger_capacity"}}, true);
 }
 
 // The station's passenger storage, its time to full, the city's population, its next upgrade and
