@@ -58,7 +58,7 @@ constexpr Shape Shapes[] = {
     {"Popups/full_bank", 6365851144819777904ULL},
     {"Popups/confirmation", 512796584982508578ULL},
     {"Popups/screen_transition", 13692222098114928826ULL},
-    {"Popups/account_deletion", 11057729137378065077ULL},
+    {"Popups/account_deletion", 11173731848429163092ULL},
     {"Popups/player_restore", 802332324531310992ULL},
     {"Popups/restore_confirmation", 8381117130639765800ULL},
     {"Popups/nuvo_id", 9839340041416837521ULL},
