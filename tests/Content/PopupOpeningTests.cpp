@@ -135,6 +135,7 @@ const std::map<std::string, std::string>& Titles() {
         {"cargo_crane", "Cargo crane"},
         {"fuel_station", "Fuel station"},
         {"train_list", "Trains"},
+        {"warehouse", "Warehouse"},
         {"warehouse_upgrade", "Warehouse"},
         {"warehouse_upgrade_complete", "Warehouse"},
         {"wagon_depot_upgrade", "Wagon depot"},

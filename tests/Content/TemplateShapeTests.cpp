@@ -133,7 +133,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Buildings/warehouse_item", 8560591112128481515ULL},
     {"PopupItems/Buildings/warehouse_tab", 720966763861457711ULL},
     {"PopupItems/Buildings/build_unlock_item", 13612101664533399057ULL},
-    {"Popups/warehouse", 14341116425240976655ULL},
+    {"Popups/warehouse", 10494452179372799594ULL},
     {"Popups/fuel_station", 17034098464422011454ULL},
     {"Popups/cargo_crane", 10062472136750094203ULL},
     {"Popups/build_building", 15505086621525503045ULL},
