@@ -1,6 +1,8 @@
 // Every control a player sees can be tapped: over the booted client, the station screen in its
 // main and city states with its world markers (a train's at each cargo unload rail, the arrow of
-// the fuel train beyond the view), the world screens with theirs and every shipped popup as its opener opens it, a press
+// the fuel train beyond the view), the world screens with theirs (the event region with a new
+// location's arrow) and every shipped popup as its opener opens it (the passenger station also on
+// its train step, the train built on the passenger rail), a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it.
 //
@@ -29,8 +31,11 @@
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
+#include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
+#include "System/DateTime.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -52,6 +57,8 @@ struct InnerScreen {
 const std::vector<InnerScreen>& InnerScreens() {
     static const std::vector<InnerScreen> screens = {
         {"settings", "languages", "GeneralSectionHolder/LanguageButton", "GeneralSectionHolder/LanguageSelectorBehaviour"},
+        // The passenger job's card: its train step, the train built on the passenger rail.
+        {"passenger_station", "trains", "PassengersJobCard(Clone)", "TrainStep"},
     };
     return screens;
 }
@@ -116,34 +123,37 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     Expect("station", {"MarkerManagerBehaviour/WarehouseMarker", "MarkerManagerBehaviour/LocomotiveDepotMarker",
                        "MarkerManagerBehaviour/FuelStationMarker", "MarkerManagerBehaviour/DispatchTrainMarker"});
     Check("station");
-    // The fuel train stands beyond the view at the rails' far end: its off-screen arrow sits on the
-    // screen's edge, a tap at the arrow's centre reaches it and focuses the world camera on the train.
-    {
-        const Engine::SceneObject* arrow = nullptr;
-        const Engine::Transform* train = nullptr;
-        for (auto* kind : Engine::Object::FindObjectsOfType<Game::Presentation::UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>()) {
-            const auto* indicator = kind->Indicator();
-            if (indicator == nullptr || indicator->_indicator.Get() == nullptr || !indicator->_indicator->ActiveInHierarchy()) continue;
-            arrow = indicator->_indicator.Get();
-            train = indicator->GetTransformToFollow();
-        }
-        auto* camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
-        // The ground point of the start view, to which the player pans back once the train is seen.
+    // An arrow on the screen's edge for what stands beyond the view: a tap at its centre reaches it
+    // and focuses the world camera on its target; then the player pans back to where the view was.
+    auto* camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
+    const auto checkArrow = [&](const std::string& screen, const std::string& what,
+                                const Game::Presentation::UI::OffscreenIndicators::OffscreenIndicatorKind* kind) {
+        const auto* indicator = kind != nullptr ? kind->Indicator() : nullptr;
+        const Engine::SceneObject* arrow = indicator != nullptr ? indicator->_indicator.Get() : nullptr;
         const Engine::Transform* view = camera->Transform();
         const Engine::Vector3 startGround = view->Position() - view->Forward() * (view->Position().y / view->Forward().y);
-        if (arrow == nullptr) {
-            faults.push_back("station: the fuel train off the view has no arrow on the screen's edge");
+        if (arrow == nullptr || !arrow->ActiveInHierarchy()) {
+            faults.push_back(screen + ": " + what + " off the view has no arrow on the screen's edge");
         } else {
             Engine::Vector2 at;
-            if (const std::string fault = TouchPlayer::ReachFault(*arrow, at); !fault.empty()) faults.push_back("station: " + fault);
+            if (const std::string fault = TouchPlayer::ReachFault(*arrow, at); !fault.empty()) faults.push_back(screen + ": " + fault);
             if (!Tap(TouchPlayer::PathOf(*arrow)) || !camera->IsFollowing() ||
-                camera->FollowController()->FollowedObject() != train)
-                faults.push_back("station: a tap on the fuel train's arrow did not focus the camera on the train");
+                camera->FollowController()->FollowedObject() != indicator->GetTransformToFollow())
+                faults.push_back(screen + ": a tap on the arrow of " + what + " did not focus the camera on it");
         }
         PopupManager::Instance().CloseAll(true);
         camera->StopFollowing();
         camera->PanController()->SetPosition(startGround);
         Settle();
+    };
+    // The fuel train stands beyond the view at the rails' far end.
+    {
+        const Game::Presentation::UI::OffscreenIndicators::OffscreenIndicatorKind* fuel = nullptr;
+        for (auto* kind : Engine::Object::FindObjectsOfType<Game::Presentation::UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>()) {
+            const auto* indicator = kind->Indicator();
+            if (indicator != nullptr && indicator->_indicator.Get() != nullptr && indicator->_indicator->ActiveInHierarchy()) fuel = kind;
+        }
+        checkArrow("station", "the fuel train", fuel);
     }
     // The second train waits for the first: a tap on the first unloads it, and the second comes
     // in on the other unload rail, its marker beside the HUD's right column.
@@ -190,6 +200,42 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         Settle(PopupOpeners::NavigationFrames / 60);
     }
 
+    // The event region: the siding depot, locked, offers itself once its key comes, with the New
+    // marker and, while the view looks away from it, the arrow on the screen's edge.
+    {
+        using Game::Presentation::Region::RegionLocationBehaviour;
+        navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
+        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Region; }, 30)) {
+            faults.push_back("region-screen: it did not open");
+        } else {
+            Settle(5);
+            auto* keys = presentation.GameModel()->Get<Game::Model::UnlockKey::UnlockKeyModel>();
+            ASSERT_NE(keys, nullptr);
+            keys->AddKey(Game::Model::UnlockKey::UnlockKeyData(Game::Model::Identifiers::UnlockKeyId("key_location_e"),
+                                                               System::DateTime(2026, 1, 1, 0, 0, 0, System::DateTimeKind::Utc)));
+            Settle();
+            Check("region-screen");
+            RegionLocationBehaviour* depot = nullptr;
+            for (auto* location : Engine::Object::FindObjectsOfType<RegionLocationBehaviour>())
+                if (location->LocationId().Id() == "location_e") depot = location;
+            if (depot == nullptr || depot->OffscreenNewIndicator() == nullptr) {
+                faults.push_back("region-screen: the siding depot offers itself with no arrow");
+            } else {
+                // The view turned away: the location lies far beyond the screen's right edge.
+                auto* regionCamera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
+                const Engine::Vector3 target = depot->GetMarkerTransform()->Position();
+                regionCamera->PanController()->SetPosition({target.x - 2000.0F, 0.0F, target.z});
+                Settle();
+                camera = regionCamera;
+                checkArrow("region-screen", "the siding depot", depot->OffscreenNewIndicator());
+            }
+        }
+        navigator->NavigateToStation({});
+        PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
+        Settle(PopupOpeners::NavigationFrames / 60);
+        camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
+    }
+
     // Every popup with an opener, alone on the station screen.
     auto& popups = PopupManager::Instance();
     const PopupOpeners::OpenerContext opener{presentation, *Application()};
@@ -218,7 +264,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         if (popup == nullptr) continue;
         Check(id, popup->SceneObject());
         // A popup's inner screens that a tap on one of its buttons opens: the settings' language
-        // list.
+        // list, the passenger station's train step.
         for (const auto& inner : InnerScreens()) {
             if (inner.popup != id) continue;
             auto* button = TouchPlayer::FindByPath(inner.button);

@@ -164,7 +164,7 @@ void BuildFactoryUpgrade(Engine::SceneObject& root) {
     At(popup._buildingName, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
     popup._workersCapacityHolder = Rect(root, "WorkersHolder");
     popup._workersCapacityFromTo = KitComponent(root, "Workers", 2);
-    UpgradeRows({popup._workersCapacityFromTo.Get()}, false);
+    UpgradeRows({{popup._workersCapacityFromTo.Get(), "upgrade_workers"}}, false);
     At(*popup._workersCapacityHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F}, FromToSize);
     popup._newProductHolder = Rect(root, "NewProducts");
     At(*popup._newProductHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F - FromToStep}, {FromToSize.x, 2.0F * FromToStep});

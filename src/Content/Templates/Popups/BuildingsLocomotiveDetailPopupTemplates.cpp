@@ -32,15 +32,23 @@ namespace UI = Game::Presentation::UI::Popups;
 namespace UX = Quarrowe::Common::UxLibrary;
 using Game::Presentation::UI::Popup::PopupIds;
 
-// A kit component with its text "<name>Text", its image "<name>Image" and a row layout.
-UX::UXLibBasicComponent* Basic(Engine::SceneObject& parent, const std::string& name) {
+// A kit component with its text "<name>Text" (textWidth wide) and its icon "<name>Image" beside
+// it in a row layout.
+UX::UXLibBasicComponent* Basic(Engine::SceneObject& parent, const std::string& name, float textWidth = 240.0F) {
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* component = object.AddComponent<UX::UXLibBasicComponent>();
     component->Text = Text(object, name + "Text");
+    RectOf(component->Text.Get()).SetSizeDelta({textWidth, 50.0F});
+    FitToRect(*component->Text);
     component->Image = Image(object, name + "Image");
+    RectOf(component->Image.Get()).SetSizeDelta({50.0F, 50.0F});
     component->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
     return component;
 }
+
+// A line of the locomotive's history, and a row of its stats.
+constexpr Engine::Vector2 HistoryLineSize{700.0F, 44.0F};
+constexpr Engine::Vector2 SimpleStatSize{520.0F, 60.0F};
 
 // A controller with an empty graph on its own child.
 Engine::UIGraph::GraphController* ChildGraph(Engine::SceneObject& parent, const std::string& name) {
@@ -51,21 +59,28 @@ UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::Sce
     Engine::SceneObject& object = *Rect(root, "Header")->SceneObject();
     At(RectOf(object), Spot::TopLeft, {SideInset + 130.0F, -30.0F}, {700.0F, 220.0F});
     auto* header = object.AddComponent<UI::LocomotiveDetailInfoBehaviour>();
-    header->_nameComponent = Basic(object, "Name");
-    header->_levelComponent = Basic(object, "Level");
-    header->_typeComponent = Basic(object, "Type");
+    header->_nameComponent = Basic(object, "Name", 480.0F);
+    header->_levelComponent = Basic(object, "Level", 480.0F);
+    header->_typeComponent = Basic(object, "Type", 480.0F);
     Column({header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {560.0F, 64.0F}, 72.0F);
     header->_historyButton = PlainButton(object, "History");
     At(header->_historyButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
     header->_historyEntriesHolder = Rect(object, "HistoryEntries")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     At(header->_historyEntriesHolder, Spot::TopLeft, {0.0F, -230.0F}, {700.0F, 320.0F});
-    Engine::SceneObject& entryObject = *Rect(templates, "HistoryEntry")->SceneObject();
+    // One line of the history: what it tells at the left, its value at the right.
+    Engine::SceneObject& entryObject = *Rect(templates, "HistoryEntry", HistoryLineSize)->SceneObject();
     auto* entry = entryObject.AddComponent<UI::LocomotiveDetailHistoryEntry>();
     entry->EntryText = Text(entryObject, "Title");
+    Stretch(entry->EntryText.Get(), {.Right = 0.5F * HistoryLineSize.x});
+    FitToRect(*entry->EntryText);
     entry->EntryValue = Text(entryObject, "Value");
+    Stretch(entry->EntryValue.Get(), {.Left = 0.5F * HistoryLineSize.x});
+    FitToRect(*entry->EntryValue);
     header->_historyEntryTemplate = entry;
-    header->_stateManager = States(object, "HeaderStates", {"Default", "History"});
+    // The history shows in its own state only.
+    header->_stateManager = ShowingStates(object, "HeaderStates",
+                                          {{"Default", {}}, {"History", {&RectOf(header->_historyEntriesHolder.Get())}}});
     header->_colorStateManager = States(object, "HeaderColors", {"Default", "Advanced"});
     return header;
 }
@@ -133,12 +148,22 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
     panel->_statsHolder = Rect(object, "StatsHolder")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     At(panel->_statsHolder, Spot::Top, {0.0F, 0.0F}, {520.0F, 440.0F});
     panel->_contentHolder = object.AddComponent<UX::UXLibVerticalLayout>();
-    Engine::SceneObject& rowObject = *Rect(templates, "SimpleStat")->SceneObject();
+    // One stat: its icon, its name, its value and its maximum in a row.
+    Engine::SceneObject& rowObject = *Rect(templates, "SimpleStat", SimpleStatSize)->SceneObject();
     auto* row = rowObject.AddComponent<UI::LocomotiveDetailSimpleStatBehaviour>();
     row->_statImage = Image(rowObject, "Icon");
+    At(row->_statImage.Get(), Spot::Left, {0.0F, 0.0F}, {SimpleStatSize.y, SimpleStatSize.y});
     row->_statComponent = Basic(rowObject, "Label");
+    At(row->_statComponent, Spot::Left, {SimpleStatSize.y + 10.0F, 0.0F}, {250.0F, SimpleStatSize.y});
+    Stretch(row->_statComponent->Text.Get());
+    FitToRect(*row->_statComponent->Text);
+    RectOf(row->_statComponent->Image.Get()).SetSizeDelta({0.0F, 0.0F});
     row->_valueText = Text(rowObject, "Value");
+    At(row->_valueText.Get(), Spot::Right, {-110.0F, 0.0F}, {120.0F, SimpleStatSize.y});
+    FitToRect(*row->_valueText);
     row->_maxText = Text(rowObject, "Max");
+    At(row->_maxText.Get(), Spot::Right, {0.0F, 0.0F}, {100.0F, SimpleStatSize.y});
+    FitToRect(*row->_maxText);
     row->_stateManager =
         States(rowObject, "SimpleStates", {"Default", "CanUpgrade", "CanTransform", "CanNotTransform", "MaxLevel"});
     row->_colorStateManager = States(rowObject, "SimpleColors", {"Default", "CanTransformAdvanced", "Advanced"});
@@ -195,10 +220,23 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     At(popup._viewModeButton, Spot::BottomLeft, {SideInset, BodyBottom}, {140.0F, 110.0F});
     popup._mainHolder = Rect(root, "MainHolder")->SceneObject()->AddComponent<UX::UXLibObjectVisibilityController>();
     popup._animations.GraphController = ChildGraph(root, "DetailGraph");
-    popup._mainStateManager = States(root, "Main", {"Detail", "UpgradeManager"});
-    popup._detailStateManager = States(root, "DetailStates",
-                                       {"OwnsLocomotive", "DoesntOwnLocomotive", "EraLockedLocomotive",
-                                        "ShowcaseLocomotive", "HistoryLocomotive"});
+    // The detail view (the header and the stats) and the upgrade manager take the same place in
+    // turn; what the entry offers follows its kind: an owned one its durability, one to buy its
+    // price, one of a later era its lock and era.
+    Engine::UIRect* header = &RectOf(popup._infoHeader.Get());
+    Engine::UIRect* stats = &RectOf(popup._statsPanel.Get());
+    Engine::UIRect* manager = &RectOf(popup._statsManager.Get());
+    Engine::UIRect* durability = &RectOf(popup._durabilityPanel.Get());
+    Engine::UIRect* buy = &RectOf(popup._buyButton.Get());
+    Engine::UIRect* locked = &RectOf(popup._lockedButton.Get());
+    Engine::UIRect* era = &RectOf(badgeObject);
+    popup._mainStateManager = ShowingStates(root, "Main", {{"Detail", {header, stats}}, {"UpgradeManager", {manager}}});
+    popup._detailStateManager = ShowingStates(root, "DetailStates",
+                                              {{"OwnsLocomotive", {durability}},
+                                               {"DoesntOwnLocomotive", {buy}},
+                                               {"EraLockedLocomotive", {locked, era}},
+                                               {"ShowcaseLocomotive", {}},
+                                               {"HistoryLocomotive", {}}});
     popup._viewModeStateManager = States(root, "ViewModes", {"Active", "Inactive"});
 }
 

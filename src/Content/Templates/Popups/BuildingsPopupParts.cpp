@@ -34,11 +34,12 @@ Widgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int 
     return RequirementRow(*Rect(parent, "Requirement" + std::to_string(index))->SceneObject());
 }
 
-void UpgradeRows(std::initializer_list<Quarrowe::Common::UxLibrary::UXLibBasicComponent*> rows, bool complete) {
+void UpgradeRows(std::initializer_list<UpgradeRow> rows, bool complete) {
     Engine::Vector2 offset = complete ? Engine::Vector2{0.0F, -BodyTop - 110.0F} : Engine::Vector2{-SideInset - 100.0F, -BodyTop - 100.0F};
-    for (auto* row : rows) {
+    for (const auto& [row, captionKey] : rows) {
         At(row, complete ? Spot::Top : Spot::TopRight, offset, FromToSize);
         FromTo(*row);
+        if (row->Text) Localized(row->Text.Get(), captionKey);
         offset.y -= FromToStep;
     }
 }

@@ -3,6 +3,7 @@
 // body (buttons, speed-up, premium tooltip, requirements, timer, bar and states), a kit component
 // with its image, and the requirement rows.
 #include <string>
+#include <string_view>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -26,6 +27,8 @@ inline constexpr int UpgradeRequirementRows = 3;
 // A line of an upgrade popup (a requirement, a value from → to) and the step to the next one.
 inline constexpr Engine::Vector2 FromToSize{720.0F, 80.0F};
 inline constexpr float FromToStep = 95.0F;
+// The caption of a building's level.
+inline constexpr std::string_view LevelCaptionKey = "GUI074";
 
 // The upgrade popups' common body, for any popup with these fields.
 template <class TPopup>
@@ -39,6 +42,7 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     popup._levelFromTo = KitComponent(root, "Level", 2);
     At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
     FromTo(*popup._levelFromTo);
+    Localized(popup._levelFromTo->Text.Get(), LevelCaptionKey);
     popup._upgradeDurationText = Text(root, "Duration");
     At(popup._upgradeDurationText.Get(), Spot::Bottom, {0.0F, BodyBottom + 150.0F}, {700.0F, 50.0F});
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
@@ -61,12 +65,17 @@ void UpgradeCompleteBody(TPopup& popup, Engine::SceneObject& root) {
     popup._levelFromTo = KitComponent(root, "Level", 2);
     At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
     FromTo(*popup._levelFromTo);
+    Localized(popup._levelFromTo->Text.Get(), LevelCaptionKey);
     popup._actionButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
     At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
 }
 
 // The rows an upgrade changes ("from → to"), in the right column of an upgrade popup's body and in
-// the middle of an upgrade-complete popup.
-void UpgradeRows(std::initializer_list<Quarrowe::Common::UxLibrary::UXLibBasicComponent*> rows, bool complete);
+// the middle of an upgrade-complete popup, each captioned with its key's translation.
+struct UpgradeRow {
+    Quarrowe::Common::UxLibrary::UXLibBasicComponent* Row = nullptr;
+    std::string_view CaptionKey;
+};
+void UpgradeRows(std::initializer_list<UpgradeRow> rows, bool complete);
 
 } // namespace Content::Templates::Popups

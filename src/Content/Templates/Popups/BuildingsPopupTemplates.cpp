@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
@@ -83,9 +84,35 @@ void BuildUnlockItem(Engine::SceneObject& root) {
 
 // ---- the buildings' own popups
 
+// A building's values in a column "Info" in the middle of the screen, `rows` rows of FromToSize.
+Engine::SceneObject& ValueColumn(Engine::SceneObject& root, int rows) {
+    Engine::UIRect* info = Rect(root, "Info");
+    At(*info, Spot::Centre, {0.0F, 40.0F}, {FromToSize.x, static_cast<float>(rows) * FromToStep});
+    Line(*info->SceneObject(), true, FromToStep - FromToSize.y);
+    return *info->SceneObject();
+}
+
+// A row "<name>" of the column: its caption, the key's translation, over the left half; the
+// value the popup writes goes over the right half.
+Engine::SceneObject& CaptionedRow(Engine::SceneObject& column, const std::string& name, std::string_view captionKey) {
+    Engine::UIRect* line = Rect(column, name, FromToSize);
+    Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
+    Stretch(caption, {.Right = 0.5F * FromToSize.x});
+    FitToRect(*caption);
+    return *line->SceneObject();
+}
+
+// The value text "<name>" over the right half of its row, fitted to it.
+Engine::TextComponent* RowValue(Engine::SceneObject& row, const std::string& name) {
+    Engine::TextComponent* value = Text(row, name);
+    Stretch(value, {.Left = 0.5F * FromToSize.x});
+    FitToRect(*value);
+    return value;
+}
+
 void BuildWarehouse(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehousePopupBehaviour>(root, std::string(PopupIds::Warehouse));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     // The capacity bar and what the upgrade shows below the title, the material tabs in a row, the
     // grid of materials below them and the upgrade at the bottom right.
     popup._progressBar = CountedBar(root, "Capacity");
@@ -110,20 +137,26 @@ void BuildWarehouse(Engine::SceneObject& root) {
 
 void BuildFuelStation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationPopupBehaviour>(root, std::string(PopupIds::FuelStation));
-    TitleBar(root, &popup);
-    Engine::UIRect* headerRect = Rect(root, "Header");
-    At(*headerRect, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 70.0F});
+    TitleBar(root, &popup, "BLD003");
+    // The station's values in a column, each beside its caption: the level in the header layout
+    // the popup aligns once it has written it, the delivery, the time to the next one and the
+    // storage limit.
+    Engine::SceneObject& info = ValueColumn(root, 4);
+    Engine::UIRect* headerRect = Rect(CaptionedRow(info, "LevelRow", "GUI074"), "Header");
+    Stretch(*headerRect, {.Left = 0.5F * FromToSize.x});
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._currentLevel = KitComponent(header, "Level");
     Stretch(popup._currentLevel);
-    popup._fuelDeliveryItem = KitComponent(root, "Delivery");
+    Stretch(popup._currentLevel->Text.Get());
+    popup._fuelDeliveryItem = KitComponent(CaptionedRow(info, "DeliveryRow", "fuel_station_delivery"), "Delivery");
+    Stretch(popup._fuelDeliveryItem.Get(), {.Left = 0.5F * FromToSize.x});
+    Stretch(popup._fuelDeliveryItem->Text.Get());
+    FitToRect(*popup._fuelDeliveryItem->Text);
+    popup._deliveryTimeText = RowValue(CaptionedRow(info, "TimeRow", "fuel_station_next_delivery"), "DeliveryTime");
+    popup._capacityText = RowValue(CaptionedRow(info, "StorageRow", "fuel_station_storage"), "Storage");
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
-    popup._deliveryTimeText = Text(root, "DeliveryTime");
-    popup._capacityText = Text(root, "Storage");
-    Column({popup._fuelDeliveryItem.Get(), popup._deliveryTimeText.Get(), popup._capacityText.Get()}, Spot::Top,
-           {0.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
 }
 
 void BuildCargoCrane(Engine::SceneObject& root) {
@@ -136,27 +169,13 @@ void BuildCargoCrane(Engine::SceneObject& root) {
     popup._headerText = Text(header, "Title");
     At(popup._headerText.Get(), Spot::Centre, {0.0F, 0.0F}, {1000.0F, 80.0F});
     At(CloseButton(header, popup), Spot::Right, {-SideInset, 0.0F}, {110.0F, 100.0F});
-    // The crane's values in a column in the middle of the screen, each a row with its caption at
-    // the left and the value the popup writes at the right.
-    Engine::UIRect* info = Rect(root, "Info");
-    At(*info, Spot::Centre, {0.0F, 40.0F}, {FromToSize.x, 3.0F * FromToStep});
-    Line(*info->SceneObject(), true, FromToStep - FromToSize.y);
-    const auto row = [&info](const std::string& name, std::string_view captionKey) {
-        Engine::UIRect* line = Rect(*info->SceneObject(), name, FromToSize);
-        Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
-        Stretch(caption, {.Right = 0.5F * FromToSize.x});
-        FitToRect(*caption);
-        return line->SceneObject();
-    };
-    popup._currentLevel = KitComponent(*row("LevelRow", "GUI074"), "Level");
+    // The crane's values in a column, each beside its caption.
+    Engine::SceneObject& info = ValueColumn(root, 3);
+    popup._currentLevel = KitComponent(CaptionedRow(info, "LevelRow", "GUI074"), "Level");
     Stretch(popup._currentLevel.Get(), {.Left = 0.5F * FromToSize.x});
     Stretch(popup._currentLevel->Text.Get());
-    popup._unloadSpeedText = Text(*row("SpeedRow", "cargo_crane_unload_speed"), "Speed");
-    popup._unloadRailsCountText = Text(*row("RailsRow", "cargo_crane_unload_rails"), "Rails");
-    for (Engine::TextComponent* value : {popup._unloadSpeedText.Get(), popup._unloadRailsCountText.Get()}) {
-        Stretch(value, {.Left = 0.5F * FromToSize.x});
-        FitToRect(*value);
-    }
+    popup._unloadSpeedText = RowValue(CaptionedRow(info, "SpeedRow", "cargo_crane_unload_speed"), "Speed");
+    popup._unloadRailsCountText = RowValue(CaptionedRow(info, "RailsRow", "cargo_crane_unload_rails"), "Rails");
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
 }
@@ -218,56 +237,56 @@ void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
 
 void BuildWarehouseUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehouseUpgradePopupBehaviour>(root, std::string(PopupIds::WarehouseUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     UpgradeBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._capacityFromTo.Get()}, false);
+    UpgradeRows({{popup._capacityFromTo.Get(), "upgrade_capacity"}}, false);
 }
 
 void BuildWagonDepotUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotUpgradePopupBehaviour>(root, std::string(PopupIds::WagonDepotUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD007");
     UpgradeBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
-    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, false);
+    UpgradeRows({{popup._wagonCargoFromTo.Get(), "upgrade_cargo_wagons"}, {popup._wagonAmountFromTo.Get(), "upgrade_depot_capacity"}}, false);
 }
 
 void BuildLocomotiveDepotUpgrade(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::LocomotiveDepotUpgradePopupBehaviour>(root, std::string(PopupIds::LocomotiveDepotUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD006");
     UpgradeBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
-    UpgradeRows({popup._trainDurabilityFromTo.Get()}, false);
+    UpgradeRows({{popup._trainDurabilityFromTo.Get(), "GUI103"}}, false);
 }
 
 void BuildFuelStationUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationUpgradePopupBehaviour>(root, std::string(PopupIds::FuelStationUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD003");
     UpgradeBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, false);
+    UpgradeRows({{popup._fuelDeliveryFromTo.Get(), "fuel_station_delivery"}, {popup._fuelCapacityFromTo.Get(), "upgrade_capacity"}}, false);
 }
 
 void BuildPassengersStationUpgrade(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::PassengerStationUpgradePopupBehaviour>(root, std::string(PopupIds::PassengersStationUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD005");
     UpgradeBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
-    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, false);
+    UpgradeRows({{popup._railsFromTo.Get(), "upgrade_rails"}, {popup._passengersFromTo.Get(), "upgrade_passenger_capacity"}}, false);
 }
 
 void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CargoCraneUpgradePopupBehaviour>(root, std::string(PopupIds::CargoCraneUpgrade));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD001");
     UpgradeBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "RailsFromTo", 2);
     popup._wagonsUnloadSpeedFromTo = KitComponent(root, "SpeedFromTo", 2);
-    UpgradeRows({popup._railCountFromTo.Get(), popup._wagonsUnloadSpeedFromTo.Get()}, false);
+    UpgradeRows({{popup._railCountFromTo.Get(), "cargo_crane_unload_rails"}, {popup._wagonsUnloadSpeedFromTo.Get(), "cargo_crane_unload_speed"}}, false);
 }
 
 // ---- the upgrade-complete popups
@@ -275,59 +294,59 @@ void BuildCargoCraneUpgrade(Engine::SceneObject& root) {
 void BuildWarehouseUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehouseUpgradeCompletePopupBehaviour>(root,
                                                                         std::string(PopupIds::WarehouseUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     UpgradeCompleteBody(popup, root);
     popup._capacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._capacityFromTo.Get()}, true);
+    UpgradeRows({{popup._capacityFromTo.Get(), "upgrade_capacity"}}, true);
 }
 
 void BuildWagonDepotUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonDepotUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::WagonDepotUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD007");
     UpgradeCompleteBody(popup, root);
     popup._wagonCargoFromTo = KitComponent(root, "Cargo", 2);
     popup._wagonAmountFromTo = KitComponent(root, "Amount", 2);
-    UpgradeRows({popup._wagonCargoFromTo.Get(), popup._wagonAmountFromTo.Get()}, true);
+    UpgradeRows({{popup._wagonCargoFromTo.Get(), "upgrade_cargo_wagons"}, {popup._wagonAmountFromTo.Get(), "upgrade_depot_capacity"}}, true);
 }
 
 void BuildFuelStationUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::FuelStationUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD003");
     UpgradeCompleteBody(popup, root);
     popup._fuelDeliveryFromTo = KitComponent(root, "Delivery", 2);
     popup._fuelCapacityFromTo = KitComponent(root, "Capacity", 2);
-    UpgradeRows({popup._fuelDeliveryFromTo.Get(), popup._fuelCapacityFromTo.Get()}, true);
+    UpgradeRows({{popup._fuelDeliveryFromTo.Get(), "fuel_station_delivery"}, {popup._fuelCapacityFromTo.Get(), "upgrade_capacity"}}, true);
 }
 
 void BuildLocomotiveDepotUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDepotUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::LocomotiveDepotUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD006");
     UpgradeCompleteBody(popup, root);
     popup._trainDurabilityFromTo = KitComponent(root, "Durability", 1);
-    UpgradeRows({popup._trainDurabilityFromTo.Get()}, true);
+    UpgradeRows({{popup._trainDurabilityFromTo.Get(), "GUI103"}}, true);
 }
 
 void BuildCargoUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::CargoCraneUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::CargoUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD001");
     UpgradeCompleteBody(popup, root);
     popup._railCountFromTo = KitComponent(root, "Rails", 2);
     popup._unloadSpeedFromTo = KitComponent(root, "Unload", 2);
-    UpgradeRows({popup._railCountFromTo.Get(), popup._unloadSpeedFromTo.Get()}, true);
+    UpgradeRows({{popup._railCountFromTo.Get(), "cargo_crane_unload_rails"}, {popup._unloadSpeedFromTo.Get(), "cargo_crane_unload_speed"}}, true);
 }
 
 void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengerStationUpgradeCompletePopupBehaviour>(
         root, std::string(PopupIds::PassengerStationUpgradeComplete));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD005");
     UpgradeCompleteBody(popup, root);
     popup._railsFromTo = KitComponent(root, "Rails", 2);
     popup._passengersFromTo = KitComponent(root, "Passengers", 2);
-    UpgradeRows({popup._railsFromTo.Get(), popup._passengersFromTo.Get()}, true);
+    UpgradeRows({{popup._railsFromTo.Get(), "upgrade_rails"}, {popup._passengersFromTo.Get(), "upgrade_passenger_capacity"}}, true);
 }
 
 // The station's passenger storage, its time to full, the city's population, its next upgrade and

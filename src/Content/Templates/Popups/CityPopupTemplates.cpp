@@ -40,22 +40,10 @@ constexpr float ExpandRequirementStep = 300.0F;
 namespace UP = Game::Presentation::UI::Popups;
 using Game::Presentation::UI::Popup::PopupIds;
 
-// The text shows its key's translation, again at every change of language.
-void Localized(Engine::TextComponent* text, std::string_view key) {
-    if (text != nullptr) text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
-}
-
-// A caption of the popup's own.
-Engine::TextComponent* Caption(Engine::SceneObject& parent, const std::string& name, std::string_view key) {
-    Engine::TextComponent* caption = Text(parent, name);
-    Localized(caption, key);
-    return caption;
-}
-
 // A value under its caption, in a column of such pairs down the left half of the body.
 Engine::TextComponent* CaptionedValue(Engine::SceneObject& root, const std::string& name, std::string_view key, int row) {
     const float top = -BodyTop - 40.0F - static_cast<float>(row) * 150.0F;
-    At(Caption(root, name + "Caption", key), Spot::TopLeft, {SideInset, top}, {700.0F, 60.0F});
+    At(OwnText(root, name + "Caption", key), Spot::TopLeft, {SideInset, top}, {700.0F, 60.0F});
     Engine::TextComponent* value = Text(root, name);
     At(value, Spot::TopLeft, {SideInset, top - 60.0F}, {700.0F, 70.0F});
     return value;
@@ -70,7 +58,7 @@ void BuildCityInfo(Engine::SceneObject& root) {
     popup._passengersValueText = CaptionedValue(root, "PassengersValueText", "city_info_passengers", 1);
     popup._regularLineValueText = CaptionedValue(root, "RegularLineValueText", "city_info_regular_line", 2);
     popup._stationPassengersValueText = CaptionedValue(root, "StationPassengersValueText", "city_info_station", 3);
-    At(Caption(root, "ProgressBarCaption", "city_info_waiting"), Spot::TopRight, {-SideInset, -BodyTop - 40.0F},
+    At(OwnText(root, "ProgressBarCaption", "city_info_waiting"), Spot::TopRight, {-SideInset, -BodyTop - 40.0F},
        {700.0F, 60.0F});
     popup._progressBar = Bar(root, "ProgressBar", BarParts{.ValueText = true});
     At(popup._progressBar, Spot::TopRight, {-SideInset, -BodyTop - 110.0F}, {700.0F, 60.0F});
@@ -113,7 +101,7 @@ void BuildCityBuilding(Engine::SceneObject& root) {
     At(popup._buildingName, Spot::Left, {0.0F, 0.0F}, {700.0F, 80.0F});
     popup._levelInfo = Text(*header->SceneObject(), "LevelInfo");
     At(popup._levelInfo, Spot::Right, {0.0F, 0.0F}, {250.0F, 80.0F});
-    At(Caption(root, "AuraCaption", "city_building_aura"), Spot::Centre, {0.0F, 140.0F}, FromToSize);
+    At(OwnText(root, "AuraCaption", "city_building_aura"), Spot::Centre, {0.0F, 140.0F}, FromToSize);
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
     At(popup._auraFromTo, Spot::Centre, {0.0F, 50.0F}, FromToSize);
     FromTo(*popup._auraFromTo);
@@ -155,44 +143,80 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     At(popup._speedUpButton, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, ActionButtonSize);
 }
 
-// The running cost: its amount and icon side by side.
+// The tool bar along the bottom edge of the city editors, clear of the city in the middle: the
+// toggles from the left, the running cost in the middle.
+constexpr Engine::Vector2 ToolSize{300.0F, 100.0F};
+constexpr float ToolStep = ToolSize.x + 20.0F;
+constexpr Engine::Vector2 CostSize{360.0F, 90.0F};
+// A switch's look beside its label: which of its two positions it stands in.
+constexpr Engine::Vector2 SwitchLookSize{60.0F, 60.0F};
+constexpr Engine::Color SwitchOnColour{0.22F, 0.62F, 0.34F, 1.0F};
+constexpr Engine::Color SwitchOffColour{0.55F, 0.60F, 0.66F, 1.0F};
+
+// The tool at the bottom left, `index` tools from the edge.
+void Tool(const Engine::Component* tool, int index) {
+    At(tool, Spot::BottomLeft, {SideInset + static_cast<float>(index) * ToolStep, BodyBottom + 20.0F}, ToolSize);
+}
+
+// The running cost: its amount and icon side by side, in the middle of the tool bar.
 UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
     auto* cost = KitComponent(root, "CostComponent");
     Engine::SceneObject& object = *cost->SceneObject();
+    At(cost, Spot::Bottom, {0.0F, BodyBottom + 25.0F}, CostSize);
     cost->Image = Image(object, "CostIcon");
-    cost->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    RectOf(cost->Image.Get()).SetSizeDelta({70.0F, 70.0F});
+    RectOf(cost->Text.Get()).SetSizeDelta({CostSize.x - 90.0F, CostSize.y});
+    FitToRect(*cost->Text);
+    auto* layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    layout->SetSpacing(10.0F);
+    cost->Layout = layout;
     return cost;
 }
 
-// The buildings toggle; its label names what the next tap does.
+// A switch's label at its left and its look (the holder of the position it stands in) at its
+// right.
+void SwitchFace(UX::UXLibToggleButton& toggle) {
+    At(toggle.Text.Get(), Spot::Left, {10.0F, 0.0F}, {ToolSize.x - SwitchLookSize.x - 30.0F, ToolSize.y - 20.0F});
+    for (std::size_t i = 0; i < toggle.SubComponents.size() && i < 2; ++i) {
+        Engine::UIRect* look = toggle.SubComponents[i].MainHolder.Get();
+        At(*look, Spot::Right, {-10.0F, 0.0F}, SwitchLookSize);
+        Engine::Image* face = Image(*look->SceneObject(), look->SceneObject()->Name() + "Look");
+        face->SetColor(i == 0 ? SwitchOnColour : SwitchOffColour);
+        Stretch(face);
+    }
+}
+
+// The buildings toggle; its label names what the next tap does, and it has no look of its own
+// (its holders take no room in its row).
 UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
     auto* toggle = KitSwitch<Game::Presentation::SharedWidgets::SwitchStateButtonBehaviour>(root, "VisibilityBuildingsSwitchButton");
     toggle->Layout = toggle->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Tool(toggle, 0);
+    RectOf(toggle->Text.Get()).SetSizeDelta({ToolSize.x - 20.0F, ToolSize.y - 20.0F});
+    for (const auto& look : toggle->SubComponents) look.MainHolder->SetSizeDelta({0.0F, 0.0F});
     return toggle;
 }
 
 void BuildEditCityRoad(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
-    // Along the top edge, clear of the city in the middle: the buildings toggle and the mode
-    // switch at the left, the running cost in the middle, the close button at the right.
+    // The tool bar: the buildings toggle, then the demolish switch (on: the tool removes roads),
+    // the running cost in the middle; the close button in the top right corner.
     popup._costComponent = CostComponent(root);
-    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
-    At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     popup._modeSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
-    At(popup._modeSwitchButtons, Spot::TopLeft, {SideInset + 300.0F, -40.0F}, {260.0F, 90.0F});
+    Tool(popup._modeSwitchButtons.Get(), 1);
+    Localized(popup._modeSwitchButtons->Text.Get(), "edit_city_road_demolish");
+    SwitchFace(*popup._modeSwitchButtons);
     CloseButton(root, popup);
 }
 
 // The place-in-inventory button's content is its first child: a new building hides it.
 void BuildEditCityBuilding(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityBuildingPopupBehaviour>(root, PopupIds::EditCityBuilding);
-    // The price along the top, the buildings toggle at the top left, the inventory button at the
-    // bottom right: the building and its marker stay free in the middle.
+    // The tool bar: the buildings toggle at the left, the price in the middle, the inventory
+    // button at the right; the building and its marker stay free in the middle of the screen.
     popup._costComponent = CostComponent(root);
-    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
-    At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     Engine::SceneObject* button = Rect(root, "PlaceInInventoryButton")->SceneObject();
     At(RectOf(*button), Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, ActionButtonSize);
     auto* engine = button->AddComponent<Engine::Button>();

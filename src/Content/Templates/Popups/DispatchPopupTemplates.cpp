@@ -136,22 +136,38 @@ TLayout* LateLayout(Engine::SceneObject& object, float spacing, int delayedFrame
     return layout;
 }
 
-// One group of a card list: the holder of its cards (sub-component 0), whose layout places the
-// cards and gives the holder and the group their width, and its separator label with the group's
-// name and count. A group's owner aligns it a frame before the row that holds it.
-SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object) {
+// A group's separator label above its cards, as wide as its first card: its name, and its count
+// beside the name.
+const Engine::Vector2 SeparatorSize{JobCardSize.x, 50.0F};
+constexpr Engine::Vector2 SeparatorCountSize{60.0F, 50.0F};
+
+// One group of a card list: its separator label with the group's name and count along its top
+// edge, and below it the holder of its cards (sub-component 0), cardHeight tall, whose layout
+// places the cards and gives the holder and the group their width. A group's owner aligns it a
+// frame before the row that holds it.
+SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object, float cardHeight = JobCardSize.y) {
     Engine::UIRect* groupRect = &RootRect(object);
+    groupRect->SetSizeDelta({SeparatorSize.x, SeparatorSize.y + cardHeight});
     auto* category = object.AddComponent<UXLibBasicComponent>();
     Engine::UIRect* cards = Rect(object, "Cards");
+    At(*cards, Spot::BottomLeft, {0.0F, 0.0F}, {0.0F, cardHeight});
     auto* cardsLayout = LateLayout<UXLibHorizontalLayout>(*cards->SceneObject(), CardSpacing, 1);
     cardsLayout->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(cards), Engine::Ref<Engine::UIRect>(groupRect)});
     category->Layout = cardsLayout;
     category->SubComponents.push_back({"Cards", Engine::Ref<Engine::UIRect>(cards), {}, {}});
+    // The label starts at the group's left edge; while the row scrolls it slides along the top.
     Engine::UIRect* label = Rect(object, "Separator");
+    At(*label, Spot::TopLeft, {0.0F, 0.0F}, SeparatorSize);
     label->SceneObject()->AddComponent<SW::SeparatorBehaviour>();
     auto* separator = label->SceneObject()->AddComponent<SW::CategorySeparatorBehaviour>();
     separator->_categorySeparatorName = Text(*label->SceneObject(), "Name");
+    RectOf(separator->_categorySeparatorName.Get()).SetSizeDelta({SeparatorSize.x - SeparatorCountSize.x, SeparatorSize.y});
+    FitToRect(*separator->_categorySeparatorName);
     separator->_categorySeparatorCount = Text(*label->SceneObject(), "Count");
+    RectOf(separator->_categorySeparatorCount.Get()).SetSizeDelta(SeparatorCountSize);
+    auto* labelLayout = label->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    labelLayout->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(10.0F);
+    separator->_layout = labelLayout;
     separator->_separatorUIRect = label;
     separator->_parentUIRect = groupRect;
     auto* group = object.AddComponent<SW::ListCategoryBehaviour>();
@@ -164,13 +180,22 @@ SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& parent, const std::str
     return CardGroup(*Rect(parent, name)->SceneObject());
 }
 
-// A horizontal row of card groups in a scroll view: the row's layout on the scroll's content,
-// aligned a frame after its groups.
-UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
-    ScrollParts parts = Scroll(parent, name, true, {1600.0F, 440.0F});
+// A horizontal row of card groups in a scroll view over the step but the insets: the row's layout
+// on the scroll's content, aligned a frame after its groups, gives the content its width.
+UXLibHorizontalLayout* CardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll,
+                               Insets insets) {
+    ScrollParts parts = Scroll(parent, name, true);
+    ScrollBody(parts, insets);
     scroll = parts.Scroll;
-    return LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
+    auto* layout = LateLayout<UXLibHorizontalLayout>(*parts.Content->SceneObject(), GroupSpacing, 2);
+    layout->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(parts.Content)});
+    return layout;
 }
+// A job step's row across the body, below the step's buttons.
+constexpr Insets JobRowInsets{.Left = SideInset, .Right = SideInset, .Top = BodyTop + 130.0F, .Bottom = BodyBottom + 20.0F};
+// A train step's row right of the job's panel, below the step's header.
+constexpr Insets TrainRowInsets{.Left = 2.0F * SideInset + DetailSize.x, .Right = SideInset, .Top = BodyTop + 130.0F,
+                                .Bottom = BodyBottom + 20.0F};
 
 // ---- the cards and items the dispatch popup instantiates
 
@@ -392,7 +417,8 @@ void BuildPassengersAutomatizationCard(Engine::SceneObject& root) {
 
 void BuildCardGroup(Engine::SceneObject& root) {
     root.SetName("CardGroup");
-    CardGroup(root);
+    // The train step's groups hold train cards.
+    CardGroup(root, TrainCardSize.y);
 }
 
 // What every train card shows: the train, its fuel and cargo, and the rects its step animates.
@@ -627,7 +653,7 @@ template <class TStep>
 TStep* TrainCardsStep(Engine::SceneObject& root) {
     auto* trains = Step<TStep>(root, "TrainStep");
     Engine::ScrollRect* scroll = nullptr;
-    trains->_jobTrainContent = CardRow(*trains->SceneObject(), "TrainScroll", scroll);
+    trains->_jobTrainContent = CardRow(*trains->SceneObject(), "TrainScroll", scroll, TrainRowInsets);
     trains->_scrollRect = scroll;
     trains->_jobTrainAvailableCardTemplate = ShippedTemplate<SW::JobTrainAvailableCardBehaviour>(AvailableTrainCardPath);
     trains->_jobTrainInMaintenanceCardTemplate =
@@ -642,7 +668,7 @@ Dispatch::JobSelectionBehaviour* JobStep(Engine::SceneObject& root) {
     auto* jobs = Step<Dispatch::JobSelectionBehaviour>(root, "JobStep");
     Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
-    jobs->_jobCardContent = CardRow(step, "JobScroll", scroll);
+    jobs->_jobCardContent = CardRow(step, "JobScroll", scroll, JobRowInsets);
     jobs->_scrollRect = scroll;
     Engine::SceneObject& row = *jobs->_jobCardContent->SceneObject();
     jobs->_cargoHolder = CardGroup(row, "Cargo");
@@ -724,8 +750,6 @@ Dispatch::JobTrainSelectionBehaviour* TrainStep(Engine::SceneObject& root) {
     trains->_backButton = BackButton(KitButton(step, "BackButton"));
     trains->_eventImage = Image(step, "EventImage");
     At(trains->_eventImage, Spot::TopLeft, {SideInset + 10.0F, -BodyTop - 10.0F}, {80.0F, 80.0F});
-    // The locomotives beside the job's panel.
-    At(trains->_scrollRect, Spot::Right, {-SideInset, -40.0F}, {1920.0F - 3.0F * SideInset - DetailSize.x, 460.0F});
     trains->_eraState = "Era";
     trains->_eventState = "Event";
     return trains;
@@ -790,7 +814,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     auto* jobs = Step<Passengers::PassengerJobSelectionBehaviour>(root, "JobStep");
     Engine::SceneObject& step = *jobs->SceneObject();
     Engine::ScrollRect* scroll = nullptr;
-    UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll);
+    UXLibHorizontalLayout* row = CardRow(step, "JobScroll", scroll, JobRowInsets);
     jobs->_jobCardParent = row;
     jobs->_scrollRect = scroll;
     Engine::SceneObject& content = *row->SceneObject();
@@ -809,6 +833,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
 // The passenger job's detail beside the train step.
 Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& step) {
     Engine::SceneObject& object = *Rect(step, "PassengersDetail")->SceneObject();
+    DetailPanel(RectOf(object));
     auto* detail = object.AddComponent<Passengers::JobPassengersDetailBehaviour>();
     detail->_progressBar = CountedBar(object, "Progress");
     detail->_durability = KitComponent(object, "Durability");
@@ -817,6 +842,9 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     detail->_timer = timer;
     detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
+    Column({detail->_progressBar.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_rewardLayoutHolder.Get()},
+           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
+    BarFace(*detail->_progressBar);
     return detail;
 }
 
@@ -825,6 +853,8 @@ Passengers::PassengerTrainSelectionBehaviour* PassengerTrainStep(Engine::SceneOb
     auto* trains = TrainCardsStep<Passengers::PassengerTrainSelectionBehaviour>(root);
     Engine::SceneObject& step = *trains->SceneObject();
     trains->_headerText = Text(step, "Header");
+    At(trains->_headerText.Get(), Spot::TopLeft, {TrainRowInsets.Left, -BodyTop - 60.0F}, {900.0F, 60.0F});
+    FitToRect(*trains->_headerText);
     trains->_jobPassengersDetail = PassengerDetail(step);
     return trains;
 }
@@ -902,7 +932,7 @@ SW::ListCategoryBehaviour* JobCardGroup(Engine::SceneObject& parent, const std::
 }
 
 UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string& name, Engine::ScrollRect*& scroll) {
-    return CardRow(parent, name, scroll);
+    return CardRow(parent, name, scroll, {});
 }
 
 void RegisterDispatchPopupTemplates(const std::string& folder) {

@@ -19,7 +19,8 @@ void RegisterDispatchPopupTemplates(const std::string& folder);
 // dispatch's job step and the region map's jobs panels lay them out.
 Game::Presentation::SharedWidgets::ListCategoryBehaviour* JobCardGroup(Engine::SceneObject& parent,
                                                                        const std::string& name);
-// A horizontal scroll of card groups "<name>": the layout of the row on its content.
+// A horizontal scroll of card groups "<name>" over the whole of its parent: the layout of the row
+// on its content.
 Quarrowe::Common::UxLibrary::UXLibHorizontalLayout* JobCardRow(Engine::SceneObject& parent, const std::string& name,
                                                               Engine::ScrollRect*& scroll);
 

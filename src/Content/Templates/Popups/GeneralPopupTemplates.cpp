@@ -349,8 +349,9 @@ TPage* DeletionPage(Engine::SceneObject& questionnaire, const std::string& name)
     return page;
 }
 
-Engine::Button* PageButton(Engine::SceneObject& page, const std::string& name, Engine::Vector2 spot, Engine::Vector2 offset) {
-    Engine::Button* button = PlainButton(page, name);
+Engine::Button* PageButton(Engine::SceneObject& page, const std::string& name, std::string_view key, Engine::Vector2 spot,
+                           Engine::Vector2 offset) {
+    Engine::Button* button = LabelledButton(page, name, key);
     At(button, spot, offset, {380.0F, 90.0F});
     return button;
 }
@@ -365,10 +366,10 @@ void DeletionQuestionnaire(Engine::SceneObject& object) {
     auto* info = DeletionPage<DA::DeleteInfoBehaviour>(object, "delete-info-holder");
     info->_isInitial = true;
     Engine::SceneObject& infoObject = *info->SceneObject();
-    At(Text(infoObject, "InfoText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
-    info->_privacyPolicyLinkButton = PageButton(infoObject, "PrivacyPolicyLinkButton", Spot::Centre, {0.0F, -100.0F});
-    info->_backButton = PageButton(infoObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
-    info->_continueButton = PageButton(infoObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+    At(OwnText(infoObject, "InfoText", "account_deletion_info"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    info->_privacyPolicyLinkButton = PageButton(infoObject, "PrivacyPolicyLinkButton", "account_deletion_privacy_policy", Spot::Centre, {0.0F, -100.0F});
+    info->_backButton = PageButton(infoObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
+    info->_continueButton = PageButton(infoObject, "ContinueButton", "account_deletion_continue", Spot::Bottom, {240.0F, 80.0F});
 
     auto* why = DeletionPage<DA::WhyDeleteOptionsBehaviour>(object, "why-delete-options-holder");
     Engine::SceneObject& whyObject = *why->SceneObject();
@@ -384,28 +385,28 @@ void DeletionQuestionnaire(Engine::SceneObject& object) {
         Stretch(*toggle->_deselectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
         toggle->_selectBackgroundRT = Rect(*rect->SceneObject(), "SelectBackground");
         Stretch(*toggle->_selectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
-        toggle->_text = Text(*rect->SceneObject(), "ReasonText");
+        toggle->_text = OwnText(*rect->SceneObject(), "ReasonText", "account_deletion_reason_" + std::to_string(i));
         Stretch(toggle->_text.Get(), {.Left = 30.0F, .Right = 30.0F});
         toggle->_selectTextColor = Engine::Color32{255, 255, 255, 255};
         toggle->_deselectTextColor = Engine::Color32{40, 40, 40, 255};
         why->_toggleGroupUIManager._toggleButtons.emplace_back(toggle);
     }
-    why->_backButton = PageButton(whyObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
-    why->_continueButton = PageButton(whyObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+    why->_backButton = PageButton(whyObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
+    why->_continueButton = PageButton(whyObject, "ContinueButton", "account_deletion_continue", Spot::Bottom, {240.0F, 80.0F});
 
     auto* confirmation = DeletionPage<DA::DeleteConfirmationBehaviour>(object, "delete-confirmation-holder");
     Engine::SceneObject& confirmationObject = *confirmation->SceneObject();
-    At(Text(confirmationObject, "ConfirmationText"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
-    confirmation->_supportLinkButton = PageButton(confirmationObject, "SupportLinkButton", Spot::Centre, {0.0F, -100.0F});
-    confirmation->_backButton = PageButton(confirmationObject, "BackButton", Spot::Bottom, {-240.0F, 80.0F});
-    confirmation->_continueButton = PageButton(confirmationObject, "ContinueButton", Spot::Bottom, {240.0F, 80.0F});
+    At(OwnText(confirmationObject, "ConfirmationText", "account_deletion_confirmation"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
+    confirmation->_supportLinkButton = PageButton(confirmationObject, "SupportLinkButton", "account_deletion_support", Spot::Centre, {0.0F, -100.0F});
+    confirmation->_backButton = PageButton(confirmationObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
+    confirmation->_continueButton = PageButton(confirmationObject, "ContinueButton", "account_deletion_delete", Spot::Bottom, {240.0F, 80.0F});
 
     auto* countdown = DeletionPage<DA::CountdownDeleteBehaviour>(object, "countdown-delete-holder");
     Engine::SceneObject& countdownObject = *countdown->SceneObject();
     countdown->_remainingDaysText = Text(countdownObject, "RemainingDaysText");
     At(countdown->_remainingDaysText.Get(), Spot::Centre, {0.0F, 100.0F}, {900.0F, 120.0F});
-    countdown->_keepAccountButton = PageButton(countdownObject, "KeepAccountButton", Spot::Bottom, {0.0F, 80.0F});
-    countdown->_restartGameButton = PageButton(countdownObject, "RestartGameButton", Spot::Bottom, {0.0F, 200.0F});
+    countdown->_keepAccountButton = PageButton(countdownObject, "KeepAccountButton", "account_deletion_keep", Spot::Bottom, {0.0F, 80.0F});
+    countdown->_restartGameButton = PageButton(countdownObject, "RestartGameButton", "account_deletion_restart", Spot::Bottom, {0.0F, 200.0F});
 }
 
 void BuildAccountDeletion(Engine::SceneObject& root) {

@@ -41,7 +41,11 @@ const std::string MegaJobCardItemPath = std::string(TrainsItemsFolder) + "/mega_
 // A tab with its count badge "<name>Notification".
 UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& name) {
     auto* tab = KitSwitch<UX::UXLibTabButton>(parent, name);
+    // The label over the tab but its top right corner, where the count stands.
+    Stretch(tab->Text.Get(), {.Left = 10.0F, .Right = 60.0F});
+    FitToRect(*tab->Text);
     Engine::UIRect* badge = Rect(*tab->SceneObject(), name + "Notification");
+    At(*badge, Spot::TopRight, {-6.0F, -6.0F}, {48.0F, 48.0F});
     auto* notification = badge->SceneObject()->AddComponent<UX::UXLibGameNotification>();
     notification->MainHolder = badge;
     notification->Text = Text(*badge->SceneObject(), name + "NotificationText");
@@ -54,7 +58,7 @@ UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& n
 // A list row across the list, and the buttons at its right end.
 constexpr Engine::Vector2 RowSize{1640.0F, 140.0F};
 constexpr Engine::Vector2 RowButtonSize{220.0F, 96.0F};
-constexpr Engine::Vector2 TabSize{300.0F, 90.0F};
+constexpr Engine::Vector2 TabSize{260.0F, 90.0F};
 
 // One train in use; its twelve states each show their own mark.
 void BuildInUseRow(Engine::SceneObject& root) {
@@ -168,16 +172,20 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
 
 void BuildTrainList(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::TrainListPopupBehaviour>(root, std::string(PopupIds::TrainList));
-    TitleBar(root, &popup);
-    // The tabs in a row below the title, the two counts at its right, the list below them.
+    TitleBar(root, &popup, "GUI181");
+    // The tabs in a row below the title, each named as the dispatch names its group, the two
+    // counts at its right, the list below them.
     Engine::UIRect* tabsRect = Rect(root, "Tabs");
     Band(*tabsRect, {.Inset = BodyTop, .Height = TabSize.y, .SideInset = SideInset});
     Engine::SceneObject& tabs = *tabsRect->SceneObject();
-    tabs.AddComponent<UX::UXLibHorizontalLayout>();
+    tabs.AddComponent<UX::UXLibHorizontalLayout>()->SetChildAlignment(UX::TextAnchor::MiddleLeft).SetSpacing(20.0F);
     float tabX = 0.0F;
-    for (const char* name : {"InUseTab", "MegaJobsTab", "MaintenanceTab"}) {
+    const std::pair<const char*, const char*> named[] = {
+        {"InUseTab", "GUI476"}, {"MegaJobsTab", "GUI154"}, {"MaintenanceTab", "GUI104"}};
+    for (const auto& [name, key] : named) {
         popup._tabButtons.emplace_back(CountedTab(tabs, name));
         At(popup._tabButtons.back().Get(), Spot::Left, {tabX, 0.0F}, TabSize);
+        Localized(popup._tabButtons.back()->Text.Get(), key);
         tabX += TabSize.x + 20.0F;
     }
     Engine::UIRect* countsRect = Rect(root, "Counts");

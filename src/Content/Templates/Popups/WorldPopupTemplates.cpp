@@ -124,18 +124,35 @@ void AddEraChangeAnimation(Engine::UIGraph::GraphController& controller) {
     graph->On(Popup::PlayConfirmation, [](Execution& execution) { execution.End(); });
 }
 
-// Both eras, each with its year and name, over the animation; the button goes on to the new map.
+// The size of an era's year on the transition, and of the block that holds it over its name.
+constexpr float EraYearFontSize = 96.0F;
+constexpr Engine::Vector2 EraBlockSize{640.0F, 280.0F};
+
+// Both eras over the animation, the completed one at the left and the new one at the right, each
+// its year over its name; the button below them goes on to the new era's map.
 void BuildEraScreenTransition(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::EraScreenTransitionPopup>(root, std::string(PopupIds::EraScreenTransition));
     AddEraChangeAnimation(*popup.PopupGraph.Get());
-    Engine::SceneObject& completed = *Rect(root, "CompletedEra")->SceneObject();
-    popup._yearText = Text(completed, "Year");
-    popup._eraNameText = Text(completed, "EraName");
-    Engine::SceneObject& next = *Rect(root, "NewEra")->SceneObject();
-    popup._newYearText = Text(next, "Year");
-    popup._newEraNameText = Text(next, "EraName");
+    const auto era = [&root](const std::string& name, float x, Engine::Ref<Engine::TextComponent>& year,
+                             Engine::Ref<Engine::TextComponent>& eraName) {
+        Engine::UIRect* block = Rect(root, name);
+        At(*block, Spot::Centre, {x, 80.0F}, EraBlockSize);
+        Engine::SceneObject& object = *block->SceneObject();
+        year = Text(object, "Year");
+        At(year.Get(), Spot::Top, {0.0F, 0.0F}, {EraBlockSize.x, 160.0F});
+        year->SetFontSize(EraYearFontSize);
+        FitToRect(*year);
+        eraName = Text(object, "EraName");
+        At(eraName.Get(), Spot::Bottom, {0.0F, 0.0F}, {EraBlockSize.x, 100.0F});
+        FitToRect(*eraName);
+    };
+    era("CompletedEra", -0.5F * EraBlockSize.x - 40.0F, popup._yearText, popup._eraNameText);
+    era("NewEra", 0.5F * EraBlockSize.x + 40.0F, popup._newYearText, popup._newEraNameText);
     popup._actionButton = KitButton(root, "ActionButton");
     popup._actionButton->SceneObject()->AddComponent<Engine::Image>();
+    At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 60.0F}, ActionButtonSize);
+    Stretch(popup._actionButton->Text.Get());
+    Localized(popup._actionButton->Text.Get(), "era_screen_transition_continue");
 }
 
 } // namespace
