@@ -667,6 +667,20 @@ with tempfile.TemporaryDirectory() as data:
                "the automation, its warning, the automation again: " + str(popups_opened(out)), r)
         expect('Show: popups automatization_warning "Automation"' in out, "the warning headed in words", r)
         expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
+    elif case == "unsaved-changes":
+        # data/touch/unsaved-changes.txt with the coast line running: its train taken out of its
+        # slot, the detail's back button asks first (in words) and leaving drops the change, so the
+        # line shows its train again; taken out once more, the device's back button asks, and with
+        # the question dismissed the slot stays empty. Nothing of the changes reaches the backend.
+        r, noted = play_road(sys.argv[5], 80, blocks=passenger_line_running())
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        change = ["automatization_passenger_location", "automatization_warning", "automatization_passenger_location",
+                  "unsaved_changes", "automatization_passenger_location"]
+        expect(popups_opened(out, ("screen_transition", "passenger_station"), True) == change + change[1:],
+               "each change, then the question over the automation: " + str(popups_opened(out)), r)
+        expect(out.count('Client: popup opened unsaved_changes "Unsaved changes"') == 2, "asked twice, in words", r)
+        expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's
