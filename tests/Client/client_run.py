@@ -270,6 +270,20 @@ def special_offer_running():
     return {"special_offer": {"Offers": [{"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z",
                                           "AvailableFrom": "2026-01-01T00:00:00Z",
                                           "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3}]}}
+def coin_offer_waiting():
+    """The player's blocks with 20 of the maker's coins and the daily market's one offer, 50 money
+    for 5 coins."""
+    with open(os.path.join(backend_data, "initial_data", "market.json")) as f:
+        market = json.load(f)
+    daily = market["Markets"][0]
+    daily["Offers"] = [{"Slot": 2, "PurchasedCount": 0, "DefinitionId": "offer_daily_coin", "Cooldown": 0,
+                        "Rewards": {"Items": [{"Id": "material", "Value": "money", "Amount": 50, "IsDoubleable": False,
+                                               "Weight": 0}]},
+                        "Price": {"Items": [{"Id": "material", "Value": "nuvo_coin", "Amount": 5, "IsDoubleable": False,
+                                             "Weight": 0}]}}]
+    return {"market": market, "bonus_coins": {"BalanceAmount": 20, "HasPendingTransaction": False, "Transactions": []}}
+
+
 def waiting_gift():
     """The player's blocks with one gift of 10 gems waiting."""
     return {"gifts": {"Gifts": [{"Reference": "gift_ref_1", "Version": 2, "LocaKey": "GUI017",
@@ -681,6 +695,24 @@ with tempfile.TemporaryDirectory() as data:
                "each change, then the question over the automation: " + str(popups_opened(out)), r)
         expect(out.count('Client: popup opened unsaved_changes "Unsaved changes"') == 2, "asked twice, in words", r)
         expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
+    elif case == "message-box":
+        # data/touch/message-box.txt with 20 coins and the daily market's coin offer, against a
+        # backend whose coin charge fails with status 3: the purchase is sent once, the backend's
+        # failed transaction opens the message box with the error and its status in words, its OK
+        # button closes it over the market, and neither the coins nor the money changed.
+        r, noted = play_road(sys.argv[5], 80, blocks=coin_offer_waiting(), backend_args=("--coin-spending-fails", "3"))
+        out = r.stdout
+        one_command(r, noted, "Market:Offer:Purchase", '"MarketReference":"market_ref_daily"', '"Slot":2')
+        answered = [l.split(" {")[0] for l in noted if l.startswith("server command BonusCoins:")]
+        expect(answered == ["server command BonusCoins:Transaction:Create", "server command BonusCoins:Transaction:Update",
+                            "server command BonusCoins:PendingStatus:Update"],
+               "the failed charge's transaction: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["market", "message_box", "market"],
+               "the market, the message over it, the market: " + str(popups_opened(out)), r)
+        expect('Show: popups message_box "An unexpected error occurred. (3)"' in out, "the error and its status in words", r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and all("nuvo_coin 20" in l for l in status), "the coins kept: " + str(status[-1:]), r)
+        expect(set(money_shown(out)) == {5000}, "the money kept: " + str(money_shown(out)), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's

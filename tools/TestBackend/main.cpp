@@ -2,6 +2,7 @@
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
 //               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]
+//               [--coin-spending-fails STATUS]
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both). Prints the discovery URL to
 // point a client at (its config.xml apiUrl), and serves until standard input closes or the process
@@ -25,7 +26,8 @@
 // --ask-rating has the player asked for a rating (RateBoxPlay.h); --offer-restore has the device's
 // platform login hold another player's progress, which the account restore offers (RestorePlay.h). The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
-// --declined-purchases N declines the first N of them.
+// --declined-purchases N declines the first N of them. --coin-spending-fails STATUS fails the charge
+// of every market purchase priced in the maker's coin with that status (BonusCoinsPlay.h).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -43,6 +45,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/ClientStoragePlay.h"
+#include "TestBackend/BonusCoinsPlay.h"
 #include "TestBackend/CityPlay.h"
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CompanyPlay.h"
@@ -143,7 +146,8 @@ int Usage() {
     std::cerr
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
            "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
-           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]\n";
+           " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]"
+           " [--coin-spending-fails STATUS]\n";
     return 2;
 }
 
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
     std::optional<double> silentAfter;
     bool askRating = false;
     bool offerRestore = false;
+    std::optional<std::int64_t> coinSpendingFails;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -207,6 +212,12 @@ int main(int argc, char** argv) {
             } catch (...) {
                 return Usage();
             }
+        } else if (arg == "--coin-spending-fails" && i + 1 < argc) {
+            try {
+                coinSpendingFails = std::stoll(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
         } else if (arg == "--ask-rating") {
             askRating = true;
         } else if (arg == "--offer-restore") {
@@ -235,6 +246,7 @@ int main(int argc, char** argv) {
         // Declared before the server, whose handlers use it, so that it outlives them.
         TestBackend::PlayerState players;
         TestBackend::PaymentPlay payments(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile), declinedPurchases);
+        TestBackend::BonusCoinsPlay coins(coinSpendingFails);
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -248,7 +260,12 @@ int main(int argc, char** argv) {
             }
             // Each player's state, with the refusals noted as they are answered.
             const auto definitions = TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile);
-            TestBackend::ShopPlay::Install(players, definitions);
+            coins.Install(server);
+            TestBackend::ShopPlay::Install(players, definitions,
+                                           [&coins](TestBackend::PlayerState::Player& player, const std::string& reference,
+                                                    std::int64_t slot, const TestBackend::ShopPlay::Json& offer) {
+                                               return coins.Spend(player, reference, slot, offer);
+                                           });
             TestBackend::RepairPlay::Install(server, players, definitions);
             TestBackend::DepotPlay::Install(server, players, definitions);
             TestBackend::MegaJobPlay::Install(server, players, definitions);
