@@ -1366,6 +1366,33 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout)) == {4500},
                "the restarted client starts with what the city cost: " + str(money_shown(again.stdout)), again)
+    elif case == "city-roads":
+        # data/touch/city-roads.txt with the base parcel's road tile (1, 6): the road tool's stroke
+        # from it onto (2, 6) draws a road there, whose confirmation sends it and pays its 10 money.
+        # The client started again draws on from (2, 6): its stroke onto (3, 6) sends that tile
+        # alone, so the drawn tile was kept by the backend and shown as a road again.
+        again = os.path.join(data, "city-roads-again.txt")
+        with open(sys.argv[5]) as f:
+            first = f.read()
+        with open(again, "w") as f:
+            f.write(first.replace("drag-ground -105 159 -93 159", "drag-ground -93 159 -81 159"))
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=90, blocks=city_with_road(),
+                             restart_args=("--touch", again))
+        out = r.stdout
+        roads = [l for l in noted if l.startswith("command CityMap:")]
+        expect(roads[:1] == ['command CityMap:PlaceRoad {"Tiles":["2_6"]}'], "the drawn tile sent: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["edit_city_road"],
+               "the road tool alone: " + str(popups_opened(out)), r)
+        expect('Show: popups edit_city_road "Roads"' in out, "the road tool headed in words", r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4990, "the tile's 10 money paid: " + str(money), r)
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        after = r.restart
+        expect(after.returncode == 0 and "(touch script done)" in after.stdout, "the second stroke plays to its end", after)
+        expect(roads[1:] == ['command CityMap:PlaceRoad {"Tiles":["3_6"]}'],
+               "started again, the stroke leaves from the kept tile: " + str(noted), after)
+        expect(money_shown(after.stdout)[:1] == [4990], "started again with the tile paid", after)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case == "piggy-banks":
         # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
         # banks as the game starts, and the full bank once they are closed.

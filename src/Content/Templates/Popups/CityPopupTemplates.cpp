@@ -155,13 +155,23 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     At(popup._speedUpButton, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, ActionButtonSize);
 }
 
-// The running cost: its amount and icon side by side.
+// The running cost under the edit's title: its amount and an icon of the amount's height side by
+// side.
 UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
     auto* cost = KitComponent(root, "CostComponent");
     Engine::SceneObject& object = *cost->SceneObject();
     cost->Image = Image(object, "CostIcon");
+    RectOf(cost->Image.Get()).SetSizeDelta({60.0F, 60.0F});
     cost->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    At(cost, Spot::Top, {0.0F, -130.0F}, {400.0F, 80.0F});
     return cost;
+}
+
+// The edit's title across the top middle, clear of the toggles at the left and the close button.
+void EditTitle(Engine::SceneObject& root, std::string_view key) {
+    Engine::TextComponent* title = Text(root, "Title");
+    Localized(title, key);
+    At(title, Spot::Top, {0.0F, -40.0F}, {600.0F, 80.0F});
 }
 
 // The buildings toggle; its label names what the next tap does.
@@ -174,23 +184,34 @@ UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
 void BuildEditCityRoad(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
     // Along the top edge, clear of the city in the middle: the buildings toggle and the mode
-    // switch at the left, the running cost in the middle, the close button at the right.
+    // switch at the left, the title with the running cost under it in the middle, the close
+    // button at the right.
+    EditTitle(root, "edit_city_road_title");
     popup._costComponent = CostComponent(root);
-    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
     At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
-    popup._modeSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
-    At(popup._modeSwitchButtons, Spot::TopLeft, {SideInset + 300.0F, -40.0F}, {260.0F, 90.0F});
+    auto* mode = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
+    popup._modeSwitchButtons = mode;
+    At(mode, Spot::TopLeft, {SideInset + 300.0F, -40.0F}, {260.0F, 90.0F});
+    // Each look names what a tap on it does next, in the template's own words: off (building)
+    // offers the demolishing, on offers the building again.
+    for (const auto& [look, key] : {std::pair{0, "edit_city_road_build"}, std::pair{1, "edit_city_road_remove"}}) {
+        Engine::UIRect& holder = *mode->SubComponents[static_cast<std::size_t>(look)].MainHolder.Get();
+        Stretch(holder);
+        Engine::TextComponent* label = Text(*holder.SceneObject(), holder.SceneObject()->Name() + "Label");
+        Localized(label, key);
+        Stretch(label);
+    }
     CloseButton(root, popup);
 }
 
 // The place-in-inventory button's content is its first child: a new building hides it.
 void BuildEditCityBuilding(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityBuildingPopupBehaviour>(root, PopupIds::EditCityBuilding);
-    // The price along the top, the buildings toggle at the top left, the inventory button at the
-    // bottom right: the building and its marker stay free in the middle.
+    // The title with the price under it along the top, the buildings toggle at the top left, the
+    // inventory button at the bottom right: the building and its marker stay free in the middle.
+    EditTitle(root, "edit_city_building_title");
     popup._costComponent = CostComponent(root);
-    At(popup._costComponent, Spot::Top, {0.0F, -40.0F}, {400.0F, 80.0F});
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
     At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     Engine::SceneObject* button = Rect(root, "PlaceInInventoryButton")->SceneObject();
