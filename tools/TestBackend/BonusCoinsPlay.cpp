@@ -23,9 +23,9 @@ void BonusCoinsPlay::Install(Server& server) {
             std::lock_guard lock(*mutex);
             const auto kept = answers->find(KeyOf(parameters.value("MarketReference", ""),
                                                   parameters.value("Slot", std::int64_t{-1})));
-            if (kept == answers->end()) return commands;
-            commands = std::move(kept->second);
-            answers->erase(kept);
+            if (kept == answers->end() || kept->second.empty()) return commands;
+            commands = std::move(kept->second.front());
+            kept->second.pop_front();
         }
         CommandNotes::ServerCommands(commands);
         return commands;
@@ -39,8 +39,8 @@ std::optional<std::string> BonusCoinsPlay::Spend(PlayerState::Player& player, co
     if (coins == nullptr) return "the player has no coin balance";
     std::lock_guard lock(*_mutex);
     const std::string id = "coin-transaction-" + std::to_string(++_transactions);
-    (*_answers)[KeyOf(reference, slot)] =
-        FailedCharge(id, reference, slot, offer.value("Rewards", Json::object()), *_failingStatus);
+    (*_answers)[KeyOf(reference, slot)].push_back(
+        FailedCharge(id, reference, slot, offer.value("Rewards", Json::object()), *_failingStatus));
     return std::nullopt;
 }
 

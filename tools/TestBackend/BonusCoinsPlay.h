@@ -7,6 +7,7 @@
 // ("BonusCoins:Transaction:Update") and ends the pending state ("BonusCoins:PendingStatus:Update");
 // the balance, the offer and the warehouse stay as they were.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,11 +43,12 @@ public:
 
 private:
     std::optional<std::int64_t> _failingStatus;
-    // The kept answers by market reference and slot, taken by the purchase's responder (the rule
-    // runs first, for the same request).
+    // The kept answers by market reference and slot, oldest first, each taken by the purchase's
+    // responder (the rule runs first, for the same request). A request another rule refuses after
+    // the charge leaves its answer for the next purchase of that slot.
+    using Kept = std::map<std::string, std::deque<std::vector<Json>>>;
     std::shared_ptr<std::mutex> _mutex = std::make_shared<std::mutex>();
-    std::shared_ptr<std::map<std::string, std::vector<Json>>> _answers =
-        std::make_shared<std::map<std::string, std::vector<Json>>>();
+    std::shared_ptr<Kept> _answers = std::make_shared<Kept>();
     std::int64_t _transactions = 0;
 };
 
