@@ -156,6 +156,9 @@ const std::map<std::string, std::string>& Titles() {
         {"shop_residential_buildings", "Houses"},
         {"buildings_inventory", "Buildings inventory"},
         {"quit", "Quit the game?"},
+        {"unsaved_changes", "Unsaved changes"},
+        {"edit_city_road", "Roads"},
+        {"edit_city_building", "Place the building"},
     };
     return titles;
 }
@@ -180,6 +183,10 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& C
          {{"Info/LevelRow/LevelRowCaption", "Level"},
           {"Info/SpeedRow/SpeedRowCaption", "Unload speed"},
           {"Info/RailsRow/RailsRowCaption", "Unload rails"}}},
+        {"unsaved_changes", {{"Panel/Button0/Button0Label", "Leave"}}},
+        // The mode switch opens off (building): its off look shows, the on look is translated as it
+        // shows.
+        {"edit_city_road", {{"ModeSwitchButtons/Off/OffLabel", "Remove roads"}}},
     };
     return texts;
 }

@@ -192,6 +192,8 @@ void BuildEditCityRoad(Engine::SceneObject& root) {
     At(popup._visibilityBuildingsSwitchButton, Spot::TopLeft, {SideInset, -40.0F}, {260.0F, 90.0F});
     auto* mode = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
     popup._modeSwitchButtons = mode;
+    // No graph animates its two looks: it changes between them at once.
+    mode->Animations.Enabled = false;
     At(mode, Spot::TopLeft, {SideInset + 300.0F, -40.0F}, {260.0F, 90.0F});
     // Each look names what a tap on it does next, in the template's own words: off (building)
     // offers the demolishing, on offers the building again.
