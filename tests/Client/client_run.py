@@ -270,6 +270,8 @@ def special_offer_running():
     return {"special_offer": {"Offers": [{"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z",
                                           "AvailableFrom": "2026-01-01T00:00:00Z",
                                           "Packs": [{"DefinitionId": 502, "Purchases": 0}], "Recurrence": 3}]}}
+
+
 def coin_offer_waiting():
     """The player's blocks with 20 of the maker's coins and the daily market's one offer, 50 money
     for 5 coins."""
@@ -1379,6 +1381,7 @@ with tempfile.TemporaryDirectory() as data:
         r, noted = play_road(sys.argv[5], 90, restart_seconds=90, blocks=city_with_road(),
                              restart_args=("--touch", again))
         out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         roads = [l for l in noted if l.startswith("command CityMap:")]
         expect(roads[:1] == ['command CityMap:PlaceRoad {"Tiles":["2_6"]}'], "the drawn tile sent: " + str(noted), r)
         expect(popups_opened(out, ("screen_transition",), True) == ["edit_city_road"],
@@ -1386,7 +1389,6 @@ with tempfile.TemporaryDirectory() as data:
         expect('Show: popups edit_city_road "Roads"' in out, "the road tool headed in words", r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4990, "the tile's 10 money paid: " + str(money), r)
-        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         after = r.restart
         expect(after.returncode == 0 and "(touch script done)" in after.stdout, "the second stroke plays to its end", after)
         expect(roads[1:] == ['command CityMap:PlaceRoad {"Tiles":["3_6"]}'],
