@@ -27,6 +27,7 @@ BACKEND_SWITCHES = {
     "--refuse-command": (_COMMAND, _INT),
     "--silent-after": (_NUMBER,),
     "--declined-purchases": (_INT,),
+    "--coin-spending-fails": (_INT,),
 }
 CLIENT_SWITCHES = {
     "--development": (),

@@ -545,6 +545,38 @@ with tempfile.TemporaryDirectory() as data:
                "the automation, its warning, the automation again: " + str(popups_opened(out)), r)
         expect('Show: popups automatization_warning "Automation"' in out, "the warning headed in words", r)
         expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
+    elif case == "unsaved-changes":
+        # data/touch/unsaved-changes.txt with the coast line running: its train taken out of its
+        # slot, the detail's back button asks first (in words) and leaving drops the change, so the
+        # line shows its train again; taken out once more, the device's back button asks, and with
+        # the question dismissed the slot stays empty. Nothing of the changes reaches the backend.
+        r, noted = play_road(sys.argv[5], 80)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        change = ["automatization_passenger_location", "automatization_warning", "automatization_passenger_location",
+                  "unsaved_changes", "automatization_passenger_location"]
+        expect(popups_opened(out, ("screen_transition", "passenger_station"), True) == change + change[1:],
+               "each change, then the question over the automation: " + str(popups_opened(out)), r)
+        expect(out.count('Client: popup opened unsaved_changes "Unsaved changes"') == 2, "asked twice, in words", r)
+        expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
+    elif case == "message-box":
+        # data/touch/message-box.txt with 20 coins and the daily market's coin offer, against a
+        # backend whose coin charge fails with status 3: the purchase is sent once, the backend's
+        # failed transaction opens the message box with the error and its status in words, its OK
+        # button closes it over the market, and neither the coins nor the money changed.
+        r, noted = play_road(sys.argv[5], 80)
+        out = r.stdout
+        one_command(r, noted, "Market:Offer:Purchase", '"MarketReference":"market_ref_daily"', '"Slot":2')
+        answered = [l.split(" {")[0] for l in noted if l.startswith("server command BonusCoins:")]
+        expect(answered == ["server command BonusCoins:Transaction:Create", "server command BonusCoins:Transaction:Update",
+                            "server command BonusCoins:PendingStatus:Update"],
+               "the failed charge's transaction: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["market", "message_box", "market"],
+               "the market, the message over it, the market: " + str(popups_opened(out)), r)
+        expect('Show: popups message_box "An unexpected error occurred. (3)"' in out, "the error and its status in words", r)
+        status = [l for l in out.splitlines() if "warehouse: " in l]
+        expect(status and all("nuvo_coin 20" in l for l in status), "the coins kept: " + str(status[-1:]), r)
+        expect(set(money_shown(out)) == {5000}, "the money kept: " + str(money_shown(out)), r)
     elif case in ("road", "road-error"):
         # data/touch/main-road.txt on the running game: the dispatch building, a cargo job, the
         # locomotive in the depot and its wagons, the send; the train's trip on the backend's
@@ -1186,6 +1218,33 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout)) == {4500},
                "the restarted client starts with what the city cost: " + str(money_shown(again.stdout)), again)
+    elif case == "city-roads":
+        # data/touch/city-roads.txt with the base parcel's road tile (1, 6): the road tool's stroke
+        # from it onto (2, 6) draws a road there, whose confirmation sends it and pays its 10 money.
+        # The client started again draws on from (2, 6): its stroke onto (3, 6) sends that tile
+        # alone, so the drawn tile was kept by the backend and shown as a road again.
+        again = os.path.join(data, "city-roads-again.txt")
+        with open(sys.argv[5]) as f:
+            first = f.read()
+        with open(again, "w") as f:
+            f.write(first.replace("drag-ground -105 159 -93 159", "drag-ground -93 159 -81 159"))
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=90, blocks=city_with_road(),
+                             restart_args=("--touch", again))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        roads = [l for l in noted if l.startswith("command CityMap:")]
+        expect(roads[:1] == ['command CityMap:PlaceRoad {"Tiles":["2_6"]}'], "the drawn tile sent: " + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) == ["edit_city_road"],
+               "the road tool alone: " + str(popups_opened(out)), r)
+        expect('Show: popups edit_city_road "Roads"' in out, "the road tool headed in words", r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4990, "the tile's 10 money paid: " + str(money), r)
+        after = r.restart
+        expect(after.returncode == 0 and "(touch script done)" in after.stdout, "the second stroke plays to its end", after)
+        expect(roads[1:] == ['command CityMap:PlaceRoad {"Tiles":["3_6"]}'],
+               "started again, the stroke leaves from the kept tile: " + str(noted), after)
+        expect(money_shown(after.stdout)[:1] == [4990], "started again with the tile paid", after)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
     elif case == "piggy-banks":
         # data/touch/piggy-banks.txt with the tutorial's shop tour enabled: the tour opens the piggy
         # banks as the game starts, and the full bank once they are closed.

@@ -153,9 +153,12 @@ TEST_F(CityEditPopupsTest, TheRoadButtonOpensTheRoadToolWhichSwitchesModesShowsT
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"hide buildings"}));
     EXPECT_EQ(LabelOf(road->_visibilityBuildingsSwitchButton), "Show");
 
-    // Demolishing first cancels the unconfirmed road.
+    // Demolishing first cancels the unconfirmed road; the switch shows its other look at once.
+    EXPECT_TRUE(road->_modeSwitchButtons->OffHolder()->SceneObject()->ActiveSelf());
     road->_modeSwitchButtons->OnClick();
     EXPECT_FALSE(road->IsBuilding());
+    EXPECT_TRUE(road->_modeSwitchButtons->OnHolder()->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(road->_modeSwitchButtons->OffHolder()->SceneObject()->ActiveSelf());
     EXPECT_EQ(events.Take(), (std::vector<std::string>{"stop building", "hide source", "start removing"}));
     EXPECT_EQ(TextOf(road->_costComponent), "0");
     bus->Trigger(City::CityRoadEvents::GridRoadMarkedForRemoveEvent{{1, 1}, 2, 8});

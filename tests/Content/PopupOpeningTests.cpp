@@ -171,6 +171,9 @@ const std::map<std::string, std::string>& Titles() {
         {"shop_residential_buildings", "Houses"},
         {"buildings_inventory", "Buildings inventory"},
         {"quit", "Quit the game?"},
+        {"unsaved_changes", "Unsaved changes"},
+        {"edit_city_road", "Roads"},
+        {"edit_city_building", "Place the building"},
     };
     return titles;
 }
@@ -200,6 +203,10 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& C
           {"Info/DeliveryRow/DeliveryRowCaption", "Delivery"},
           {"Info/TimeRow/TimeRowCaption", "Next delivery in"},
           {"Info/StorageRow/StorageRowCaption", "Storage"}}},
+        {"unsaved_changes", {{"Panel/Button0/Button0Label", "Leave"}}},
+        // The mode switch opens off (building): its off look shows, the on look is translated as it
+        // shows.
+        {"edit_city_road", {{"ModeSwitchButtons/Off/OffLabel", "Remove roads"}}},
     };
     return texts;
 }

@@ -39,7 +39,7 @@ struct Shape {
 constexpr Shape Shapes[] = {
     {"Popups/server_error", 13807304259636483060ULL},
     {"Popups/update", 1627371505412010519ULL},
-    {"Popups/unsaved_changes", 551209697333838195ULL},
+    {"Popups/unsaved_changes", 13968709567926106787ULL},
     {"Popups/ux_testing", 7424434446195618105ULL},
     {"Popups/message_box", 2920636648278156510ULL},
     {"Popups/disclaimer", 13091927157976171606ULL},

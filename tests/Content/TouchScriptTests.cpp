@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/ContentRegistry.h"
+#include "Engine/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Logger.h"
@@ -27,6 +28,7 @@
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "TestSupport/EngineTest.h"
+#include "System/String.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Content {
@@ -337,6 +339,55 @@ TEST_F(TouchScriptTest, AControlOverABuildingTakesTheTapInstead) {
     EXPECT_NE(player.Failure()->message.find("'TrainyardBuildings/Warehouse' is covered by 'UIScreens/Cover"),
               std::string::npos)
         << player.Failure()->message;
+    EXPECT_EQ(clicks.count, 0);
+}
+
+TEST_F(TouchScriptTest, AGroundDragPressesMovesAndLiftsWhereTheMainCameraShowsItsPoints) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // Two ground points the world camera shows: where the middle of the screen and a point beside
+    // it look at the ground.
+    const auto ground = [camera](Vector2 screen) {
+        const Engine::Ray ray = camera->ScreenPointToRay(Engine::Vector3(screen.x, screen.y, 0.0F));
+        const float distance = -ray.Origin().y / ray.Direction().y;
+        const Engine::Vector3 point = ray.GetPoint(distance);
+        return Vector2(point.x, point.z);
+    };
+    const Vector2 middle(camera->PixelRect().width * 0.5F, camera->PixelRect().height * 0.5F);
+    const Vector2 from = ground(middle);
+    const Vector2 to = ground(middle + Vector2(120.0F, 0.0F));
+    const auto shown = [camera](Vector2 point) {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(Engine::Vector3(point.x, 0.0F, point.y));
+        return Vector2(screen.x, screen.y);
+    };
+    auto parsed = Engine::ParseTouchScript(System::String::Format("drag-ground {0} {1} {2} {3}\n", from.x, from.y, to.x, to.y));
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    TouchPlayer player(std::move(parsed.steps));
+    std::vector<Vector2> pressedAt;
+    bool released = false;
+    for (int frame = 0; frame < 60 && player.Advance() == TouchPlayer::State::Playing; ++frame) {
+        RunFrame(1.0F / 60.0F);
+        const Engine::Vector3 mouse = Engine::Input::MousePosition();
+        if (Engine::Input::GetMouseButton(0)) pressedAt.emplace_back(mouse.x, mouse.y);
+        if (Engine::Input::GetMouseButtonUp(0)) released = (Vector2(mouse.x, mouse.y) - shown(to)).Magnitude() < 1.0F;
+    }
+    ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Finished) << (player.Failure() ? player.Failure()->message : "");
+    ASSERT_GE(pressedAt.size(), 2U);
+    EXPECT_LT((pressedAt.front() - shown(from)).Magnitude(), 1.0F) << "pressed away from the first point";
+    EXPECT_LT((pressedAt.back() - shown(to)).Magnitude(), 1.0F) << "moved short of the second point";
+    EXPECT_TRUE(released) << "not lifted on the second point";
+
+    // A control over the point takes the finger instead; a point behind the camera is not shown.
+    AddButton("Cover", shown(from).x - 100.0F, shown(from).y - 50.0F, "Cover");
+    RunFrame(1.0F / 60.0F);
+    auto covered = Play(System::String::Format("drag-ground {0} {1} {2} {3}\n", from.x, from.y, to.x, to.y));
+    ASSERT_EQ(covered.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(covered.Failure()->message.find("is covered by 'UIScreens/Cover"), std::string::npos) << covered.Failure()->message;
+    const Engine::Vector3 behind = camera->Transform()->Position() - camera->Transform()->Forward() * 100.0F;
+    auto unseen = Play(System::String::Format("drag-ground {0} {1} {2} {3}\n", to.x, to.y, behind.x, behind.z));
+    ASSERT_EQ(unseen.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(unseen.Failure()->message.find("the main camera does not show the ground point"), std::string::npos)
+        << unseen.Failure()->message;
     EXPECT_EQ(clicks.count, 0);
 }
 

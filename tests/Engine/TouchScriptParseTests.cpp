@@ -23,9 +23,10 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
         "back\n"
         "shot station-1.hud_open\n"
         "wait-clear Markers/Train within 20\n"
-        "hold 1.5 OnStationTrainMarker loco_ref_1");
+        "hold 1.5 OnStationTrainMarker loco_ref_1\n"
+        "drag-ground -105 159.5 -93  159.5");
     ASSERT_FALSE(parsed.error);
-    ASSERT_EQ(parsed.steps.size(), 10U);
+    ASSERT_EQ(parsed.steps.size(), 11U);
     const auto& s = parsed.steps;
     EXPECT_EQ(s[0].kind, Kind::Wait);
     EXPECT_EQ(s[0].line, 3);
@@ -53,6 +54,12 @@ TEST(TouchScriptParse, EveryStepWithItsLineSkippingBlanksAndComments) {
     EXPECT_EQ(s[9].kind, Kind::Hold);
     EXPECT_FLOAT_EQ(s[9].seconds, 1.5F);
     EXPECT_EQ(s[9].target, "OnStationTrainMarker loco_ref_1");
+    // Ground points are world x and z, below zero too.
+    EXPECT_EQ(s[10].kind, Kind::DragGround);
+    EXPECT_FLOAT_EQ(s[10].groundFrom.x, -105.0F);
+    EXPECT_FLOAT_EQ(s[10].groundFrom.y, 159.5F);
+    EXPECT_FLOAT_EQ(s[10].groundTo.x, -93.0F);
+    EXPECT_FLOAT_EQ(s[10].groundTo.y, 159.5F);
     EXPECT_EQ(Engine::FirstShot(s), &s[7]);
     EXPECT_EQ(Engine::FirstShot({s.begin(), s.begin() + 7}), nullptr);
 }
@@ -82,6 +89,12 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         {"drag A", 1, "drag needs two paths"},
         {"drag A B C", 1, "drag needs two paths"},
         {"back now", 1, "back takes nothing"},
+        {"drag-ground", 1, "drag-ground needs four numbers"},
+        {"drag-ground 1 2 3", 1, "drag-ground needs four numbers"},
+        {"drag-ground 1 2 3 x", 1, "drag-ground needs four numbers"},
+        {"drag-ground 1 2 3 nan", 1, "drag-ground needs four numbers"},
+        {"drag-ground 1 2 3 1e9", 1, "drag-ground needs four numbers"},
+        {"drag-ground 1 2 3 4 5", 1, "drag-ground takes four numbers"},
         {"hold", 1, "hold needs seconds"},
         {"hold Cards/A 2", 1, "hold needs seconds"},
         {"hold 0 Cards/A", 1, "hold needs seconds"},

@@ -18,10 +18,9 @@ const Json& Items(const Json& collection) {
 
 } // namespace
 
-void ShopPlay::Install(PlayerState& players, Lookup definitions) {
-    players.SetRule("Market:Offer:Purchase", [definitions](PlayerState::Player& player,
-                                                                                   const Json& parameters) {
-        return PurchaseMarketOffer(player, parameters, definitions);
+void ShopPlay::Install(PlayerState& players, Lookup definitions, CoinSpending spendCoins) {
+    players.SetRule("Market:Offer:Purchase", [definitions, spendCoins](PlayerState::Player& player, const Json& parameters) {
+        return PurchaseMarketOffer(player, parameters, definitions, spendCoins);
     });
     players.SetRule("RegularContentOffer:Purchase", [definitions](PlayerState::Player& player, const Json& parameters) {
         return PurchaseRegularOffer(player, parameters, definitions);
@@ -29,7 +28,7 @@ void ShopPlay::Install(PlayerState& players, Lookup definitions) {
 }
 
 std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& player, const Json& parameters,
-                                                         const Lookup& definitions) {
+                                                         const Lookup& definitions, const CoinSpending& spendCoins) {
     const std::string reference = parameters.value("MarketReference", "");
     const std::int64_t slot = parameters.value("Slot", std::int64_t{-1});
     Json* markets = player.Block("market");
@@ -45,7 +44,8 @@ std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& pl
     }
     if (offer == nullptr) return "no offer in slot " + std::to_string(slot) + " of market " + reference;
     const Json price = Items(offer->value("Price", Json::object()));
-    if (!price.empty() && price.front().value("Value", "") == CoinMaterial) return std::nullopt;
+    if (!price.empty() && price.front().value("Value", "") == CoinMaterial)
+        return spendCoins ? spendCoins(player, reference, slot, *offer) : std::nullopt;
     const std::int64_t purchased = offer->value("PurchasedCount", std::int64_t{0});
     const std::optional<std::int64_t> limit =
         definitions ? PlayerState::Integer(definitions("SELECT availability_count FROM market_offer WHERE id = ?",

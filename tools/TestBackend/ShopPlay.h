@@ -5,13 +5,14 @@
 // (its "market_offer" row's availability count, when not negative, above the offer's purchase
 // count), and paid by the warehouse; then its purchase count rises, its price leaves the
 // warehouse and its material rewards enter it. An offer priced in the maker's coin is the coin
-// service's to charge: the backend books nothing for it. Rewards are booked as the offer lists
+// service's to charge (the coin spending given, BonusCoinsPlay.h): the shop books nothing for it. Rewards are booked as the offer lists
 // them (materials without a scale of their own, as the test data's are).
 // A vehicle bought with "RegularContentOffer:Purchase" must be a "regular_content_offer" row not
 // bought out (the player's purchase count of it below its max purchase count) and paid by the
 // warehouse; then its price leaves the warehouse and the player's purchase count of it rises. The
 // vehicle itself is the client's to add: its reference is made by the client.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,10 +27,14 @@ public:
     using Json = nlohmann::ordered_json;
     using Lookup = PlayerState::Lookup;
 
-    static void Install(PlayerState& players, Lookup definitions);
+    // Charges the coin price of the offer in that market's slot: the reason it is refused, or none.
+    using CoinSpending = std::function<std::optional<std::string>(PlayerState::Player& player, const std::string& reference,
+                                                                  std::int64_t slot, const Json& offer)>;
+
+    static void Install(PlayerState& players, Lookup definitions, CoinSpending spendCoins = {});
     // The rule of "Market:Offer:Purchase": the reason it is refused, or none once it is booked.
     static std::optional<std::string> PurchaseMarketOffer(PlayerState::Player& player, const Json& parameters,
-                                                          const Lookup& definitions);
+                                                          const Lookup& definitions, const CoinSpending& spendCoins = {});
     // The rule of "RegularContentOffer:Purchase": the reason it is refused, or none once it is booked.
     static std::optional<std::string> PurchaseRegularOffer(PlayerState::Player& player, const Json& parameters,
                                                            const Lookup& definitions);

@@ -2,7 +2,7 @@
 //   TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host]
 //               [--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]
 //               [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]
-//               [--scenario NAME|DIR]...
+//               [--coin-spending-fails STATUS] [--scenario NAME|DIR]...
 // --data-dir serves DIR/data.sqlite as the definitions and DIR/initial_data/*.json as the player's
 // blocks (a build's data folder, build/<preset>/data, holds both); each --scenario lays a road's
 // starting state over them, in order, in a temporary copy (Scenarios.h): a NAME is
@@ -28,7 +28,8 @@
 // --ask-rating has the player asked for a rating (RateBoxPlay.h); --offer-restore has the device's
 // platform login hold another player's progress, which the account restore offers (RestorePlay.h). The real-money purchases of a
 // client whose store is in its test mode are charged and taken as PaymentPlay.h tells;
-// --declined-purchases N declines the first N of them.
+// --declined-purchases N declines the first N of them. --coin-spending-fails STATUS fails the charge
+// of every market purchase priced in the maker's coin with that status (BonusCoinsPlay.h).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -47,6 +48,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "TestBackend/ClientStoragePlay.h"
+#include "TestBackend/BonusCoinsPlay.h"
 #include "TestBackend/CityPlay.h"
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CompanyPlay.h"
@@ -149,7 +151,7 @@ int Usage() {
         << "usage: TestBackend [--port N] [--data-dir DIR] [--https] [--certificate trusted|self-signed|other-host] "
            "[--print-port] [--dispatch-error CODE] [--declined-purchases N] [--command-error CODE]"
             " [--silent-after SECONDS] [--ask-rating] [--refuse-command NAME CODE] [--offer-restore]"
-           " [--scenario NAME|DIR]...\n";
+           " [--coin-spending-fails STATUS] [--scenario NAME|DIR]...\n";
     return 2;
 }
 
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     bool offerRestore = false;
     std::optional<std::filesystem::path> dataDir;
     std::vector<std::string> scenarios;
+    std::optional<std::int64_t> coinSpendingFails;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
@@ -218,6 +221,12 @@ int main(int argc, char** argv) {
             } catch (...) {
                 return Usage();
             }
+        } else if (arg == "--coin-spending-fails" && i + 1 < argc) {
+            try {
+                coinSpendingFails = std::stoll(argv[++i]);
+            } catch (...) {
+                return Usage();
+            }
         } else if (arg == "--ask-rating") {
             askRating = true;
         } else if (arg == "--offer-restore") {
@@ -262,6 +271,7 @@ int main(int argc, char** argv) {
         // Declared before the server, whose handlers use it, so that it outlives them.
         TestBackend::PlayerState players;
         TestBackend::PaymentPlay payments(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile), declinedPurchases);
+        TestBackend::BonusCoinsPlay coins(coinSpendingFails);
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
             const auto distances = JobDistances(options.DefinitionsFile);
@@ -275,7 +285,12 @@ int main(int argc, char** argv) {
             }
             // Each player's state, with the refusals noted as they are answered.
             const auto definitions = TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile);
-            TestBackend::ShopPlay::Install(players, definitions);
+            coins.Install(server);
+            TestBackend::ShopPlay::Install(players, definitions,
+                                           [&coins](TestBackend::PlayerState::Player& player, const std::string& reference,
+                                                    std::int64_t slot, const TestBackend::ShopPlay::Json& offer) {
+                                               return coins.Spend(player, reference, slot, offer);
+                                           });
             TestBackend::RepairPlay::Install(server, players, definitions);
             TestBackend::DepotPlay::Install(server, players, definitions);
             TestBackend::MegaJobPlay::Install(server, players, definitions);

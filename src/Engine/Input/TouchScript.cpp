@@ -48,6 +48,14 @@ bool ParseSeconds(std::string_view text, float& seconds) {
     return true;
 }
 
+// A world coordinate: a finite number no further than a million from the origin.
+bool ParseCoordinate(std::string_view text, float& value) {
+    double parsed = 0;
+    if (!System::Double::TryParse(text, parsed) || !std::isfinite(parsed) || std::fabs(parsed) > 1e6) return false;
+    value = static_cast<float>(parsed);
+    return true;
+}
+
 bool PathMatches(const std::string& path, std::string_view wanted) {
     if (path == wanted) return true;
     return path.size() > wanted.size() && path.ends_with(wanted) && path[path.size() - wanted.size() - 1] == '/';
@@ -200,6 +208,20 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
                 return fail("drag needs two paths");
             step.target = std::string(from);
             step.dragTo = std::string(to);
+        } else if (command == "drag-ground") {
+            step.kind = TouchStep::Kind::DragGround;
+            float values[4] = {};
+            std::string_view rest = argument;
+            for (float& value : values) {
+                const auto [word, after] = SplitWord(rest);
+                if (!ParseCoordinate(word, value))
+                    return fail("drag-ground needs four numbers (X Z X Z of two ground points), not '" +
+                                std::string(argument) + "'");
+                rest = after;
+            }
+            if (!rest.empty()) return fail("drag-ground takes four numbers, not '" + std::string(argument) + "'");
+            step.groundFrom = Vector2(values[0], values[1]);
+            step.groundTo = Vector2(values[2], values[3]);
         } else if (command == "hold") {
             step.kind = TouchStep::Kind::Hold;
             const auto [seconds, path] = SplitWord(argument);
@@ -218,7 +240,7 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
             if (!argument.empty()) return fail("back takes nothing after it");
         } else {
             return fail("unknown step '" + std::string(command) +
-                        "' (wait, wait-for, wait-clear, tap, tap-text, drag, hold, back or shot)");
+                        "' (wait, wait-for, wait-clear, tap, tap-text, drag, drag-ground, hold, back or shot)");
         }
         result.steps.push_back(std::move(step));
     }
@@ -428,6 +450,26 @@ SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& wh
     return target;
 }
 
+bool TouchPlayer::GroundPoint(Vector2 ground, Vector2& at) {
+    const std::string where = System::String::Format("the ground point ({0}, {1})", ground.x, ground.y);
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        Fail("no main camera shows " + where);
+        return false;
+    }
+    const Vector3 screen = camera->WorldToScreenPoint(Vector3(ground.x, 0.0F, ground.y));
+    at = Vector2(screen.x, screen.y);
+    if (!(screen.z > 0.0F) || !camera->PixelRect().Contains(at) || OffScreen(at)) {
+        Fail("the main camera does not show " + where);
+        return false;
+    }
+    if (const SceneObject* front = FrontHit(at); front != nullptr && front->GetComponent<UIRect>() != nullptr) {
+        Fail(where + " is covered by '" + PathOf(*front) + "'");
+        return false;
+    }
+    return true;
+}
+
 void TouchPlayer::PlayStep(const TouchStep& step) {
     using Kind = TouchStep::Kind;
     switch (step.kind) {
@@ -486,7 +528,13 @@ void TouchPlayer::PlayStep(const TouchStep& step) {
         ++_frame;
         return;
     case Kind::Drag:
-        if (_frame == 0) {
+    case Kind::DragGround:
+        if (_frame == 0 && step.kind == Kind::DragGround) {
+            if (!GroundPoint(step.groundFrom, _from) || !GroundPoint(step.groundTo, _to)) return;
+            Input::SetMousePosition(_from);
+            Input::PressMouseButton(0);
+            Input::SetTouches(OneTouch(_from, {}, TouchPhase::Began));
+        } else if (_frame == 0) {
             if (TapTarget(step, step.target, _from) == nullptr) return;
             SceneObject* end = FindByPath(step.dragTo);
             if (end == nullptr) {

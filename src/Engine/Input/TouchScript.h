@@ -17,6 +17,9 @@
 //                                (one with an enabled collider, seen by the main camera)
 //   tap-text TEXT                a tap at the centre of the UI object that shows exactly TEXT
 //   drag PATH PATH               press on the first object, move to the second, release there
+//   drag-ground X Z X Z          press where the main camera shows the ground point (X, 0, Z), move
+//                                to where it shows the second, release there; fails when the main
+//                                camera does not show a point or a UI object lies over it
 //   hold SECONDS PATH            press at the centre of the object at this path (as tap finds
 //                                it), keep the finger still there for SECONDS of game time, release
 //   back                         the back button
@@ -39,7 +42,9 @@ namespace Engine {
 class SceneObject;
 
 struct TouchStep {
-    enum class Kind : int { Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6, WaitClear = 7, Hold = 8 };
+    enum class Kind : int {
+        Wait = 0, WaitFor = 1, Tap = 2, TapText = 3, Drag = 4, Back = 5, Shot = 6, WaitClear = 7, Hold = 8, DragGround = 9
+    };
     Kind kind = Kind::Wait;
     // 1-based line of the script.
     int line = 0;
@@ -47,6 +52,9 @@ struct TouchStep {
     std::string target;
     // The path a drag releases on.
     std::string dragTo;
+    // drag-ground: the ground points (world x and z, at height 0) pressed and released on.
+    Vector2 groundFrom;
+    Vector2 groundTo;
     // wait: the seconds to wait; wait-for: the limit; hold: how long the finger stays down.
     float seconds = 0.0F;
 };
@@ -137,6 +145,9 @@ private:
     void Next();
     // Resolves a tap target and checks that a press at its centre reaches it; fails otherwise.
     SceneObject* TapTarget(const TouchStep& step, const std::string& what, Vector2& at);
+    // Where the main camera shows the ground point (x, 0, z) with nothing of the UI over it; fails
+    // otherwise.
+    bool GroundPoint(Vector2 ground, Vector2& at);
     void PlayStep(const TouchStep& step);
 
     std::vector<TouchStep> _steps;

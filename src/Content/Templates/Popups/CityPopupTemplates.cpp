@@ -148,10 +148,6 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
 constexpr Engine::Vector2 ToolSize{300.0F, 100.0F};
 constexpr float ToolStep = ToolSize.x + 20.0F;
 constexpr Engine::Vector2 CostSize{360.0F, 90.0F};
-// A switch's look beside its label: which of its two positions it stands in.
-constexpr Engine::Vector2 SwitchLookSize{60.0F, 60.0F};
-constexpr Engine::Color SwitchOnColour{0.22F, 0.62F, 0.34F, 1.0F};
-constexpr Engine::Color SwitchOffColour{0.55F, 0.60F, 0.66F, 1.0F};
 
 // The tool at the bottom left, `index` tools from the edge.
 void Tool(const Engine::Component* tool, int index) {
@@ -173,17 +169,11 @@ UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
     return cost;
 }
 
-// A switch's label at its left and its look (the holder of the position it stands in) at its
-// right.
-void SwitchFace(UX::UXLibToggleButton& toggle) {
-    At(toggle.Text.Get(), Spot::Left, {10.0F, 0.0F}, {ToolSize.x - SwitchLookSize.x - 30.0F, ToolSize.y - 20.0F});
-    for (std::size_t i = 0; i < toggle.SubComponents.size() && i < 2; ++i) {
-        Engine::UIRect* look = toggle.SubComponents[i].MainHolder.Get();
-        At(*look, Spot::Right, {-10.0F, 0.0F}, SwitchLookSize);
-        Engine::Image* face = Image(*look->SceneObject(), look->SceneObject()->Name() + "Look");
-        face->SetColor(i == 0 ? SwitchOnColour : SwitchOffColour);
-        Stretch(face);
-    }
+// The edit's title across the top middle, clear of the toggles at the left and the close button.
+void EditTitle(Engine::SceneObject& root, std::string_view key) {
+    Engine::TextComponent* title = Text(root, "Title");
+    Localized(title, key);
+    At(title, Spot::Top, {0.0F, -40.0F}, {600.0F, 80.0F});
 }
 
 // The buildings toggle; its label names what the next tap does, and it has no look of its own
@@ -199,22 +189,35 @@ UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
 
 void BuildEditCityRoad(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityRoadPopupBehaviour>(root, PopupIds::EditCityRoad);
-    // The tool bar: the buildings toggle, then the demolish switch (on: the tool removes roads),
-    // the running cost in the middle; the close button in the top right corner.
+    // The tool bar: the buildings toggle, then the mode switch, the running cost in the middle;
+    // the title across the top middle, the close button in the top right corner.
+    EditTitle(root, "edit_city_road_title");
     popup._costComponent = CostComponent(root);
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
-    popup._modeSwitchButtons = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
-    Tool(popup._modeSwitchButtons.Get(), 1);
-    Localized(popup._modeSwitchButtons->Text.Get(), "edit_city_road_demolish");
-    SwitchFace(*popup._modeSwitchButtons);
+    auto* mode = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
+    popup._modeSwitchButtons = mode;
+    // No graph animates its two looks: it changes between them at once.
+    mode->Animations.Enabled = false;
+    Tool(mode, 1);
+    // Each look names what a tap on it does next, in the template's own words: off (building)
+    // offers the demolishing, on offers the building again.
+    for (const auto& [look, key] : {std::pair{0, "edit_city_road_build"}, std::pair{1, "edit_city_road_remove"}}) {
+        Engine::UIRect& holder = *mode->SubComponents[static_cast<std::size_t>(look)].MainHolder.Get();
+        Stretch(holder);
+        Engine::TextComponent* label = Text(*holder.SceneObject(), holder.SceneObject()->Name() + "Label");
+        Localized(label, key);
+        Stretch(label);
+    }
     CloseButton(root, popup);
 }
 
 // The place-in-inventory button's content is its first child: a new building hides it.
 void BuildEditCityBuilding(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::EditCityBuildingPopupBehaviour>(root, PopupIds::EditCityBuilding);
-    // The tool bar: the buildings toggle at the left, the price in the middle, the inventory
-    // button at the right; the building and its marker stay free in the middle of the screen.
+    // The title along the top, the tool bar along the bottom: the buildings toggle at the left,
+    // the price in the middle, the inventory button at the right; the building and its marker
+    // stay free in the middle of the screen.
+    EditTitle(root, "edit_city_building_title");
     popup._costComponent = CostComponent(root);
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
     Engine::SceneObject* button = Rect(root, "PlaceInInventoryButton")->SceneObject();

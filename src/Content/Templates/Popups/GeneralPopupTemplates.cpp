@@ -114,6 +114,10 @@ void BuildUpdate(Engine::SceneObject& root) {
 void BuildUnsavedChanges(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::UnsavedChangesPopupBehaviour>(root, "unsaved_changes");
     popup._modularComponent = Panel(root, 1, 1);
+    // The code writes the question only: the title and the leaving button's label are the
+    // template's own words.
+    Localized(popup._modularComponent->TitleText.Get(), "unsaved_changes_title");
+    Localized(popup._modularComponent->Buttons.front()->Text.Get(), "unsaved_changes_leave");
     CloseButton(root, popup);
 }
 

@@ -18,6 +18,7 @@
 
 #include "../../RuntimeFixture.h"
 #include "System/Net/Http/HttpClient.h"
+#include "TestBackend/BonusCoinsPlay.h"
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
@@ -335,6 +336,54 @@ TEST(ShopPlayTest, AMarketPurchaseIsBookedOnlyWhenTheOfferIsThereLeftAndPaid) {
     EXPECT_EQ(buy(poor, "ref", 1), "not enough money");
     EXPECT_EQ(buy(poor, "ref", 3), "no offer in slot 3 of market ref");
     EXPECT_EQ(buy(poor, "other", 1), "no offer in slot 1 of market other");
+}
+
+TEST(ShopPlayTest, ACoinPurchaseIsChargedByTheCoinPlayWhoseFailureBooksNothing) {
+    using Player = TestBackend::PlayerState::Player;
+    const Json coinPrice = {{"Items", Json::array({Json{{"Id", "material"}, {"Value", "nuvo_coin"}, {"Amount", 5}}})}};
+    const Json rewards = {{"Items", Json::array({Json{{"Id", "material"}, {"Value", "money"}, {"Amount", 50}}})}};
+    const Json market = {{"Markets", Json::array({Json{
+        {"MarketReference", "ref"},
+        {"Offers", Json::array({Json{{"Slot", 2}, {"PurchasedCount", 0}, {"DefinitionId", "offer_coin"},
+                                     {"Rewards", rewards}, {"Price", coinPrice}}})}}})}};
+    const auto player = [&](bool withCoins) {
+        Player buyer{{TestBackend::InitialDataEndpoints::Block("market", market)}};
+        if (withCoins)
+            buyer.Blocks.push_back(TestBackend::InitialDataEndpoints::Block("bonus_coins", {{"BalanceAmount", 20}}));
+        return buyer;
+    };
+    TestBackend::BonusCoinsPlay failing(3);
+    const TestBackend::ShopPlay::CoinSpending spend = [&failing](Player& buyer, const std::string& reference,
+                                                                 std::int64_t slot, const Json& offer) {
+        return failing.Spend(buyer, reference, slot, offer);
+    };
+    const auto buy = [&](Player& buyer) {
+        return TestBackend::ShopPlay::PurchaseMarketOffer(buyer, {{"MarketReference", "ref"}, {"Slot", 2}}, {}, spend);
+    };
+
+    Player noCoins = player(false);
+    EXPECT_EQ(buy(noCoins), "the player has no coin balance");
+    Player buyer = player(true);
+    EXPECT_EQ(buy(buyer), std::nullopt);
+    EXPECT_EQ(buyer.Amount("money"), 0);
+    EXPECT_EQ((*buyer.Block("market"))["Markets"][0]["Offers"][0]["PurchasedCount"], 0);
+    EXPECT_EQ((*buyer.Block("bonus_coins"))["BalanceAmount"], 20);
+
+    // The failed charge: the offer's transaction, not consumable, with the status; the pending
+    // state ended.
+    const auto commands = TestBackend::BonusCoinsPlay::FailedCharge("t1", "ref", 2, rewards, 3);
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0]["Command"], "BonusCoins:Transaction:Create");
+    EXPECT_EQ(commands[0]["Data"]["Transaction"]["Payload"]["Data"]["Slot"], 2);
+    EXPECT_EQ(commands[0]["Data"]["Transaction"]["Payload"]["Category"], "market");
+    EXPECT_EQ(commands[1]["Command"], "BonusCoins:Transaction:Update");
+    EXPECT_EQ(commands[1]["Data"], (Json{{"TransactionId", "t1"}, {"IsConsumable", false}, {"Status", 3}}));
+    EXPECT_EQ(commands[2]["Data"], (Json{{"HasPendingTransaction", false}}));
+
+    // Without a failing status the coin play charges nothing of its own.
+    TestBackend::BonusCoinsPlay plain(std::nullopt);
+    Player other = player(false);
+    EXPECT_EQ(plain.Spend(other, "ref", 2, Json::object()), std::nullopt);
 }
 
 TEST(ShopPlayTest, AVehiclePurchaseIsBookedOnlyForAKnownOfferNotBoughtOutAndPaid) {
