@@ -1220,6 +1220,40 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "train-follow":
+        # data/touch/train-follow.txt: a tap on the running cargo train's wagon has the camera follow
+        # it; the follow's bar names the train (the script waits for its name) and its trains button
+        # opens the train list over it; the bar closes as the follow ends at the train's stop.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        camera = [l.removeprefix("Show: camera ") for l in out.splitlines() if l.startswith("Show: camera ")]
+        expect(camera[-2:] == ["follows loco_ref_arriving", "none"], "the camera follows the train, then no more: "
+               + str(camera), r)
+        expect(popups_opened(out, collapse=True)[:3] == ["train_follow", "train_list", "train_follow"],
+               "the follow's bar, the train list over it: " + str(popups_opened(out, collapse=True)), r)
+        expect("Client: popup closed train_follow" in out, "the bar is closed", r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "job-upgrade":
+        # data/touch/job-upgrade.txt with the harbour run joined and the main road's coal job given a
+        # visual upgrade of its location_d: the job's claim is offered by job_complete_upgrade in place
+        # of job_complete, and its claim shows region_3 with its scene.
+        blocks = harbour_region()
+        blocks["job"] = {"Jobs": [{
+            "DefinitionId": "job_coal_1", "MaterialProgress": {"DefinitionId": "coal", "TotalAmount": 20, "CurrentAmount": 20},
+            "Rewards": {"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": False, "Weight": 0},
+                                  {"Id": 19, "Value": "location_d", "Amount": 1, "IsDoubleable": False, "Weight": 0}]},
+            "CreatedAt": "2026-01-01T00:00:00Z", "FuelCost": 0, "DurabilityCost": 1}]}
+        r, noted = play_road(sys.argv[5], 200, blocks=blocks)
+        out = r.stdout
+        one_command(r, noted, "Job:Complete", '"JobDefinitionId":"job_coal_1"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["dispatch_train", "job_complete_upgrade", "region"],
+               "the dispatch, the upgrade's claim, the region: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        screens = [l.removeprefix("Show: screen ") for l in out.splitlines() if l.startswith("Show: screen ")]
+        expect(screens[-2:] == ["Station", "Region"] and 'scene "region_3" loaded' in out,
+               "the claim shows the location's region: " + str(screens), r)
+        money = money_shown(out)
+        expect(money and money[-1] == money[0] + 500, "the job's 500 money paid: " + str(money), r)
     elif case == "wagon-shop":
         # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
         # button chooses two wagons; the card's price button buys both (one purchase each, 200 money
