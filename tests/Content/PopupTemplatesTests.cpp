@@ -91,7 +91,7 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
     "confirmation", "intro", "message_box", "premium_upgrade", "purchase_unavailable",
-    "unsaved_changes", "wagon_shop_stats_detail", "welcome", "cinematic_locomotive",
+    "unsaved_changes", "wagon_shop_stats_detail", "welcome",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

@@ -59,6 +59,7 @@
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/RestorePlay.h"
 #include "TestBackend/ShopPlay.h"
+#include "TestBackend/ShowRoomPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
             // Each player's state, with the refusals noted as they are answered.
             const auto definitions = TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile);
             TestBackend::ShopPlay::Install(players, definitions);
+            TestBackend::ShowRoomPlay::Install(server, players, definitions);
             TestBackend::RepairPlay::Install(server, players, definitions);
             TestBackend::DepotPlay::Install(server, players, definitions);
             TestBackend::MegaJobPlay::Install(server, players, definitions);
