@@ -87,7 +87,8 @@ std::optional<std::string> ShowRoomPlay::Give(PlayerState::Player& player, const
     if (fleet == nullptr) return "the player has no locomotive block";
     if (!fleet->contains("Locomotives") || !(*fleet)["Locomotives"].is_array()) (*fleet)["Locomotives"] = Json::array();
     for (const BoughtLocomotive& locomotive : bought) {
-        if (locomotive.StatDefinitionId.empty()) return "no locomotive stat of era " + era + " for " + locomotive.DefinitionId;
+        // Without a stat row of the era the client makes no locomotive of the reward either.
+        if (locomotive.StatDefinitionId.empty()) continue;
         if (player.Locomotive(locomotive.Reference) != nullptr) return "locomotive " + locomotive.Reference + " is owned";
         (*fleet)["Locomotives"].push_back(Record(definitions, locomotive, era));
     }
@@ -107,6 +108,7 @@ void ShowRoomPlay::Install(Server& server, PlayerState& players, Lookup definiti
         std::vector<Json> commands;
         const std::string offer = parameters.value("RegularContentOfferDefinitionId", std::string());
         for (const BoughtLocomotive& locomotive : LocomotivesOf(definitions, offer, era)) {
+            if (locomotive.StatDefinitionId.empty()) continue;
             commands.push_back(CommandEndpoints::ServerCommand(
                 "Locomotive:AssignReference", "locomotive-assign-reference-" + locomotive.Reference,
                 Json{{"LocomotiveDefinitionId", locomotive.DefinitionId},

@@ -3,7 +3,8 @@
 // offer whose reward holds locomotives gives each of them a reference of the backend's, tells the
 // client with "Locomotive:AssignReference" (the stat row of the player's era and the reward's
 // stat category), and keeps the locomotive in the player's "locomotive" block, so a client started
-// again has it in its fleet. The reference is made of the offer and the reward's place in it: an
+// again has it in its fleet; a locomotive whose era has no stat row of that category is given
+// neither (the client makes none of it). The reference is made of the offer and the reward's place in it: an
 // offer bought again while its locomotive is still owned is refused.
 #include <optional>
 #include <string>
