@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/Enum.h"
 #include "System/String.h"
@@ -98,13 +99,19 @@ std::string TutorialLine(Game::Model::GameModelContext* model) {
     return line.empty() ? "none" : line;
 }
 
+// A trainyard train as the lines name it: its locomotive's or passenger train's reference, else
+// its object's name.
+std::string TrainName(const Game::Presentation::Trainyard::TrainyardTrain& train) {
+    return train.LocomotiveReference() ? train.LocomotiveReference()->ToString()
+           : train.PassengerTrainData() ? train.PassengerTrainData()->Reference.ToString()
+                                        : train.SceneObject()->Name();
+}
+
 std::string TrainsLine() {
     std::string line;
     for (auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
         if (train->IsDestroyed()) continue;
-        std::string hash = train->LocomotiveReference() ? train->LocomotiveReference()->ToString()
-                           : train->PassengerTrainData() ? train->PassengerTrainData()->Reference.ToString()
-                                                         : train->SceneObject()->Name();
+        std::string hash = TrainName(*train);
         const auto* point = train->RailPoint.Get();
         if (!line.empty()) line += "; ";
         line += hash + " " + System::Enum::ToString(train->ConvoyState()) + " at " +
@@ -113,15 +120,33 @@ std::string TrainsLine() {
     return line.empty() ? "none" : line;
 }
 
+// The trainyard train the world camera follows (a focus, which ends by itself, left out).
+std::string CameraLine() {
+    for (auto* camera : Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>()) {
+        const auto* follow = camera->FollowController();
+        if (!camera->IsFollowing() || follow == nullptr || follow->AutoDisableIfInPosition() ||
+            follow->FollowedObject() == nullptr)
+            continue;
+        for (auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
+            if (train->IsDestroyed()) continue;
+            for (const Engine::Transform* t = follow->FollowedObject(); t != nullptr; t = t->Parent()) {
+                if (t == train->SceneObject()->Transform()) return "follows " + TrainName(*train);
+            }
+        }
+        return "follows " + follow->FollowedObject()->SceneObject()->Name();
+    }
+    return "none";
+}
+
 } // namespace
 
 bool PlayerView::Update(bool print) {
     auto* application = Content::RunningApplication();
     auto* presentation = ContextOf<Game::Presentation::PresentationContext>(application);
     auto* model = ContextOf<Game::Model::GameModelContext>(application);
-    static constexpr const char* Names[Count] = {"screen", "popups", "hud", "tutorial", "trains"};
+    static constexpr const char* Names[Count] = {"screen", "popups", "hud", "tutorial", "trains", "camera"};
     const std::array<std::string, Count> now = {ScreenLine(presentation), PopupsLine(presentation), HudLine(model),
-                                                 TutorialLine(model), TrainsLine()};
+                                                 TutorialLine(model), TrainsLine(), CameraLine()};
     bool changed = false;
     for (int aspect = 0; aspect < Count; ++aspect) {
         if (now[aspect] == _shown[aspect]) continue;

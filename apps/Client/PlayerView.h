@@ -1,7 +1,7 @@
 #pragma once
 // What a player would see of the running client, printed a line per aspect whenever that aspect
 // changes: the current screen, the open popups (front first), the HUD's amounts, the tutorial's
-// enabled steps and the trains in the trainyard. The lines are also what decides when a picture
+// enabled steps, the trains in the trainyard and the train the camera follows. The lines are also what decides when a picture
 // of the screen is due (--screenshot).
 #include <array>
 #include <string>
@@ -21,7 +21,7 @@ public:
     const std::string& ScreenName() const noexcept { return _shown[Screen]; }
 
 private:
-    enum Aspect : int { Screen = 0, Popups = 1, Hud = 2, Tutorial = 3, Trains = 4, Count = 5 };
+    enum Aspect : int { Screen = 0, Popups = 1, Hud = 2, Tutorial = 3, Trains = 4, Camera = 5, Count = 6 };
     std::array<std::string, Count> _shown;
 };
 

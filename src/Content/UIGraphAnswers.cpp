@@ -19,6 +19,7 @@ std::vector<std::pair<std::string, std::string>> UIGraphDefaultAnswers() {
         {"OnSetVisibility", "OnSetVisibilityComplete"},
         {"OnShiftConversation", "OnShiftConversationComplete"},
         {"OnStartDoubleRewardProcess", "OnCompleteDoubleRewardProcess"},
+        {"OnStartBuyUIAnimation", "OnCompleteBuyUIAnimation"},
     };
 }
 

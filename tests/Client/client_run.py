@@ -1118,6 +1118,77 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and set(money_shown(again.stdout, "gems")) == {50},
                "the restarted client starts with the purchase: " + str(money_shown(again.stdout, "gems")), again)
+    elif case == "train-follow":
+        # data/touch/train-follow.txt: a tap on the running cargo train's wagon has the camera follow
+        # it; the follow's bar names the train (the script waits for its name) and its trains button
+        # opens the train list over it; the bar closes as the follow ends at the train's stop.
+        r, noted = play_road(sys.argv[5], 110)
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        camera = [l.removeprefix("Show: camera ") for l in out.splitlines() if l.startswith("Show: camera ")]
+        expect(camera[-2:] == ["follows loco_ref_arriving", "none"], "the camera follows the train, then no more: "
+               + str(camera), r)
+        expect(popups_opened(out, collapse=True)[:3] == ["train_follow", "train_list", "train_follow"],
+               "the follow's bar, the train list over it: " + str(popups_opened(out, collapse=True)), r)
+        expect("Client: popup closed train_follow" in out, "the bar is closed", r)
+        expect(not any(l.startswith("refused") for l in noted), "nothing refused: " + str(noted), r)
+    elif case == "job-upgrade":
+        # data/touch/job-upgrade.txt with the harbour run joined and the main road's coal job given a
+        # visual upgrade of its location_d: the job's claim is offered by job_complete_upgrade in place
+        # of job_complete, and its claim shows region_3 with its scene.
+        blocks = harbour_region()
+        blocks["job"] = {"Jobs": [{
+            "DefinitionId": "job_coal_1", "MaterialProgress": {"DefinitionId": "coal", "TotalAmount": 20, "CurrentAmount": 20},
+            "Rewards": {"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": False, "Weight": 0},
+                                  {"Id": 19, "Value": "location_d", "Amount": 1, "IsDoubleable": False, "Weight": 0}]},
+            "CreatedAt": "2026-01-01T00:00:00Z", "FuelCost": 0, "DurabilityCost": 1}]}
+        r, noted = play_road(sys.argv[5], 200, blocks=blocks)
+        out = r.stdout
+        one_command(r, noted, "Job:Complete", '"JobDefinitionId":"job_coal_1"')
+        expect(popups_opened(out, ("screen_transition",), True) == ["dispatch_train", "job_complete_upgrade", "region"],
+               "the dispatch, the upgrade's claim, the region: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        screens = [l.removeprefix("Show: screen ") for l in out.splitlines() if l.startswith("Show: screen ")]
+        expect(screens[-2:] == ["Station", "Region"] and 'scene "region_3" loaded' in out,
+               "the claim shows the location's region: " + str(screens), r)
+        money = money_shown(out)
+        expect(money and money[-1] == money[0] + 500, "the job's 500 money paid: " + str(money), r)
+    elif case == "cinematic":
+        # data/touch/cinematic.txt with a diesel of the 1930 era offered for 400 money: bought from
+        # its detail in the depot, its film opens the cinematic popup with its name on the ribbon,
+        # skipped and collected once the backend has named the locomotive; the client started again
+        # lists the diesel among the depot's own locomotives.
+        fleet = os.path.join(data, "fleet.txt")
+        with open(fleet, "w") as f:
+            f.write("wait-for StationUIScreenPanel within 60\nwait 4\ntap TrainyardBuildings/LocomotiveDepot\n"
+                    "wait-for Popups/locomotive_depot within 10\nwait-for OwnedLocomotives/ within 10\n"
+                    "wait-for Diesel locomotive within 10\n")
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=60, restart_args=("--touch", fleet), definitions=(
+            "INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, "
+            "accelerate_time, brake_time, reflection_probe) VALUES ('loco_diesel_1930', 'loco_diesel_asset', "
+            "'loco_diesel_name', 'diesel', '1930', 'offer_loco_1930', 3, 2, 'probe_night');"
+            "INSERT INTO locomotive_stat (id, era_id, category, base_upgrade_id, upgrades_basic, upgrades_advanced, "
+            "power_base, power_growth, fuel_efficiency_base, fuel_efficiency_growth, durability_base, durability_growth, "
+            "speed_base, speed_growth) VALUES ('stat_1930_1', '1930', 1, 200, 2, 0, 3, 1, 2, 1, 12, 4, 50, 10);"
+            "INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase_count, req_era_year, "
+            "unlocked_era, type) VALUES ('offer_loco_1930', "
+            "'{\"Items\":[{\"Id\":\"material\",\"Value\":\"money\",\"Amount\":400,\"IsDoubleable\":false,\"Weight\":0}]}', "
+            "'{\"Items\":[{\"Id\":\"locomotive\",\"Value\":\"loco_diesel_1930\",\"Amount\":1,\"IsDoubleable\":false,"
+            "\"Weight\":0}]}', '{\"from\":\"2026-01-01T00:00:00Z\",\"to\":\"2031-01-01T00:00:00Z\"}', 1, '1930', '1930', "
+            "'locomotive');"))
+        out = r.stdout
+        one_command(r, noted, "RegularContentOffer:Purchase", '"RegularContentOfferDefinitionId":"offer_loco_1930"')
+        named = [l for l in noted if l.startswith("server command Locomotive:AssignReference")]
+        expect(len(named) == 1 and '"LocomotiveDefinitionId":"loco_diesel_1930"' in named[0], "the backend names it: "
+               + str(noted), r)
+        expect(popups_opened(out, ("screen_transition",), True) ==
+               ["locomotive_depot", "locomotive_detail", "cinematic_locomotive", "locomotive_detail"],
+               "the depot, the detail, the film over it: " + str(popups_opened(out, ("screen_transition",), True)), r)
+        expect("Client: popup closed cinematic_locomotive" in out, "the film's popup is closed by its collect", r)
+        money = money_shown(out)
+        expect(money and money[0] == 5000 and money[-1] == 4600, "the diesel's 400 money paid: " + str(money), r)
+        again = r.restart
+        expect(again.returncode == 0 and "(touch script done)" in again.stdout,
+               "the restarted client's depot lists the diesel as its own", again)
     elif case == "wagon-shop":
         # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
         # button chooses two wagons; the card's price button buys both (one purchase each, 200 money

@@ -90,8 +90,8 @@ const NotBuiltYet* FindNotBuilt(std::string_view id) {
 // The popups with a template that no script of data/touch opens yet. An entry goes when a road
 // opens it. This table only shrinks.
 constexpr std::string_view NoRoadYet[] = {
-    "confirmation", "intro", "job_complete_upgrade", "premium_upgrade", "purchase_unavailable",
-    "wagon_shop_stats_detail", "welcome", "train_follow", "cinematic_locomotive",
+    "confirmation", "intro", "premium_upgrade", "purchase_unavailable",
+    "wagon_shop_stats_detail", "welcome",
 };
 
 std::string TemplatePath(std::string_view id) { return std::string(Scenes::PopupsFolder) + "/" + std::string(id); }

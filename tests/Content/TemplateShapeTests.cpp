@@ -63,7 +63,7 @@ constexpr Shape Shapes[] = {
     {"Popups/restore_confirmation", 8381117130639765800ULL},
     {"Popups/nuvo_id", 9839340041416837521ULL},
     {"Popups/demographic_survey", 10941741534892400382ULL},
-    {"Popups/cinematic_locomotive", 3618613994177905258ULL},
+    {"Popups/cinematic_locomotive", 15850278843139720784ULL},
     {"Popups/settings", 5280435394539972258ULL},
     {"Popups/news", 18333065633147523072ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},

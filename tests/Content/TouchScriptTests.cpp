@@ -154,6 +154,24 @@ TEST_F(TouchScriptTest, TapsByPathAndByShownTextClickTheButtonThroughThePointerE
     EXPECT_EQ(clicks.count, 3);
 }
 
+TEST_F(TouchScriptTest, AStarInAPathStandsForAnyOneName) {
+    AddButton("Jobs", 100, 100, "Open jobs");
+    EXPECT_NE(TouchPlayer::FindByPath("*/Jobs"), nullptr);
+    EXPECT_NE(TouchPlayer::FindByPath("UIScreens/*"), nullptr);
+    EXPECT_NE(TouchPlayer::FindByPath("*/Jobs/Label"), nullptr);
+    // One name each: a star neither spans two names nor stands for none, nor makes a name match
+    // part of one.
+    EXPECT_EQ(TouchPlayer::FindByPath("UIScreens/*/Label/*"), nullptr);
+    EXPECT_EQ(TouchPlayer::FindByPath("UIScreens/*/*/Jobs"), nullptr);
+    EXPECT_EQ(TouchPlayer::FindByPath("*obs"), nullptr);
+    EXPECT_EQ(TouchPlayer::FindWorldByPath("*/Warehouse"), TouchPlayer::FindWorldByPath("TrainyardBuildings/Warehouse"));
+    EXPECT_NE(TouchPlayer::FindWorldByPath("*/Warehouse"), nullptr);
+    auto player = Play("wait-clear */Jobs\ntap */Jobs\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished)
+        << (player.Failure() ? player.Failure()->message : std::string());
+    EXPECT_EQ(clicks.count, 1);
+}
+
 TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     struct Case {
         const char* name;

@@ -11,7 +11,11 @@
 
 #include "Content/BootedGameFixture.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Camera.h"
 #include "Engine/ParticleSystem.h"
+#include "Engine/Physics.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/PointerPress.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
@@ -135,6 +139,42 @@ TEST_F(TrainVehicleTapTest, ATapOnAMovingTrainFollowsItAndOneAtItsUnloadPointOnl
     EXPECT_FALSE(focuses.front().ZoomDistance.has_value());
     EXPECT_EQ(State(train), VehicleState::OnStation) << "the tap runs no action";
     EXPECT_EQ(train->MarkerManager() != nullptr && train->MarkerManager()->OnStationTrainMarker() != nullptr, markerBefore);
+}
+
+// A finger on the running train: the event system's raycast at a vehicle's screen point hits the
+// vehicle's box, and the press goes to the train's object, whose tap starts the follow.
+TEST_F(TrainVehicleTapTest, AFingerOnARunningTrainsVehicleHitsItsBoxAndReachesTheTrain) {
+    TrainyardTrain* train = BootUntilTheFirstTrainDrivesIn();
+    if (train == nullptr) return;
+    for (const auto& vehicle : *train->GetTrainVehicleObjects()) {
+        ASSERT_TRUE(vehicle);
+        EXPECT_NE(vehicle->GetComponentInChildren<Engine::BoxCollider>(), nullptr) << vehicle->Name() << " has no box";
+    }
+    Engine::Vector2 at;
+    // The vehicle whose box the camera shows first, while the train still runs.
+    const auto seen = [&] {
+        for (const auto& vehicle : *train->GetTrainVehicleObjects()) {
+            const auto* box = vehicle ? vehicle->GetComponentInChildren<Engine::BoxCollider>() : nullptr;
+            if (box == nullptr || Engine::Camera::Main() == nullptr) continue;
+            const Engine::Vector3 point = Engine::Camera::Main()->WorldToScreenPoint(box->WorldBounds().Center());
+            at = Engine::Vector2(point.x, point.y);
+            if (point.z > 0.0F && Engine::Camera::Main()->PixelRect().Contains(at)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return seen() && State(Arriving()) == VehicleState::Running; }, 120, 0.05))
+        << "the running train never came into view";
+    Engine::PointerEventData data;
+    data.position = at;
+    std::vector<Engine::RaycastResult> hits;
+    Engine::EventSystem::RaycastAll(data, hits);
+    ASSERT_FALSE(hits.empty()) << "nothing under the finger";
+    Engine::SceneObject* pressed = Engine::PressHandler(hits.front().gameObject.Get());
+    ASSERT_EQ(pressed, train->SceneObject()) << "the press goes to "
+                                             << (pressed != nullptr ? pressed->Name() : std::string("nothing"));
+    data.pressPosition = at;
+    Engine::ExecuteHierarchy(Engine::PointerEntry::Click, hits.front().gameObject.Get(), data);
+    EXPECT_EQ(follows.size(), 1u) << "the tap on the running train starts the follow";
 }
 
 // The shipped vehicles of the arriving train: the locomotive's rig puffs running steam while it

@@ -122,6 +122,19 @@ void PlayerState::SetRule(std::string command, Rule rule) {
     _rules[std::move(command)] = std::move(rule);
 }
 
+void PlayerState::AlsoRule(std::string command, Rule rule) {
+    std::lock_guard lock(_mutex);
+    Rule& slot = _rules[std::move(command)];
+    if (!slot) {
+        slot = std::move(rule);
+        return;
+    }
+    slot = [earlier = std::move(slot), later = std::move(rule)](Player& player, const Json& parameters) {
+        if (auto refused = earlier(player, parameters)) return refused;
+        return later(player, parameters);
+    };
+}
+
 void PlayerState::OnRefusal(RefusalObserver observer) {
     std::lock_guard lock(_mutex);
     _observer = std::move(observer);

@@ -74,6 +74,9 @@ public:
     // Checks one command against the player and changes it; the reason when it refuses.
     using Rule = std::function<std::optional<std::string>(Player& player, const Json& parameters)>;
     void SetRule(std::string command, Rule rule);
+    // As SetRule, but after the rule the command has already (when it has one): the command passes
+    // when both pass, the earlier checked first (a command whose parts several plays book).
+    void AlsoRule(std::string command, Rule rule);
     // Told of each refusal, with the command and the reason, as it is answered.
     using RefusalObserver = std::function<void(const std::string& command, const std::string& reason)>;
     void OnRefusal(RefusalObserver observer);

@@ -88,6 +88,32 @@ std::string Text(const Json& object, const char* key) {
     return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
 }
 
+// The trainyard's jobs with the jobs the given block holds: a given job stays as it is given, in
+// the place of the trainyard's job of its definition (a road gives its own rewards), or after them.
+Json WithGivenJobs(const Json& trainyard, const Json& given) {
+    const Json* givenJobs = Member(given, "Jobs");
+    if (givenJobs == nullptr || !givenJobs->is_array() || givenJobs->empty()) return trainyard;
+    const auto givenOf = [givenJobs](const Json& job) -> const Json* {
+        for (const Json& own : *givenJobs) {
+            if (Text(own, "DefinitionId") == Text(job, "DefinitionId")) return &own;
+        }
+        return nullptr;
+    };
+    Json jobs = Json::array();
+    for (const Json& job : trainyard["Jobs"]) {
+        const Json* own = givenOf(job);
+        jobs.push_back(own != nullptr ? *own : job);
+    }
+    for (const Json& own : *givenJobs) {
+        bool placed = false;
+        for (const Json& job : trainyard["Jobs"]) placed = placed || Text(own, "DefinitionId") == Text(job, "DefinitionId");
+        if (!placed) jobs.push_back(own);
+    }
+    Json merged = trainyard;
+    merged["Jobs"] = std::move(jobs);
+    return merged;
+}
+
 } // namespace
 
 std::string TrainyardPlay::Iso(Clock::time_point time) {
@@ -172,7 +198,7 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
         bool replaced = false;
         for (Json& block : blocks) {
             if (Text(block, "Type") != type) continue;
-            block["Data"] = data;
+            block["Data"] = type == "job" ? WithGivenJobs(data, block["Data"]) : data;
             replaced = true;
         }
         if (!replaced) blocks.push_back(InitialDataEndpoints::Block(type, data));

@@ -61,7 +61,8 @@ public:
 
     // Replaces the trainyard's blocks among the given ones (locomotive, passenger_train, job,
     // train_route, train_cargo, passenger_station, fuel_station) with those of the trains, their
-    // times counted from start, and puts the station's passengers into the warehouse.
+    // times counted from start, and puts the station's passengers into the warehouse. The jobs of a
+    // given "job" block are kept, each in the place of the trainyard's job of its definition.
     static std::vector<Json> WithTrains(std::vector<Json> blocks, Clock::time_point start);
     // The server commands that answer one "CargoJobDispatchingWizard:Complete" or
     // "PassengerJobDispatchingWizard:Complete".

@@ -66,6 +66,7 @@
 #include "TestBackend/RestorePlay.h"
 #include "TestBackend/Scenarios.h"
 #include "TestBackend/ShopPlay.h"
+#include "TestBackend/ShowRoomPlay.h"
 #include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
                                                     std::int64_t slot, const TestBackend::ShopPlay::Json& offer) {
                                                return coins.Spend(player, reference, slot, offer);
                                            });
+            TestBackend::ShowRoomPlay::Install(server, players, definitions);
             TestBackend::RepairPlay::Install(server, players, definitions);
             TestBackend::DepotPlay::Install(server, players, definitions);
             TestBackend::MegaJobPlay::Install(server, players, definitions);

@@ -6,6 +6,7 @@
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/ParticleSystem.h"
+#include "Engine/Physics.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Scripts/Game/Presentation/Train/Camera/CinematicCameraData.h"
@@ -30,12 +31,20 @@ Engine::SceneObject* Child(Engine::SceneObject& parent, const char* name, float 
     return child;
 }
 
+constexpr float BodyWidth = 3.5f;
+constexpr float BodyHeight = 4.5f;
+
 // A body on two bogies a third of the length from the middle, between the front and rear markers
-// half the length ahead of and behind the origin.
+// half the length ahead of and behind the origin. The body's box takes the taps on the vehicle
+// (through the world camera's physics raycaster) and moves with the body along the rails.
 template <class TVehicle>
 void BuildVehicle(Engine::SceneObject& root, float length) {
     auto* articulation = root.AddComponent<Game::Presentation::Train::Articulation::RailroadArticulation>();
-    articulation->BodyTransform = Engine::Ref<Engine::Transform>(Child(root, "Body", 0.0f)->Transform());
+    Engine::SceneObject* body = Child(root, "Body", 0.0f);
+    articulation->BodyTransform = Engine::Ref<Engine::Transform>(body->Transform());
+    auto* collider = body->AddComponent<Engine::BoxCollider>();
+    collider->SetCenter(Engine::Vector3(0.0f, BodyHeight * 0.5f, 0.0f));
+    collider->SetSize(Engine::Vector3(BodyWidth, BodyHeight, length));
     for (const float offset : {length / 3.0f, -length / 3.0f}) {
         articulation->Bogies.emplace_back(Child(root, "Bogie", offset)->Transform());
         articulation->BogieOffsets.push_back(offset);

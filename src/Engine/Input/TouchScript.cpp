@@ -56,9 +56,23 @@ bool ParseCoordinate(std::string_view text, float& value) {
     return true;
 }
 
-bool PathMatches(const std::string& path, std::string_view wanted) {
-    if (path == wanted) return true;
-    return path.size() > wanted.size() && path.ends_with(wanted) && path[path.size() - wanted.size() - 1] == '/';
+// Name by name from the end: the wanted names are the path's last ones, "*" standing for any one.
+bool PathMatches(std::string_view path, std::string_view wanted) {
+    if (wanted.find('*') == std::string_view::npos) {
+        if (path == wanted) return true;
+        return path.size() > wanted.size() && path.ends_with(wanted) && path[path.size() - wanted.size() - 1] == '/';
+    }
+    while (true) {
+        const auto wantedSlash = wanted.rfind('/');
+        const auto pathSlash = path.rfind('/');
+        const std::string_view wantedName = wantedSlash == std::string_view::npos ? wanted : wanted.substr(wantedSlash + 1);
+        const std::string_view pathName = pathSlash == std::string_view::npos ? path : path.substr(pathSlash + 1);
+        if (wantedName != "*" && wantedName != pathName) return false;
+        if (wantedSlash == std::string_view::npos) return true;
+        if (pathSlash == std::string_view::npos) return false;
+        wanted = wanted.substr(0, wantedSlash);
+        path = path.substr(0, pathSlash);
+    }
 }
 
 template <class Predicate>

@@ -26,7 +26,8 @@
 //   shot NAME                    a picture of the screen as it stands, named NAME (letters,
 //                                digits, '-', '_' and '.'), taken by the shot handler
 // A PATH is the names from the scene root down, joined by '/'; it also matches the end of a longer
-// path ("Panel/Ok" matches "Canvas/Popup/Panel/Ok"). Among several matches the first active and
+// path ("Panel/Ok" matches "Canvas/Popup/Panel/Ok"); a name "*" matches any one name (a world
+// object named at run time, "Trains/*/Wagon/Body"). Among several matches the first active and
 // interactable one in creation order is taken.
 #include <functional>
 #include <optional>

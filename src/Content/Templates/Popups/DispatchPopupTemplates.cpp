@@ -890,9 +890,11 @@ UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string
     return line;
 }
 
-// The claim button, below the popup's middle, with the background a finger presses.
+// The claim button, below the popup's middle, with the background a finger presses and its word.
 UXLibButton* ClaimButton(Engine::SceneObject& root) {
-    return Pressable(KitButton(root, "ClaimButton"), {0.0F, -200.0F}, {240.0F, 80.0F});
+    UXLibButton* button = Pressable(KitButton(root, "ClaimButton"), {0.0F, -200.0F}, {240.0F, 80.0F});
+    Localized(button->Text.Get(), "GUI009");
+    return button;
 }
 
 // The rewards and the claim button.

@@ -549,11 +549,20 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
                                   "AgeSelectorClose"});
 }
 
+// Over the film of the bought train: its name on a ribbon across the top, the skip button in the
+// bottom right corner and the collect button in the middle of the bottom edge.
 void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
     popup._ribbonText = Text(root, "RibbonText");
+    At(popup._ribbonText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._skipButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "SkipButton");
+    Localized(popup._skipButton->Text.Get(), "cinematic_skip");
+    ButtonFace(popup._skipButton.Get());
+    At(popup._skipButton.Get(), Spot::BottomRight, {-EdgeMargin, BodyBottom}, ActionButtonSize);
     popup._collectButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CollectButton");
+    Localized(popup._collectButton->Text.Get(), "cinematic_collect");
+    ButtonFace(popup._collectButton.Get());
+    At(popup._collectButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
 }
 
 // The kit button with its label showing the translation of the key.

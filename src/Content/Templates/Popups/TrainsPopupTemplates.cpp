@@ -221,8 +221,9 @@ void BuildTrainFollow(Engine::SceneObject& root) {
     // A bar at the bottom of the screen over the followed train: its name, the list, the close.
     popup._trainName = KitComponent(root, "TrainName");
     popup._trainName->Layout = popup._trainName->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    At(popup._trainName, Spot::Bottom, {-200.0F, BodyBottom}, {560.0F, 96.0F});
+    At(popup._trainName, Spot::Bottom, {-300.0F, BodyBottom}, {760.0F, 96.0F});
     popup._trainsButton = KitButton(root, "TrainsButton");
+    Localized(popup._trainsButton->Text.Get(), "GUI181");
     At(popup._trainsButton, Spot::Bottom, {220.0F, BodyBottom}, RowButtonSize);
     At(CloseButton(root, popup), Spot::Bottom, {420.0F, BodyBottom}, {110.0F, 96.0F});
 }
