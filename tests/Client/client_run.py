@@ -140,39 +140,6 @@ def one_command(r, noted, command, *parts):
 scenario_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "scenarios")
 
 
-def scenario_blocks(name):
-    """The blocks of a scenario by their names, as blocks= takes them."""
-    folder = os.path.join(scenario_folder, name, "initial_data")
-    blocks = {}
-    for file in sorted(os.listdir(folder)):
-        with open(os.path.join(folder, file)) as f:
-            blocks[file.removesuffix(".json")] = json.load(f)
-    return blocks
-
-
-def scenario_definitions(name):
-    """The SQL of a scenario, as definitions= takes it."""
-    with open(os.path.join(scenario_folder, name, "definitions.sql")) as f:
-        return f.read()
-
-
-# The block helpers for roads whose script does not name its scenario yet, each the scenario's.
-def era_goals_met(): return scenario_blocks("era-goals-met")
-def spring_festival(): return scenario_blocks("spring-festival")
-def passes_on_offer(): return {**scenario_blocks("spring-festival"), **scenario_blocks("era-pass-begun")}
-def endless_chest_waiting(): return scenario_blocks("spring-festival-second-run")
-def supply_depot_site(): return scenario_blocks("supply-depot-site")
-def harbour_region(): return scenario_blocks("harbour-region")
-def achievements_to_claim(): return scenario_blocks("achievements-to-claim")
-def mega_job_held(): return scenario_blocks("mega-job-held")
-def passenger_line_running(): return scenario_blocks("passenger-line-running")
-def special_offer_running(): return scenario_blocks("special-offer-running")
-def waiting_gift(): return scenario_blocks("waiting-gift")
-def city_with_road(): return scenario_blocks("city-road")
-NEXT_PARCEL_FOR_SALE = scenario_definitions("next-parcel-for-sale")
-PARK_UPGRADE = scenario_definitions("park-upgrade")
-
-
 def expect(cond, message, result=None):
     if not cond:
         if result is not None:
@@ -1136,13 +1103,7 @@ with tempfile.TemporaryDirectory() as data:
         # data/touch/job-upgrade.txt with the harbour run joined and the main road's coal job given a
         # visual upgrade of its location_d: the job's claim is offered by job_complete_upgrade in place
         # of job_complete, and its claim shows region_3 with its scene.
-        blocks = harbour_region()
-        blocks["job"] = {"Jobs": [{
-            "DefinitionId": "job_coal_1", "MaterialProgress": {"DefinitionId": "coal", "TotalAmount": 20, "CurrentAmount": 20},
-            "Rewards": {"Items": [{"Id": 1, "Value": "money", "Amount": 500, "IsDoubleable": False, "Weight": 0},
-                                  {"Id": 19, "Value": "location_d", "Amount": 1, "IsDoubleable": False, "Weight": 0}]},
-            "CreatedAt": "2026-01-01T00:00:00Z", "FuelCost": 0, "DurabilityCost": 1}]}
-        r, noted = play_road(sys.argv[5], 200, blocks=blocks)
+        r, noted = play_road(sys.argv[5], 200)
         out = r.stdout
         one_command(r, noted, "Job:Complete", '"JobDefinitionId":"job_coal_1"')
         expect(popups_opened(out, ("screen_transition",), True) == ["dispatch_train", "job_complete_upgrade", "region"],
@@ -1162,19 +1123,7 @@ with tempfile.TemporaryDirectory() as data:
             f.write("wait-for StationUIScreenPanel within 60\nwait 4\ntap TrainyardBuildings/LocomotiveDepot\n"
                     "wait-for Popups/locomotive_depot within 10\nwait-for OwnedLocomotives/ within 10\n"
                     "wait-for Diesel locomotive within 10\n")
-        r, noted = play_road(sys.argv[5], 110, restart_seconds=60, restart_args=("--touch", fleet), definitions=(
-            "INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, "
-            "accelerate_time, brake_time, reflection_probe) VALUES ('loco_diesel_1930', 'loco_diesel_asset', "
-            "'loco_diesel_name', 'diesel', '1930', 'offer_loco_1930', 3, 2, 'probe_night');"
-            "INSERT INTO locomotive_stat (id, era_id, category, base_upgrade_id, upgrades_basic, upgrades_advanced, "
-            "power_base, power_growth, fuel_efficiency_base, fuel_efficiency_growth, durability_base, durability_growth, "
-            "speed_base, speed_growth) VALUES ('stat_1930_1', '1930', 1, 200, 2, 0, 3, 1, 2, 1, 12, 4, 50, 10);"
-            "INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase_count, req_era_year, "
-            "unlocked_era, type) VALUES ('offer_loco_1930', "
-            "'{\"Items\":[{\"Id\":\"material\",\"Value\":\"money\",\"Amount\":400,\"IsDoubleable\":false,\"Weight\":0}]}', "
-            "'{\"Items\":[{\"Id\":\"locomotive\",\"Value\":\"loco_diesel_1930\",\"Amount\":1,\"IsDoubleable\":false,"
-            "\"Weight\":0}]}', '{\"from\":\"2026-01-01T00:00:00Z\",\"to\":\"2031-01-01T00:00:00Z\"}', 1, '1930', '1930', "
-            "'locomotive');"))
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=60, restart_args=("--touch", fleet))
         out = r.stdout
         one_command(r, noted, "RegularContentOffer:Purchase", '"RegularContentOfferDefinitionId":"offer_loco_1930"')
         named = [l for l in noted if l.startswith("server command Locomotive:AssignReference")]
@@ -1299,8 +1248,7 @@ with tempfile.TemporaryDirectory() as data:
             first = f.read()
         with open(again, "w") as f:
             f.write(first.replace("drag-ground -105 159 -93 159", "drag-ground -93 159 -81 159"))
-        r, noted = play_road(sys.argv[5], 90, restart_seconds=90, blocks=city_with_road(),
-                             restart_args=("--touch", again))
+        r, noted = play_road(sys.argv[5], 90, restart_seconds=90, restart_args=("--touch", again))
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         roads = [l for l in noted if l.startswith("command CityMap:")]
