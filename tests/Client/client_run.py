@@ -493,7 +493,10 @@ with tempfile.TemporaryDirectory() as data:
         r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
-        expect(popups_opened(out, ("screen_transition",), True) == ["player_restore", "restore_confirmation", "player_restore"],
+        # The choice shows again under the closed confirmation only when a frame ends between the
+        # confirmation's close and the restart.
+        expect(popups_opened(out, ("screen_transition",), True) in (["player_restore", "restore_confirmation"],
+                                                                     ["player_restore", "restore_confirmation", "player_restore"]),
                "the choice, its confirmation: " + str(popups_opened(out, ("screen_transition",), True)), r)
         expect("restore decided restore for platform-player-1" in noted, "the account's progress chosen: " + str(noted), r)
         expect(out.count("boot state GameSceneLoaded") == 2, "the choice restarts the game", r)
