@@ -162,6 +162,8 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     const Case cases[] = {
         {"absent", "wait 0.1\ntap UIScreens/Nowhere\n", 2, "no active and interactable UI object at 'UIScreens/Nowhere'"},
         {"absent text", "tap-text Nobody\n", 1, "showing 'Nobody'"},
+        // What a tap reaches instead, sorted: neither the locked control nor the covered one.
+        {"absent names the reachable", "tap Nowhere\n", 1, "view; a tap reaches UIScreens/Jobs, UIScreens/Over"},
         {"not interactable", "tap Locked\n", 1, "no active and interactable UI object at 'Locked'"},
         {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over"},
         {"drag to nothing", "drag Jobs Nowhere\n", 1, "at 'Nowhere'"},
@@ -178,6 +180,11 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
         ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Failed);
         EXPECT_EQ(player.Failure()->line, c.line);
         EXPECT_NE(player.Failure()->message.find(c.says), std::string::npos) << player.Failure()->message;
+        const std::string& message = player.Failure()->message;
+        if (const auto reaches = message.find("a tap reaches"); reaches != std::string::npos) {
+            EXPECT_EQ(message.find("Under", reaches), std::string::npos) << message;
+            EXPECT_EQ(message.find("Locked", reaches), std::string::npos) << message;
+        }
     }
     EXPECT_EQ(clicks.count, 0);
 }
