@@ -85,7 +85,7 @@ void BuildUnlockItem(Engine::SceneObject& root) {
 
 void BuildWarehouse(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WarehousePopupBehaviour>(root, std::string(PopupIds::Warehouse));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "BLD004");
     // The capacity bar and what the upgrade shows below the title, the material tabs in a row, the
     // grid of materials below them and the upgrade at the bottom right.
     popup._progressBar = CountedBar(root, "Capacity");

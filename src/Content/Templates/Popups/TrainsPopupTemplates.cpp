@@ -168,7 +168,7 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
 
 void BuildTrainList(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::TrainListPopupBehaviour>(root, std::string(PopupIds::TrainList));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "GUI181");
     // The tabs in a row below the title, the two counts at its right, the list below them.
     Engine::UIRect* tabsRect = Rect(root, "Tabs");
     Band(*tabsRect, {.Inset = BodyTop, .Height = TabSize.y, .SideInset = SideInset});
