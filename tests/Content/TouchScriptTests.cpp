@@ -152,6 +152,23 @@ TEST_F(TouchScriptTest, TapsByPathAndByShownTextClickTheButtonThroughThePointerE
     EXPECT_EQ(clicks.count, 3);
 }
 
+// Of several objects a step names (by the end of their path or by their text), it taps one a
+// finger reaches, whichever comes first in the scene; with none reached it names the first's cover.
+TEST_F(TouchScriptTest, OfSeveralMatchesATapTakesOneItReaches) {
+    AddButton("Twin", 700, 100, "Same");
+    AddButton("Cover", 700, 100, "Cover");
+    AddButton("Twin", 1000, 100, "Same");
+    auto player = Play("tap Twin\ntap-text Same\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(clicks.count, 2);
+    AddButton("Hidden", 100, 400, "Hidden");
+    AddButton("Lid", 100, 400, "Lid");
+    auto covered = Play("tap Hidden\n");
+    ASSERT_EQ(covered.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(covered.Failure()->message.find("'UIScreens/Hidden' is covered by 'UIScreens/Lid"), std::string::npos)
+        << covered.Failure()->message;
+}
+
 TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     struct Case {
         const char* name;

@@ -426,7 +426,20 @@ void TouchPlayer::Next() {
 }
 
 SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& what, Vector2& at) {
-    SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
+    // Of several objects that match (a covered popup's close button under the front one's, a
+    // label that shows the same word as a list item over it), the finger taps one it reaches.
+    const bool byText = step.kind == TouchStep::Kind::TapText;
+    SceneObject* target = nullptr;
+    for (UIRect* rect : Object::FindObjectsOfType<UIRect>()) {
+        SceneObject* object = rect->SceneObject();
+        if (object == nullptr || !IsInteractable(*object)) continue;
+        if (byText ? ShownText(*object) != what : !PathMatches(PathOf(*object), what)) continue;
+        if (target == nullptr) target = object;
+        if (ReachFault(*object, at).empty()) {
+            target = object;
+            break;
+        }
+    }
     if (target == nullptr && (step.kind == TouchStep::Kind::Tap || step.kind == TouchStep::Kind::Hold))
         target = FindWorldByPath(what);
     if (target == nullptr) {
@@ -434,7 +447,7 @@ SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& wh
         std::string reachable;
         for (const std::string& path : ReachableControls()) reachable += (reachable.empty() ? "" : ", ") + path;
         Fail("no active and interactable UI object " +
-             std::string(step.kind == TouchStep::Kind::TapText
+             std::string(byText
                              ? "showing '" + what + "'"
                              : "at '" + what + "', nor a world object with a collider in the main camera's view") +
              "; a tap reaches " + (reachable.empty() ? std::string("no control") : reachable));
