@@ -148,6 +148,19 @@ def expect(cond, message, result=None):
         sys.exit(1)
 
 
+# The popups each tour opens, with the title each shows ("" where none is given).
+TOURS = {
+    "tour-hud": [("locomotive_depot", "Locomotive depot"), ("locomotive_depot_upgrade", ""), ("train_list", "Trains"),
+                 ("warehouse", "Warehouse"), ("warehouse_upgrade", ""), ("fuel_station_consumables", "Fuel station"),
+                 ("fuel_station_upgrade", ""), ("market", "Market"), ("regular_offer_shop", "Vehicle shop"),
+                 ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", ""), ("nuvo_id", "")],
+    "tour-popups": [("settings", "Settings"), ("era_pass", ""), ("era_pass_offer", ""), ("locomotive_depot", "Locomotive depot"),
+                    ("locomotive_detail", "")],
+    "tour-screens": [("map", ""), ("era_pass", ""), ("headquarters", ""), ("company_profile", ""), ("company_value", ""),
+                     ("company_name", "Company name"), ("company_logo", "Company logo")],
+}
+
+
 def lost_on_closed_connection(line):
     # A request on a kept-alive connection the backend has just closed is not sent again (it may
     # have been received); the client logs the loss as a warning naming the request's exception.
@@ -1141,6 +1154,23 @@ with tempfile.TemporaryDirectory() as data:
         again = r.restart
         expect(again.returncode == 0 and "(touch script done)" in again.stdout,
                "the restarted client's depot lists the diesel as its own", again)
+    elif case in TOURS:
+        # data/touch/tour-*.txt: a new player's tour of the station screen's buttons and what they
+        # open, each popup's tabs, items and upgrades, and the world's screens, each back to the
+        # station: every popup of the tour opens (with its title where it has one) and the tour
+        # ends on the station with none open, without an error line.
+        r, _ = play_road(sys.argv[5], 150)
+        expect(r.returncode == 0 and "(touch script done)" in r.stdout, "the tour plays to its end", r)
+        shown = [l.removeprefix("Show: popups ") for l in r.stdout.splitlines() if l.startswith("Show: popups ")]
+        for popup, title in TOURS[case]:
+            expect(any(l.startswith(popup + ' "' + title + '"') for l in shown),
+                   popup + ' opens with its title "' + title + '": ' + str(shown), r)
+        expect(shown and shown[-1] == "none", "the tour ends with no popup open: " + str(shown[-3:]), r)
+        screens = [l for l in r.stdout.splitlines() if l.startswith("Show: screen ")]
+        expect(screens and screens[-1] == "Show: screen Station", "the tour ends on the station: " + str(screens[-3:]), r)
+        lines = (r.stdout + r.stderr).splitlines()
+        expect(not any("Error" in l or "Exception" in l for l in lines if not lost_on_closed_connection(l)),
+               "no error line", r)
     elif case == "wagon-shop":
         # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
         # button chooses two wagons; the card's price button buys both (one purchase each, 200 money

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "TestSupport/LogCapture.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -173,6 +174,7 @@ TEST_F(RegularOfferShopTest, EveryShopCardShowsItsOfferInASharedStateAndItsPlate
 // The locomotive card is found by the tutorial under its offer's names, and its look is re-applied
 // at every refresh: the state manager enters the current state again, tinting the picture.
 TEST_F(RegularOfferShopTest, TheLocomotiveCardCarriesItsTutorialNamesAndARefreshReappliesItsLook) {
+    TestSupport::LogCapture log;
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
@@ -191,6 +193,8 @@ TEST_F(RegularOfferShopTest, TheLocomotiveCardCarriesItsTutorialNamesAndARefresh
     auto* price = tutorial->VisualElements().Get("shop_card_buy_button_offer_loco_diesel");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->SceneObject(), diesel->_buyWithGemsButton->SceneObject());
+    // The card's tutorial button is its own button: a tutorial step's tap on the card reaches it.
+    EXPECT_FALSE(log.Contains("TutorialButton is missing")) << log.Failures();
 
     auto* states = dynamic_cast<Game::Presentation::UI::Popups::ContentShopCardUIStateManager*>(diesel->_stateManager.Get());
     ASSERT_NE(states, nullptr) << "the card carries the shop card's own state manager";

@@ -172,6 +172,23 @@ TEST_F(TouchScriptTest, AStarInAPathStandsForAnyOneName) {
     EXPECT_EQ(clicks.count, 1);
 }
 
+// Of several objects a step names (by the end of their path or by their text), it taps one a
+// finger reaches, whichever comes first in the scene; with none reached it names the first's cover.
+TEST_F(TouchScriptTest, OfSeveralMatchesATapTakesOneItReaches) {
+    AddButton("Twin", 700, 100, "Same");
+    AddButton("Cover", 700, 100, "Cover");
+    AddButton("Twin", 1000, 100, "Same");
+    auto player = Play("tap Twin\ntap-text Same\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished);
+    EXPECT_EQ(clicks.count, 2);
+    AddButton("Hidden", 100, 400, "Hidden");
+    AddButton("Lid", 100, 400, "Lid");
+    auto covered = Play("tap Hidden\n");
+    ASSERT_EQ(covered.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(covered.Failure()->message.find("'UIScreens/Hidden' is covered by 'UIScreens/Lid"), std::string::npos)
+        << covered.Failure()->message;
+}
+
 TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     struct Case {
         const char* name;
@@ -182,6 +199,8 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
     const Case cases[] = {
         {"absent", "wait 0.1\ntap UIScreens/Nowhere\n", 2, "no active and interactable UI object at 'UIScreens/Nowhere'"},
         {"absent text", "tap-text Nobody\n", 1, "showing 'Nobody'"},
+        // What a tap reaches instead, sorted: neither the locked control nor the covered one.
+        {"absent names the reachable", "tap Nowhere\n", 1, "view; a tap reaches UIScreens/Jobs, UIScreens/Over"},
         {"not interactable", "tap Locked\n", 1, "no active and interactable UI object at 'Locked'"},
         {"covered", "tap Under\n", 1, "'UIScreens/Under' is covered by 'UIScreens/Over"},
         {"drag to nothing", "drag Jobs Nowhere\n", 1, "at 'Nowhere'"},
@@ -198,6 +217,11 @@ TEST_F(TouchScriptTest, AStepThatCannotBeDoneFailsWithItsLineAndWhy) {
         ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Failed);
         EXPECT_EQ(player.Failure()->line, c.line);
         EXPECT_NE(player.Failure()->message.find(c.says), std::string::npos) << player.Failure()->message;
+        const std::string& message = player.Failure()->message;
+        if (const auto reaches = message.find("a tap reaches"); reaches != std::string::npos) {
+            EXPECT_EQ(message.find("Under", reaches), std::string::npos) << message;
+            EXPECT_EQ(message.find("Locked", reaches), std::string::npos) << message;
+        }
     }
     EXPECT_EQ(clicks.count, 0);
 }

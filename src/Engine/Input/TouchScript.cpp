@@ -1,5 +1,6 @@
 #include "Engine/Input/TouchScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -433,6 +434,20 @@ std::vector<TouchPlayer::Unreached> TouchPlayer::UnreachableControls(const Scene
     return unreached;
 }
 
+std::vector<std::string> TouchPlayer::ReachableControls() {
+    std::vector<std::string> paths;
+    Vector2 at;
+    for (Selectable* control : Object::FindObjectsOfType<Selectable>()) {
+        SceneObject* object = control->SceneObject();
+        if (!control->IsActiveAndEnabled() || object == nullptr || !IsInteractable(*object)) continue;
+        const Vector2 centre = ScreenCentre(*object);
+        if (OffScreen(centre) || OutsideMask(*object, centre) || !ReachFault(*object, at).empty()) continue;
+        paths.push_back(PathOf(*object));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
 void TouchPlayer::Fail(std::string message) {
     _state = State::Failed;
     _failure = TouchScriptFailure{_steps[_index].line, std::move(message)};
@@ -447,14 +462,31 @@ void TouchPlayer::Next() {
 }
 
 SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& what, Vector2& at) {
-    SceneObject* target = step.kind == TouchStep::Kind::TapText ? FindByText(what) : FindByPath(what);
+    // Of several objects that match (a covered popup's close button under the front one's, a
+    // label that shows the same word as a list item over it), the finger taps one it reaches.
+    const bool byText = step.kind == TouchStep::Kind::TapText;
+    SceneObject* target = nullptr;
+    for (UIRect* rect : Object::FindObjectsOfType<UIRect>()) {
+        SceneObject* object = rect->SceneObject();
+        if (object == nullptr || !IsInteractable(*object)) continue;
+        if (byText ? ShownText(*object) != what : !PathMatches(PathOf(*object), what)) continue;
+        if (target == nullptr) target = object;
+        if (ReachFault(*object, at).empty()) {
+            target = object;
+            break;
+        }
+    }
     if (target == nullptr && (step.kind == TouchStep::Kind::Tap || step.kind == TouchStep::Kind::Hold))
         target = FindWorldByPath(what);
     if (target == nullptr) {
+        // The controls a tap reaches now tell the script's writer the paths to use instead.
+        std::string reachable;
+        for (const std::string& path : ReachableControls()) reachable += (reachable.empty() ? "" : ", ") + path;
         Fail("no active and interactable UI object " +
-             std::string(step.kind == TouchStep::Kind::TapText
+             std::string(byText
                              ? "showing '" + what + "'"
-                             : "at '" + what + "', nor a world object with a collider in the main camera's view"));
+                             : "at '" + what + "', nor a world object with a collider in the main camera's view") +
+             "; a tap reaches " + (reachable.empty() ? std::string("no control") : reachable));
         return nullptr;
     }
     if (std::string fault = ReachFault(*target, at); !fault.empty()) {

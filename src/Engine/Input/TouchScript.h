@@ -140,6 +140,9 @@ public:
     // no click handler of its own to answer it) swallows the press meant for the control around
     // it: the control is unreached there.
     static std::vector<Unreached> UnreachableControls(const SceneObject* root = nullptr);
+    // The paths of the active and interactable controls (selectables) that a tap at their centre
+    // reaches now, sorted: what a script could tap instead of a target that is not there.
+    static std::vector<std::string> ReachableControls();
 
 private:
     void Fail(std::string message);

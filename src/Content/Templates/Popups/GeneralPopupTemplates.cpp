@@ -712,7 +712,7 @@ void BuildSettings(Engine::SceneObject& root) {
 void BuildNews(Engine::SceneObject& root) {
     namespace UX = Quarrowe::Common::UxLibrary;
     auto& popup = PopupRoot<UI::MessageBoardPopupBehaviour>(root, "news");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "GUI351");
     // The tabs in their scroll down the left side, the reading pane beside them.
     const ScrollParts tabs = Scroll(root, "TabsScroll", false, {520.0F, 760.0F});
     At(*tabs.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Left, {300.0F, -60.0F}, {520.0F, 760.0F});

@@ -31,7 +31,7 @@ constexpr std::string_view CompanyValueButtonKey = "GUI063";
 // The panel's buttons in the popup's order: discard, then save.
 void BuildCompanyName(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyNamePopupBehaviour>(root, PopupIds::CompanyName);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "company_name_title");
     Engine::SceneObject& panel = *Rect(root, "ModularComponent", 600.0F)->SceneObject();
     auto* modular = panel.AddComponent<SW::ModularComponent>();
     // The name's field in the middle, the warning below it, discard and save at the bottom.
@@ -96,7 +96,7 @@ UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const st
 
 void BuildCompanyLogo(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyLogoPopupBehaviour>(root, PopupIds::CompanyLogo);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "company_logo_title");
     // The logo at the left with the random and save buttons below it, its three pickers at the right.
     popup._logoImages = LogoImages(root, "LogoImages");
     At(popup._logoImages, Spot::Left, {SideInset + 60.0F, 60.0F}, {400.0F, 400.0F});

@@ -344,8 +344,8 @@ void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     SaleFigure(offer->_playerLevelText.Get(), 1);
     offer->_locomotiveStats = KitComponent(card, "LocomotiveStats");
     SaleFigure(offer->_locomotiveStats.Get(), 0);
-    offer->_mainButton = PlainButton(card, "MainButton");
-    UnderAll(offer->_mainButton.Get());
+    // The card is tapped as a whole: its own button is the tutorial's button on the card.
+    offer->_mainButton = card.AddComponent<Engine::Button>();
     offer->_videoAdButton = KitButton(card, "VideoAdButton");
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");

@@ -99,7 +99,7 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
 // daily cards on a 600 wide holder, covered by the blocker once the day's tasks are done.
 void BuildWeeklyTasks(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::WeeklyTasksPopupBehaviour>(root, PopupIds::WeeklyTasks);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "weekly_tasks_title");
     popup._stateManager = States(root, "StateManager", {"InProgress", "Completed"});
     auto* graph = Popups::Rect(root, "Animations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());

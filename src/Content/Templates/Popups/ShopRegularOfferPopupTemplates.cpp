@@ -21,7 +21,7 @@ using LiveOps::CardTemplate;
 
 void BuildRegularOfferShop(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RegularOfferShopPopupBehaviour>(root, "regular_offer_shop");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "vehicle_shop_title");
     Engine::SceneObject& tabs = *Rect(root, "Tabs", {1200.0F, 100.0F})->SceneObject();
     tabs.AddComponent<UX::UXLibHorizontalLayout>();
     for (const char* name : {"LocomotivesTab", "PassengerTrainsTab", "WagonsTab"}) {

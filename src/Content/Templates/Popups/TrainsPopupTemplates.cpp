@@ -331,7 +331,7 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
 void BuildFuelStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationConsumablesPopupBehaviour>(root, std::string(PopupIds::FuelStationConsumables));
     ConsumablesClose(CloseButton(root, popup));
-    ConsumablesTitle(Text(root, "Title"));
+    ConsumablesTitle(Localized(Text(root, "Title"), "BLD003"));
     popup._fuelStationLevelText = Text(root, "Level");
     ConsumablesLevel(popup._fuelStationLevelText.Get());
     popup._upgradeButton = UpgradeButton(root);
@@ -357,7 +357,7 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengersStationConsumablesPopupBehaviour>(
         root, std::string(PopupIds::PassengersStationConsumables));
     ConsumablesClose(CloseButton(root, popup));
-    ConsumablesTitle(Text(root, "Title"));
+    ConsumablesTitle(Localized(Text(root, "Title"), "BLD005"));
     popup._image = Image(root, "StationImage");
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "PassengersBar");
