@@ -315,10 +315,13 @@ void LayOutPiles(Engine::SceneObject& root) {
 
 std::string_view FaderCategoryOf(std::string_view popupId) {
     using Game::Presentation::UI::Popup::PopupIds;
-    // Played over the world: what lies behind them is what the player works on.
-    static constexpr std::string_view OverTheWorld[] = {PopupIds::EditCityBuilding, PopupIds::EditCityRoad,
-                                                        PopupIds::PlaceBuildingConfirmation, PopupIds::TrainFollow,
-                                                        PopupIds::CinematicLocomotive, PopupIds::Dialogue};
+    // Played over the world: what lies behind them is what the player works on (the markers of
+    // the map, the region and the headquarters, the city being edited, the train followed).
+    static constexpr std::string_view OverTheWorld[] = {
+        PopupIds::Map, PopupIds::Region, PopupIds::Headquarters,
+        PopupIds::EditCityBuilding, PopupIds::EditCityRoad, PopupIds::PlaceBuildingConfirmation,
+        PopupIds::TrainFollow, PopupIds::CinematicLocomotive, PopupIds::Dialogue,
+    };
     // Given up by a tap beside it, as by its close button.
     static constexpr std::string_view ClosedByATapOutside[] = {PopupIds::AutomatizationWarning};
     if (std::find(std::begin(OverTheWorld), std::end(OverTheWorld), popupId) != std::end(OverTheWorld)) return {};

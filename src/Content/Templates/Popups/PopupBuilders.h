@@ -342,9 +342,10 @@ inline constexpr std::string_view DimmedClosing = "DimmedClosing";
 // Dark, and translucent enough that the screen behind still shows.
 inline constexpr Engine::Color DimColour{0.0F, 0.0F, 0.0F, 0.7F};
 } // namespace Faders
-// The fader category of the popup: none for a popup played over the world (its edit tools, a
-// followed train, a cinematic, the tutorial's dialogue), DimmedClosing for one that a tap outside
-// it closes, Dimmed for every other.
+// The fader category of the popup: none for a popup played over the world (the map, the region
+// and the headquarters with their markers, the city's edit tools, a followed train, a cinematic,
+// the tutorial's dialogue), DimmedClosing for one that a tap outside it closes, Dimmed for every
+// other.
 std::string_view FaderCategoryOf(std::string_view popupId);
 // When root is a popup's root whose builder named no fader category, the popup's category
 // (FaderCategoryOf its id).
