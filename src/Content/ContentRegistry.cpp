@@ -18,6 +18,7 @@
 #include "Content/Templates/GameTooltips.h"
 #include "Content/Templates/SharedWidgetTemplates.h"
 #include "Content/Templates/DebugTemplates.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupTemplates.h"
 #include "Content/Templates/HudMarkerTemplates.h"
 #include "Content/Templates/Crates.h"
@@ -77,6 +78,7 @@ void RegisterAll() {
     Templates::RegisterTooltipTemplates();
     Templates::RegisterSharedWidgetTemplates();
     Templates::Popups::RegisterPopupTemplates(Scenes::PopupsFolder);
+    Templates::Popups::RegisterFaderTemplates(Scenes::PopupFadersFolder);
     Templates::RegisterHudMarkerTemplates();
     Templates::RegisterDebugTemplates();
     Templates::RegisterRenderContainers();

@@ -8,7 +8,7 @@ namespace Quarrowe::Common::Popups {
 
 Popup<>::Popup(const Popup& other)
     : Engine::Behaviour(other), IPopup(other), IgnoreBackButton(other.IgnoreBackButton), PopupGraph(other.PopupGraph),
-      CloseButtons(other.CloseButtons), _isFullscreen(other._isFullscreen) {}
+      CloseButtons(other.CloseButtons), _isFullscreen(other._isFullscreen), _faderCategory(other._faderCategory) {}
 
 void Popup<>::RemapReferences(const Engine::ReferenceMap& map) {
     map(PopupGraph);

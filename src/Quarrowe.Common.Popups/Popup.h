@@ -61,8 +61,9 @@ public:
     StateChangedEvent OnPopupStateChanged;
 
     virtual std::uint32_t Priority() const = 0;
-    // Empty: no fader.
-    virtual std::string FaderCategory() const { return {}; }
+    // The category of the fader placed behind the popup, as the template names it; empty: no fader.
+    virtual std::string FaderCategory() const { return _faderCategory; }
+    void SetFaderCategory(std::string category) { _faderCategory = std::move(category); }
     std::string PopupId() const override = 0;
 
     bool IsFullscreen() const noexcept { return _isFullscreen; }
@@ -104,6 +105,7 @@ protected:
 
 private:
     bool _isFullscreen = false;
+    std::string _faderCategory;
     PopupState _state = PopupState::PendingOpen;
     std::uint64_t _instanceId = 0;
     Engine::Ref<PopupBackgroundFader> _fader;

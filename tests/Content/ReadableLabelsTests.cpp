@@ -22,6 +22,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "TestSupport/EngineTest.h"
 
 namespace Content {
@@ -150,6 +151,51 @@ TEST_F(ReadableLabelsTest, AControlsFaceAndLabelTakeColoursOnlyWhereNothingElseC
     EXPECT_EQ(Engine::Color(beside->Color()), Engine::Color(Engine::Color32(Popups::LabelOnLightColour)));
     EXPECT_EQ(Engine::Color(free->Color()), white);
     EXPECT_FALSE(free->EnableAutoSizing());
+
+    // A control's own label stands at its centre, unless its builder aligned it; a row's texts on
+    // the tap area under them and a text beside a control keep their place.
+    using Engine::TextAnchor;
+    EXPECT_EQ(beside->Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_EQ(name->Alignment(), TextAnchor::UpperLeft);
+    EXPECT_EQ(free->Alignment(), TextAnchor::UpperLeft);
+    Engine::UIRect* aligned = Engine::UIRect::Create("Aligned");
+    Engine::Button* button = Popups::PlainButton(*aligned->SceneObject(), "Button");
+    Engine::TextComponent* left = Popups::Text(*button->SceneObject(), "Label");
+    left->SetAlignment(TextAnchor::MiddleLeft);
+    Popups::GivePressSurfaces(*aligned->SceneObject());
+    EXPECT_EQ(left->Alignment(), TextAnchor::MiddleLeft);
+}
+
+// The titles, the labels of the controls and the figures of the bars stand centred in every
+// shipped template and on the HUD, each in its rect.
+TEST_F(ReadableLabelsTest, TitlesLabelsAndFiguresOfTheShippedTemplatesAndTheHudStandCentred) {
+    RegisterAll();
+    std::vector<std::string> faults;
+    const auto check = [&faults](const Engine::SceneObject& root, const std::string& where) {
+        for (const Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
+            const Engine::Transform* parent = text->Transform()->Parent();
+            const bool title = parent != nullptr && parent->SceneObject()->Name() == "TitleBar";
+            bool label = false;
+            for (const Engine::Transform* at = text->Transform(); at != nullptr && !label; at = at->Parent())
+                label = at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr;
+            bool figure = false;
+            for (const Engine::Transform* at = parent; at != nullptr && !figure; at = at->Parent()) {
+                if (const auto* bar = at->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>())
+                    figure = bar->Text.Get() == text;
+            }
+            if (!(title || label || figure) || text->Alignment() != Engine::TextAnchor::UpperLeft) continue;
+            std::string path = text->SceneObject()->Name();
+            for (const Engine::Transform* at = parent; at != nullptr; at = at->Parent()) path = at->SceneObject()->Name() + "/" + path;
+            faults.push_back(where + ": " + path + " stands in the upper left corner");
+        }
+    };
+    for (const Engine::SceneObject* root : Engine::Resources::LoadAll<Engine::SceneObject>("")) check(*root, root->Name());
+    Engine::UIRect* canvas = Engine::UIRect::Create("HUD");
+    Templates::BuildHud(*canvas);
+    check(*canvas->SceneObject(), "HUD");
+    std::string all;
+    for (const std::string& fault : faults) all += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts off the centre:" << all;
 }
 
 } // namespace

@@ -59,12 +59,10 @@ class TestPopup : public Engine::Cloneable<TestPopup, Popup<WindowParameters, Te
 public:
     std::string Id = "window";
     std::uint32_t PriorityValue = PopupPriority::Low;
-    std::string Fader;
     bool CloseInOnOpen = false;
 
     std::uint32_t Priority() const override { return PriorityValue; }
     std::string PopupId() const override { return Id; }
-    std::string FaderCategory() const override { return Fader; }
 
     using Popup<WindowParameters, TestContext>::Parameters;
 
@@ -214,7 +212,7 @@ protected:
                 auto* popup = root.AddComponent<TestPopup>();
                 popup->Id = spec.Id;
                 popup->PriorityValue = spec.Priority;
-                popup->Fader = spec.Fader;
+                popup->SetFaderCategory(spec.Fader);
                 popup->SetFullscreen(spec.Fullscreen);
                 popup->IgnoreBackButton = spec.IgnoreBackButton;
                 popup->CloseInOnOpen = spec.CloseInOnOpen;

@@ -268,7 +268,8 @@ void BuildPassengerStationMarker(Engine::SceneObject& root) {
 Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name) {
     Engine::UIRect* rect = Rect(parent, name);
     auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    bar->Text = Engine::Ref<Engine::TextComponent>(Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    bar->Text = Engine::Ref<Engine::TextComponent>(
+        &Popups::Centre(*Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>()));
     auto* fill = Rect(*rect->SceneObject(), "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
     bar->Image = Engine::Ref<Engine::Image>(fill);

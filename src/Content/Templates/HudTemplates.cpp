@@ -214,7 +214,7 @@ Quarrowe::Common::UxLibrary::UXLibUIStateManager* PanelStates(Engine::UIRect& pa
 Quarrowe::Common::UxLibrary::UXLibProgressBar* PanelBar(Engine::UIRect& parent, const std::string& name) {
     Engine::UIRect* barRect = Rect(parent, name);
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
+    bar->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*barRect, "Label")));
     auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
     bar->Image = Engine::Ref<Engine::Image>(fill);
@@ -446,7 +446,7 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
     for (const std::string& subPart : subParts) {
         Engine::UIRect* holder = Rect(rect, subPart);
         bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {},
-                                      Engine::Ref<Engine::TextComponent>(Text(*holder, "Label"))});
+                                      Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*holder, "Label")))});
     }
     return bar;
 }

@@ -45,7 +45,13 @@ struct LayoutScratch {
     std::vector<Glyph> glyphs;
     std::vector<float> sizes;
     std::u32string points;
+    // The line each character stands on, and each line's width.
+    std::vector<int> lineOf;
+    std::vector<float> lineWidths;
 };
+
+// Of the free space along an axis, the share that goes before the text: 0, a half or all of it.
+float LeadingShare(int third) { return static_cast<float>(third) / 2.0F; }
 thread_local LayoutScratch t_layout;
 
 } // namespace
@@ -66,6 +72,13 @@ void TextComponent::SetWordWrapping(bool value) {
     if (_wordWrapping == value) return;
     _wordWrapping = value;
     MarkLayoutDirty();
+}
+
+void TextComponent::SetAlignment(TextAnchor alignment) {
+    if (_alignment == alignment) return;
+    _alignment = alignment;
+    // Sizes do not change with it: only the places of the characters.
+    _layoutDirty = true;
 }
 
 void TextComponent::SetFontSizeMin(float size) {
@@ -211,10 +224,13 @@ bool TextComponent::LayOutAt(float fontSize, const Engine::Rect& bounds) const {
     std::size_t wordStart = 0;
     // How far the widest line reaches after wrapping (its trailing spaces left out).
     float widest = 0.0F;
+    std::vector<int>& lineOf = t_layout.lineOf;
+    lineOf.assign(glyphs.size(), 0);
     auto place = [&](std::size_t index) {
         const float advance = AdvanceFactor * glyphs[index].size;
         const float top = bounds.YMax() - static_cast<float>(line) * lineHeight;
         _characters[index].Quad = Engine::Rect(bounds.XMin() + x, top - fontSize, advance, glyphs[index].size);
+        lineOf[index] = line;
         x += advance;
         if (_characters[index].IsVisible) widest = std::max(widest, x);
     };
@@ -245,6 +261,7 @@ bool TextComponent::LayOutAt(float fontSize, const Engine::Rect& bounds) const {
     const int lines = glyphs.empty() && pendingBreaks == 0 ? 0 : line + pendingBreaks + 1;
     _vertexColors.assign(_characters.size() * 4, _color);
     _preferred.y = static_cast<float>(lines) * lineHeight;
+    Align(bounds, _preferred.y);
     _textBounds = Engine::Rect();
     bool anyVisible = false;
     for (const CharacterInfo& info : _characters) {
@@ -260,6 +277,31 @@ bool TextComponent::LayOutAt(float fontSize, const Engine::Rect& bounds) const {
     }
     constexpr float Slack = 0.001F;
     return widest <= bounds.width + Slack && _preferred.y <= bounds.height + Slack;
+}
+
+void TextComponent::Align(const Engine::Rect& bounds, float blockHeight) const {
+    if (_alignment == TextAnchor::UpperLeft) return;
+    const int anchor = static_cast<int>(_alignment);
+    const float horizontal = LeadingShare(anchor % 3);
+    const float down = LeadingShare(anchor / 3) * (bounds.height - blockHeight);
+    const std::vector<int>& lineOf = t_layout.lineOf;
+    // A line reaches as far as its last visible character (a word that moved on left no width
+    // behind).
+    std::vector<float>& lineWidths = t_layout.lineWidths;
+    lineWidths.clear();
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        if (!_characters[i].IsVisible) continue;
+        const auto line = static_cast<std::size_t>(lineOf[i]);
+        if (lineWidths.size() <= line) lineWidths.resize(line + 1, 0.0F);
+        lineWidths[line] = std::max(lineWidths[line], _characters[i].Quad.XMax() - bounds.XMin());
+    }
+    for (std::size_t i = 0; i < _characters.size(); ++i) {
+        const auto line = static_cast<std::size_t>(lineOf[i]);
+        const float width = line < lineWidths.size() ? lineWidths[line] : 0.0F;
+        Engine::Rect& quad = _characters[i].Quad;
+        quad.x += horizontal * (bounds.width - width);
+        quad.y -= down;
+    }
 }
 
 void TextComponent::ForceMeshUpdate() {

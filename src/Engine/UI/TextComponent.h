@@ -9,9 +9,18 @@
 // LineHeightFactor x font size lower (size tags leave the line height alone). With word wrapping
 // on and a rect of known (positive) width, a word that would end past the rect's width moves to
 // the next line, at spaces only: a word without a space before it on its line stays and
-// overflows. The first line's top-left corner is the top-left corner of the object's UI rect;
-// each quad is its advance wide and its size high, its bottom at the line's baseline, one font
-// size below the line's top.
+// overflows. Each quad is its advance wide and its size high, its bottom at the line's baseline,
+// one font size below the line's top.
+//
+// Alignment (nine-way, upper left by default) places the laid-out lines in the object's UI rect,
+// line by line: a line's width is the reach of its last visible character (trailing spaces left
+// out); left, centre or right puts it at the rect's left edge, centred in it, or against its right
+// edge; upper, middle or lower puts the block of all lines (their number x the line height) at the
+// rect's top, centred in it, or on its bottom. A line wider than the rect (or a block taller)
+// overflows on both sides when centred, past the left (the bottom) edge when right (lower)
+// aligned. Sizes do not depend on it: the preferred size and the size auto-sizing fits are the
+// same for every alignment; the character quads, the text bounds and the link under a point
+// follow it.
 //
 // Tags are "<...>" whose content starts with a letter, "/" or "#" (colour, size, b, i, u, s,
 // lowercase, nobr, alpha, sprite, link and the like). "<link=id>" or "<link=\"id\">" opens a
@@ -108,6 +117,9 @@ public:
     void SetEnableAutoSizing(bool value);
     // The size the text is laid out at: the font size, or the size auto-sizing fitted.
     float LaidOutFontSize() const;
+    // Upper left by default.
+    TextAnchor Alignment() const noexcept { return _alignment; }
+    void SetAlignment(TextAnchor alignment);
     // Off by default: templates that wrap turn it on.
     bool WordWrapping() const noexcept { return _wordWrapping; }
     void SetWordWrapping(bool value);
@@ -175,6 +187,9 @@ private:
     void EnsureLayout() const;
     // Lays the text out at the size into the bounds; true when it fits them.
     bool LayOutAt(float size, const Engine::Rect& bounds) const;
+    // Moves the laid-out lines to their places in the bounds by the alignment; blockHeight is the
+    // height of all lines.
+    void Align(const Engine::Rect& bounds, float blockHeight) const;
     void MarkLayoutDirty();
     // The size a "<size=...>" tag's value sets (a percentage of base); the current size for a
     // value it cannot read.
@@ -188,6 +203,7 @@ private:
     float _fontSizeMin = 18.0F;
     float _fontSizeMax = 72.0F;
     bool _wordWrapping = false;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _enableAutoSizing = false;
     Color32 _color{255, 255, 255, 255};
     int _maxVisibleCharacters = 99999;

@@ -2,6 +2,7 @@
 // renderer lands, and what draws nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,43 @@ TEST_F(ScreenRendererTest, ATextsRectHoldsPixelsOfItsColour) {
     }
     EXPECT_GT(inText, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// A text is drawn where its alignment places it: centred, its pixels spread evenly about the
+// rect's centre; left aligned, they start at the rect's left edge.
+TEST_F(ScreenRendererTest, ATextIsDrawnWhereItsAlignmentPlacesIt) {
+    UIRect* rect = Place("Label", Vector2(960.0F, 500.0F), Vector2(600.0F, 200.0F), canvas);
+    auto* text = rect->SceneObject()->AddComponent<Engine::TextComponent>();
+    text->SetText("HH");
+    text->SetFontSize(48.0F);
+    const Engine::Color32 green(40, 220, 60, 255);
+    text->SetColor(green);
+    struct Extent {
+        int left = 1920, right = -1, top = 1080, bottom = -1;
+    };
+    const auto drawn = [&] {
+        const ScreenRaster frame = Draw();
+        Extent extent;
+        for (int y = 390; y < 610; ++y) {
+            for (int x = 650; x < 1270; ++x) {
+                if (!SameColor(frame.GetPixel(x, y), Color(green))) continue;
+                extent = {std::min(extent.left, x), std::max(extent.right, x), std::min(extent.top, y), std::max(extent.bottom, y)};
+            }
+        }
+        return extent;
+    };
+    const Extent upperLeft = drawn();
+    ASSERT_GE(upperLeft.right, 0);
+    EXPECT_LT(upperLeft.left, 680);
+    EXPECT_GT(upperLeft.bottom, 570) << "along the rect's top edge (rows count upward)";
+
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    const Extent centred = drawn();
+    ASSERT_GE(centred.right, 0);
+    // "HH" is 48 wide by the metric: its glyphs stand within 912 .. 1008, evenly about 960.
+    EXPECT_NEAR((centred.left + centred.right) / 2.0, 960.0, 6.0);
+    EXPECT_GT(centred.left, 900);
+    EXPECT_NEAR((centred.top + centred.bottom) / 2.0, 500.0, 12.0);
 }
 
 TEST_F(ScreenRendererTest, AMaskedChildDrawsNothingOutsideItsMask) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,102 @@ TEST_F(TextMetricTest, AutoSizingTakesTheLargestSizeThatFitsTheRect) {
     text->SetText(std::string(20, 'a'));
     rect->SetSizeDelta(Vector2(120.0F, 100.0F));
     EXPECT_FLOAT_EQ(text->LaidOutFontSize(), 12.0F);
+}
+
+// Two lines, 20 and 40 wide, 48 high together, in the 200 x 100 rect: each alignment puts each
+// line and the block where it says; the sizes stay what they are without it.
+TEST_F(TextMetricTest, AlignmentPlacesEachLineInTheRectAndLeavesTheSizesAlone) {
+    using Engine::TextAnchor;
+    EXPECT_EQ(text->Alignment(), TextAnchor::UpperLeft) << "by default";
+    text->SetText("ab\ncdef");
+    struct Case {
+        TextAnchor alignment;
+        // The first character of each line: its left edge and its bottom.
+        float firstX, firstY, secondX, secondY;
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0.0F, -20.0F, 0.0F, -44.0F},
+        {TextAnchor::UpperCenter, 90.0F, -20.0F, 80.0F, -44.0F},
+        {TextAnchor::UpperRight, 180.0F, -20.0F, 160.0F, -44.0F},
+        {TextAnchor::MiddleLeft, 0.0F, -46.0F, 0.0F, -70.0F},     // (100 - 48) / 2 lower
+        {TextAnchor::MiddleCenter, 90.0F, -46.0F, 80.0F, -70.0F},
+        {TextAnchor::MiddleRight, 180.0F, -46.0F, 160.0F, -70.0F},
+        {TextAnchor::LowerLeft, 0.0F, -72.0F, 0.0F, -96.0F},      // the block on the bottom edge
+        {TextAnchor::LowerCenter, 90.0F, -72.0F, 80.0F, -96.0F},
+        {TextAnchor::LowerRight, 180.0F, -72.0F, 160.0F, -96.0F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        text->SetAlignment(c.alignment);
+        const auto& characters = text->Characters();
+        ASSERT_EQ(characters.size(), 6u);
+        ExpectRect(characters[0].Quad, Rect(c.firstX, c.firstY, 10.0F, 20.0F));
+        ExpectRect(characters[2].Quad, Rect(c.secondX, c.secondY, 10.0F, 20.0F));
+        EXPECT_FLOAT_EQ(characters[5].Quad.x, c.secondX + 30.0F) << "a line moves as one";
+        ExpectRect(text->TextBounds(), Rect(std::min(c.firstX, c.secondX), c.secondY, 40.0F, 44.0F));
+        EXPECT_FLOAT_EQ(text->PreferredWidth(), 40.0F);
+        EXPECT_FLOAT_EQ(text->PreferredHeight(), 48.0F);
+    }
+}
+
+TEST_F(TextMetricTest, AlignedLinesAreMeasuredAfterWrappingWithoutTheirTrailingSpaces) {
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    struct Case {
+        const char* text;
+        float width;
+        bool wraps;
+        // Each line's first character's left edge.
+        std::vector<float> lineStarts;
+    };
+    const Case cases[] = {
+        {"ab  ", 200.0F, false, {90.0F}},              // the trailing spaces take no room
+        {"aa bb cc", 45.0F, true, {12.5F, 12.5F, 12.5F}}, // three lines of 20 in 45
+        {"abcdefghij", 60.0F, false, {-20.0F}},         // wider than the rect: over both edges
+        {"  ab", 200.0F, false, {80.0F}},               // leading spaces are part of the line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rect->SetSizeDelta(Vector2(c.width, 100.0F));
+        text->SetWordWrapping(c.wraps);
+        text->SetText(c.text);
+        std::vector<float> starts;
+        float lastY = 1.0F;
+        for (const auto& info : text->Characters()) {
+            if (info.Quad.y == lastY) continue;
+            lastY = info.Quad.y;
+            starts.push_back(info.Quad.x);
+        }
+        EXPECT_EQ(starts, c.lineStarts);
+    }
+}
+
+// Auto-sizing fits the same size whatever the alignment, and the fitted lines are then placed.
+TEST_F(TextMetricTest, AnAlignedTextFitsTheSameSizeAndIsPlacedAtIt) {
+    text->SetFontSizeMin(10.0F);
+    text->SetFontSizeMax(40.0F);
+    text->SetEnableAutoSizing(true);
+    text->SetText(std::string(20, 'a'));
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    EXPECT_FLOAT_EQ(text->LaidOutFontSize(), 20.0F);
+    // 200 wide at 20: the line fills the width; the line of 24 stands 38 below the top.
+    ExpectRect(text->Characters().front().Quad, Rect(0.0F, -58.0F, 10.0F, 20.0F));
+    text->SetText("abcd");
+    EXPECT_FLOAT_EQ(text->LaidOutFontSize(), 40.0F);
+    // 80 wide and 48 high at 40, centred: from x 60, its top 26 below the rect's.
+    ExpectRect(text->Characters().front().Quad, Rect(60.0F, -66.0F, 20.0F, 40.0F));
+}
+
+// The link under a point follows its characters: over an overlay rect at the origin the local
+// point is the screen point.
+TEST_F(TextMetricTest, TheLinkUnderAPointIsFoundWhereTheAlignedTextStands) {
+    text->SetText("<link=go>ab</link>");
+    const Vector2 left{5.0F, -10.0F};
+    const Vector2 centre{95.0F, -10.0F};
+    EXPECT_EQ(text->FindIntersectingLink(left, nullptr), 0);
+    EXPECT_EQ(text->FindIntersectingLink(centre, nullptr), -1);
+    text->SetAlignment(Engine::TextAnchor::UpperCenter);
+    EXPECT_EQ(text->FindIntersectingLink(left, nullptr), -1);
+    EXPECT_EQ(text->FindIntersectingLink(centre, nullptr), 0);
 }
 
 } // namespace

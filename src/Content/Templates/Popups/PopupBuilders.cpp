@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -23,6 +24,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 
@@ -165,10 +167,14 @@ bool ShowsPictureOfCode(const Engine::Image& image) {
 // The control a text stands on, up to root: the nearest control holding it, or a control drawn
 // before it over the whole of what holds them both (a row's tap area under the row's texts);
 // face is that control's graphic (null when it has none).
-bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObject& root, const Engine::Graphic*& face) {
+// held tells whether the control holds the text (the control's own label).
+bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObject& root, const Engine::Graphic*& face,
+                     bool& held) {
+    held = false;
     for (const Engine::Transform* at = text.Transform(); at != nullptr; at = at->Parent()) {
         if (at->SceneObject()->GetComponent<Engine::Selectable>() != nullptr) {
             face = at->SceneObject()->GetComponent<Engine::Graphic>();
+            held = true;
             return true;
         }
         if (at == root.Transform()) break;
@@ -242,14 +248,17 @@ void GivePressSurfaces(Engine::SceneObject& root) {
             image->SetColor(ButtonFaceColour);
     }
     // Each text on a control reads on the control's face, dark on a light one, and shrinks to fit
-    // the control rather than run out of it. The nearest control above a text is the one it
-    // stands on.
+    // the control rather than run out of it; a control's own label stands at the centre of its
+    // rect unless its builder aligned it. The nearest control above a text is the one it stands
+    // on.
     for (Engine::TextComponent* text : root.GetComponentsInChildren<Engine::TextComponent>(true)) {
         const Engine::Graphic* face = nullptr;
-        const bool onControl = StandsOnControl(*text, root, face);
+        bool held = false;
+        const bool onControl = StandsOnControl(*text, root, face, held);
         if (!onControl) continue;
         if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color())) text->SetColor(LabelOnLightColour);
         FitToRect(*text);
+        if (held && text->Alignment() == Engine::TextAnchor::UpperLeft) Centre(*text);
     }
 }
 
@@ -266,6 +275,11 @@ void WrapSentences(Engine::SceneObject& root) {
             break;
         }
     }
+}
+
+Engine::TextComponent& Centre(Engine::TextComponent& text) {
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    return text;
 }
 
 void FitToRect(Engine::TextComponent& text) {
@@ -296,6 +310,46 @@ void LayOutPiles(Engine::SceneObject& root) {
     // control stretched by the layout.
     GivePressSurfaces(root);
     WrapSentences(root);
+    DimBehind(root);
+}
+
+std::string_view FaderCategoryOf(std::string_view popupId) {
+    using Game::Presentation::UI::Popup::PopupIds;
+    // Played over the world: what lies behind them is what the player works on (the markers of
+    // the map, the region and the headquarters, the city being edited, the train followed).
+    static constexpr std::string_view OverTheWorld[] = {
+        PopupIds::Map, PopupIds::Region, PopupIds::Headquarters,
+        PopupIds::EditCityBuilding, PopupIds::EditCityRoad, PopupIds::PlaceBuildingConfirmation,
+        PopupIds::TrainFollow, PopupIds::CinematicLocomotive, PopupIds::Dialogue,
+    };
+    // Given up by a tap beside it, as by its close button.
+    static constexpr std::string_view ClosedByATapOutside[] = {PopupIds::AutomatizationWarning};
+    if (std::find(std::begin(OverTheWorld), std::end(OverTheWorld), popupId) != std::end(OverTheWorld)) return {};
+    if (std::find(std::begin(ClosedByATapOutside), std::end(ClosedByATapOutside), popupId) != std::end(ClosedByATapOutside))
+        return Faders::DimmedClosing;
+    return Faders::Dimmed;
+}
+
+void DimBehind(Engine::SceneObject& root) {
+    auto* popup = root.GetComponent<Quarrowe::Common::Popups::Popup<>>();
+    if (popup == nullptr || !popup->FaderCategory().empty()) return;
+    popup->SetFaderCategory(std::string(FaderCategoryOf(popup->PopupId())));
+}
+
+void RegisterFaderTemplates(const std::string& folder) {
+    for (const std::string_view category : {Faders::Dimmed, Faders::DimmedClosing}) {
+        Engine::UITemplates::RegisterAsset(folder + "/" + std::string(category), [category](Engine::SceneObject& root) {
+            root.SetName(std::string(category) + "Fader");
+            // Over the whole screen, the safe area's edges too.
+            Stretch(RectOf(root));
+            auto* dim = root.AddComponent<Engine::Image>();
+            dim->SetColor(Faders::DimColour);
+            auto* fader = root.AddComponent<Quarrowe::Common::Popups::PopupBackgroundFader>();
+            fader->SetCategory(std::string(category));
+            if (category == Faders::DimmedClosing)
+                fader->SetButton(Engine::Ref<Engine::Button>(root.AddComponent<Engine::Button>()));
+        });
+    }
 }
 
 void FitSafeArea(Engine::SceneObject& root) {
@@ -362,7 +416,7 @@ Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObje
     auto* badge = rect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->MainRT = rect;
     badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
-    badge->Text = Text(*rect->SceneObject(), "Text");
+    badge->Text = &Centre(*Text(*rect->SceneObject(), "Text"));
     return badge;
 }
 
@@ -501,7 +555,8 @@ UX::UXLibBasicComponent* TileComponent(Engine::SceneObject& parent, const std::s
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* component = object.AddComponent<UX::UXLibBasicComponent>();
     component->Image = Image(object, name + "Icon");
-    component->Text = Text(object, name + "Text");
+    // The row sizes the text to its width: the figure stands at the middle of the row's height.
+    component->Text = &Centre(*Text(object, name + "Text"));
     component->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
     return component;
 }
@@ -604,12 +659,13 @@ UX::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name, 
     fill->SetType(Engine::Image::Type::Filled);
     auto* bar = object->AddComponent<UX::UXLibProgressBar>();
     bar->Image = fill;
-    if (parts.ValueText) bar->Text = Text(*object, name + "Text");
+    // The figures stand at the bar's centre.
+    if (parts.ValueText) bar->Text = &Centre(*Text(*object, name + "Text"));
     if (parts.FullIndicator) {
         Engine::UIRect* full = Rect(*object, name + "Full");
         UX::UXLibSubComponent part;
         part.MainHolder = full;
-        part.Text = Text(*full->SceneObject(), name + "FullText");
+        part.Text = &Centre(*Text(*full->SceneObject(), name + "FullText"));
         bar->SubComponents.push_back(part);
     }
     object->SetActive(true);
@@ -630,7 +686,7 @@ TitleBarParts TitleBar(Engine::SceneObject& parent, Quarrowe::Common::Popups::Po
     barRect->SetAnchoredPosition({0.0F, 0.0F});
     Engine::SceneObject* bar = barRect->SceneObject();
     TitleBarParts parts;
-    parts.Title = Text(*bar, "Title");
+    parts.Title = &Centre(*Text(*bar, "Title"));
     if (!titleKey.empty()) Localized(parts.Title, titleKey);
     Stretch(*dynamic_cast<Engine::UIRect*>(parts.Title->SceneObject()->Transform()), {.Left = CloseButtonSize.x + EdgeMargin, .Right = CloseButtonSize.x + EdgeMargin});
     parts.Close = PlainButton(*bar, "CloseButton");

@@ -114,8 +114,11 @@ inline constexpr float SmallestFittedFontSize = 18.0F;
 // Every control under root (a selectable) without a graphic of its own gets the image a finger
 // presses; a face left plain white (no colour, no picture) takes the button colour, and every
 // text on a control reads on it (a light text on a light face turns dark) and fits itself to its
-// rect, so that every label reads on the control it stands on.
+// rect, so that every label reads on the control it stands on; a control's own label that its
+// builder left aligned to the upper left is centred on it.
 void GivePressSurfaces(Engine::SceneObject& root);
+// The text stands at the centre of its rect, each line centred (a title, a label, a figure).
+Engine::TextComponent& Centre(Engine::TextComponent& text);
 // The text shrinks, from its size down to SmallestFittedFontSize, until it fits its rect.
 void FitToRect(Engine::TextComponent& text);
 // A text that holds a sentence: it wraps inside its rect and shrinks when the lines run out of it.
@@ -130,7 +133,7 @@ void WrapSentences(Engine::SceneObject& root);
 // its title bar, row by row, and so do an area's (a part the builder stretched over its parent);
 // a panel's share its rect in a row (a column when it is taller than wide). Children placed on
 // purpose are left where they stand and out of the layout. The controls get their faces
-// (GivePressSurfaces) and the sentences wrap (WrapSentences).
+// (GivePressSurfaces), the sentences wrap (WrapSentences) and a popup its dimmer (DimBehind).
 void LayOutPiles(Engine::SceneObject& root);
 
 // A plain child object.
@@ -295,7 +298,7 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* Bar(Engine::SceneObject& parent, 
 // The same with the value text and the full indicator.
 Quarrowe::Common::UxLibrary::UXLibProgressBar* CountedBar(Engine::SceneObject& parent, const std::string& name);
 
-// The title bar "TitleBar": the title text "Title" and the close button "CloseButton", which is
+// The title bar "TitleBar": the centred title text "Title" and the close button "CloseButton", which is
 // added to the popup's close buttons when a popup is given. With a title key the title is the
 // template's own text: the key's translation, again at every change of language (for a popup
 // whose code writes no title).
@@ -336,6 +339,27 @@ TPopup& PopupRoot(Engine::SceneObject& root, const std::string& popupId) {
     popup->PopupGraph = Engine::Ref<Engine::UIGraph::GraphController>(graph);
     return *popup;
 }
+
+// The dimmer behind a popup: the categories of the shipped fader templates. A dimmed screen
+// takes every tap outside the popup in front; where the popup closes on such a tap, its fader's
+// button closes it.
+namespace Faders {
+inline constexpr std::string_view Dimmed = "Dimmed";
+inline constexpr std::string_view DimmedClosing = "DimmedClosing";
+// Dark, and translucent enough that the screen behind still shows.
+inline constexpr Engine::Color DimColour{0.0F, 0.0F, 0.0F, 0.7F};
+} // namespace Faders
+// The fader category of the popup: none for a popup played over the world (the map, the region
+// and the headquarters with their markers, the city's edit tools, a followed train, a cinematic,
+// the tutorial's dialogue), DimmedClosing for one that a tap outside it closes, Dimmed for every
+// other.
+std::string_view FaderCategoryOf(std::string_view popupId);
+// When root is a popup's root whose builder named no fader category, the popup's category
+// (FaderCategoryOf its id).
+void DimBehind(Engine::SceneObject& root);
+// Registers the fader templates under folder, one per category: a dimmer over the whole screen
+// that takes every tap, with the button that closes the popup for DimmedClosing.
+void RegisterFaderTemplates(const std::string& folder);
 
 // A popup's id and the builder of its template.
 struct PopupBuilder {

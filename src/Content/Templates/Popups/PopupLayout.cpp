@@ -51,10 +51,14 @@ void MessageFace(const Engine::Component* header, Engine::TextComponent* text, c
     constexpr float BelowHeight = 220.0F;
     const float buttonsTop = BodyBottom + ActionButtonSize.y + EdgeMargin;
     const float textBottom = buttonsTop + (below != nullptr ? BelowHeight + EdgeMargin : 0.0F);
-    if (header != nullptr) Band(header, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
+    if (header != nullptr) {
+        Band(header, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
+        if (auto* title = header->SceneObject()->GetComponent<Engine::TextComponent>()) Centre(*title);
+    }
     if (text != nullptr) {
         Stretch(text, {.Left = SideInset, .Right = SideInset, .Top = TitleBarHeight + 2.0F * EdgeMargin, .Bottom = textBottom});
         text->SetWordWrapping(true);
+        Centre(*text);
     }
     if (below != nullptr) Band(below, {.Inset = buttonsTop, .Height = BelowHeight, .AtBottom = true, .SideInset = SideInset});
     std::vector<const Engine::Component*> shown;
@@ -185,6 +189,7 @@ void TouchOnlyOnControls(Engine::SceneObject& root) {
     }
     GivePressSurfaces(root);
     WrapSentences(root);
+    DimBehind(root);
 }
 
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build) {

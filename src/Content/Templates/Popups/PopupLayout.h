@@ -45,8 +45,8 @@ Engine::UIRect& Band(const Engine::Ref<T>& element, BandPlace place) {
 }
 
 // A message popup's face: its header across the top (clear of the close button), its text over the
-// middle, wrapped inside that box, what it adds below the text (details; may be null) and its
-// buttons side by side along the bottom edge (null ones skipped).
+// middle, wrapped inside that box, both centred, what it adds below the text (details; may be
+// null) and its buttons side by side along the bottom edge (null ones skipped).
 void MessageFace(const Engine::Component* header, Engine::TextComponent* text, const Engine::Component* below,
                  const std::vector<const Engine::Component*>& buttons);
 // The most buttons a message's bottom row holds.
@@ -82,7 +82,8 @@ void Grid(Engine::SceneObject& object, Engine::Vector2 cell, Engine::Vector2 spa
 // Leaves touches to the controls: every graphic under root stops taking the pointer but those on a
 // control (a selectable), on a scroll view or on an object that handles the pointer itself, and a
 // control with no graphic of its own gets the image a finger presses. The root's own graphics are
-// left as they are (the popup's frame decides them). Its sentences wrap (WrapSentences).
+// left as they are (the popup's frame decides them). Its sentences wrap (WrapSentences) and a
+// popup gets its dimmer (DimBehind).
 void TouchOnlyOnControls(Engine::SceneObject& root);
 // The builder, followed by TouchOnlyOnControls on what it built.
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build);

@@ -252,7 +252,7 @@ void BuildMap(Engine::SceneObject& root) {
     popup._regionNameText = Text(detail, "RegionName");
     At(popup._regionNameText, Spot::Top, {0.0F, -40.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(detail, "RegionProgress");
-    popup._regionProgressBar->Text = Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel");
+    popup._regionProgressBar->Text = &Centre(*Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel"));
     At(popup._regionProgressBar, Spot::Top, {0.0F, -120.0F}, {600.0F, 40.0F});
     BarFace(*popup._regionProgressBar);
     popup._backButton = PlainButton(detail, "BackButton");
@@ -261,7 +261,7 @@ void BuildMap(Engine::SceneObject& root) {
     At(popup._cardsPanel, Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 480.0F});
     detail.SetActive(false);
     popup._eraProgressBar = Bar(root, "EraProgress");
-    popup._eraProgressBar->Text = Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel");
+    popup._eraProgressBar->Text = &Centre(*Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel"));
     At(popup._eraProgressBar, Spot::Top, {0.0F, -50.0F}, {600.0F, 50.0F});
     BarFace(*popup._eraProgressBar);
     popup._toggleButton = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "MarkerViewToggle");
@@ -283,7 +283,7 @@ void BuildRegion(Engine::SceneObject& root) {
     popup._regionTitleText = Text(top, "RegionTitle");
     At(popup._regionTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(top, "RegionProgress");
-    popup._regionProgressBar->Text = Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel");
+    popup._regionProgressBar->Text = &Centre(*Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel"));
     At(popup._regionProgressBar, Spot::Bottom, {0.0F, 10.0F}, {600.0F, 40.0F});
     BarFace(*popup._regionProgressBar);
     Engine::SceneObject& bottom = *Holder(main, "Bottom");
