@@ -65,7 +65,7 @@ constexpr Shape Shapes[] = {
     {"Popups/demographic_survey", 10941741534892400382ULL},
     {"Popups/cinematic_locomotive", 15850278843139720784ULL},
     {"Popups/settings", 5280435394539972258ULL},
-    {"Popups/news", 18333065633147523072ULL},
+    {"Popups/news", 6544247356977418179ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},
     {"Assets/Prefabs/UI/Dialogue/RightBubble", 3460034064335548956ULL},
     {"Popups/dialogue", 18163946688447437428ULL},
