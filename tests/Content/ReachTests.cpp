@@ -2,7 +2,8 @@
 // main and city states with its world markers (a train's at each cargo unload rail, the arrow of
 // the fuel train beyond the view), the world screens with theirs and every shipped popup as its opener opens it, a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
-// is checked. One table: a failure names the screen, the control and what covers it.
+// is checked. One table: a failure names the screen, the control and what covers it. No screen asks
+// the main sprite atlas for a sprite it lacks.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
@@ -32,6 +33,7 @@
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestSupport/LogCapture.h"
 
 namespace Content {
 namespace {
@@ -93,6 +95,8 @@ protected:
 
     std::vector<std::string> faults;
     std::unique_ptr<Engine::ScreenCapture> pictures;
+    // Every sprite a screen asks the main atlas for is in it.
+    TestSupport::LogCapture log;
 };
 
 TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
@@ -245,6 +249,11 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach:" << list;
+
+    std::string missing;
+    for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
+        if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
+    EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
 }
 
 } // namespace
