@@ -36,7 +36,7 @@ std::string Lower(std::string text) {
 
 std::string KindOf(const std::string& name) { return name.substr(0, name.find('_')); }
 
-// A colour of its own for each kind: hues spread by the golden ratio over the kinds in order.
+// A colour of its own for each kind: hues spread by the golden ratio over the kinds' numbers.
 Color KindColor(std::size_t index) {
     const float hue = std::fmod(static_cast<float>(index) * 0.61803398875F, 1.0F) * 6.0F;
     const float value = 0.50F;
@@ -295,10 +295,13 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
     for (const auto& name : extraNames)
         if (seen.insert(name).second) entries.push_back(Entry{name});
 
+    // The commonest kinds take the first hues, which lie furthest apart.
+    std::map<std::string, std::size_t> counts;
+    for (const auto& entry : entries) ++counts[KindOf(entry.name)];
+    std::vector<std::pair<std::string, std::size_t>> byCount(counts.begin(), counts.end());
+    std::stable_sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::map<std::string, std::size_t> kinds;
-    for (const auto& entry : entries) kinds.emplace(KindOf(entry.name), 0);
-    std::size_t index = 0;
-    for (auto& [kind, number] : kinds) number = index++;
+    for (std::size_t i = 0; i < byCount.size(); ++i) kinds[byCount[i].first] = i;
 
     const int rows = static_cast<int>((entries.size() + TilesPerRow - 1) / TilesPerRow);
     const int width = TilesPerRow * TileSize;
