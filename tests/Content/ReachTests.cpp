@@ -4,7 +4,8 @@
 // location's arrow) and every shipped popup as its opener opens it (the passenger station also on
 // its train step, the train built on the passenger rail), a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
-// is checked. One table: a failure names the screen, the control and what covers it.
+// is checked. One table: a failure names the screen, the control and what covers it. No screen asks
+// the main sprite atlas for a sprite it lacks.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
@@ -37,6 +38,7 @@
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
 #include "System/DateTime.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestSupport/LogCapture.h"
 
 namespace Content {
 namespace {
@@ -100,6 +102,8 @@ protected:
 
     std::vector<std::string> faults;
     std::unique_ptr<Engine::ScreenCapture> pictures;
+    // Every sprite a screen asks the main atlas for is in it.
+    TestSupport::LogCapture log;
 };
 
 TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt) {
@@ -291,6 +295,11 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach:" << list;
+
+    std::string missing;
+    for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
+        if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
+    EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
 }
 
 } // namespace

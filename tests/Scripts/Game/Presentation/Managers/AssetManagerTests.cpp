@@ -141,8 +141,9 @@ TEST_F(AssetManagerTest, LoadSpriteShowsAtlasSpritesAtOnceAndCatalogSpritesAfter
         RunFrame();
         EXPECT_EQ(target->Sprite()->name, c.later);
         EXPECT_EQ(loader->TotalLoads() - before, c.catalogLoads);
+        // The atlas's sprites are 64-texel tiles.
         if (c.nativeSize) {
-            EXPECT_EQ(rect->SizeDelta().x, 8.0F);
+            EXPECT_EQ(rect->SizeDelta().x, 64.0F);
         }
     }
     // The manager registers no loader: "$" ids are reported and go on to the catalog.
@@ -479,17 +480,14 @@ TEST_F(LoadItemTest, TheImageAndTextFollowTheItemsCategory) {
     }
 }
 
-// With definitions, a material and a UI sprite id show the sprite their row names (here through
-// the catalog, since the atlas lacks them).
+// With definitions, a material and a UI sprite id show the sprite their row names (from the atlas,
+// at once).
 TEST_F(LoadItemTest, MaterialAndUISpriteLookupsShowTheirRowsSprite) {
     Engine::Image* image = component->Image.Get();
     assets->LoadMaterialSprite(image, Game::Model::Identifiers::MaterialId("plank"));
-    EXPECT_EQ(image->Sprite(), assets->LoadingSprite());
-    RunFrames(2);
     ASSERT_NE(image->Sprite(), nullptr);
     EXPECT_EQ(image->Sprite()->name, "icon_plank");
     assets->LoadSprite(image, Game::Model::Identifiers::UISpriteId("attribute_speed"));
-    RunFrames(2);
     ASSERT_NE(image->Sprite(), nullptr);
     EXPECT_EQ(image->Sprite()->name, "sprite_speed");
     EXPECT_EQ(log.Conditions(Engine::LogType::Error).size(), 0U);
