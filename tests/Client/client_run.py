@@ -150,9 +150,9 @@ def expect(cond, message, result=None):
 
 # The popups each tour opens, with the title each shows ("" where none is given).
 TOURS = {
-    "tour-hud": [("locomotive_depot", "Locomotive depot"), ("locomotive_depot_upgrade", ""), ("train_list", "Trains"),
-                 ("warehouse", "Warehouse"), ("warehouse_upgrade", ""), ("fuel_station_consumables", "Fuel station"),
-                 ("fuel_station_upgrade", ""), ("market", "Market"), ("regular_offer_shop", "Vehicle shop"),
+    "tour-hud": [("locomotive_depot", "Locomotive depot"), ("locomotive_depot_upgrade", "Locomotive depot"), ("train_list", "Trains"),
+                 ("warehouse", "Warehouse"), ("warehouse_upgrade", "Warehouse"), ("fuel_station_consumables", "Fuel station"),
+                 ("fuel_station_upgrade", "Fuel station"), ("market", "Market"), ("regular_offer_shop", "Vehicle shop"),
                  ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", ""), ("nuvo_id", "")],
     "tour-popups": [("settings", "Settings"), ("era_pass", ""), ("era_pass_offer", ""), ("locomotive_depot", "Locomotive depot"),
                     ("locomotive_detail", "")],
