@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -19,6 +17,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/UI/TextComponent.h"
 #include "System/Exception.h"
+#include "System/IO/File.h"
 
 namespace IconAtlasBake {
 
@@ -54,18 +53,6 @@ Color KindColor(std::size_t index) {
     default: rgb = {chroma, 0, x}; break;
     }
     return Color(rgb[0] + m, rgb[1] + m, rgb[2] + m, 1.0F);
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw System::InvalidOperationException("The file " + path.string() + " cannot be read.");
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) throw System::InvalidOperationException("The file " + path.string() + " cannot be written.");
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -263,7 +250,7 @@ std::string Label(const std::string& name) {
 
 std::size_t Bake(const std::string& descriptionPath, const std::vector<std::string>& extraNames) {
     const std::filesystem::path path(descriptionPath);
-    const auto bytes = ReadBytes(path);
+    const auto bytes = System::IO::File::ReadAllBytes(descriptionPath);
     const nlohmann::json description = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (description.is_discarded() || !description.is_object() || !description.contains("texture") ||
         !description["texture"].is_string() || !description.contains("sprites") || !description["sprites"].is_array())
@@ -272,7 +259,7 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
     if (textureName.find('/') != std::string::npos || textureName.find('\\') != std::string::npos || textureName == "..")
         throw System::InvalidOperationException("The texture of " + descriptionPath + " must lie beside it.");
     Engine::Texture2D old(1, 1);
-    if (!Engine::ImageConversion::LoadImage(old, ReadBytes(path.parent_path() / textureName)))
+    if (!Engine::ImageConversion::LoadImage(old, System::IO::File::ReadAllBytes((path.parent_path() / textureName).string())))
         throw System::InvalidOperationException("The texture of " + descriptionPath + " is not a PNG picture.");
 
     std::vector<Entry> entries;
@@ -332,7 +319,7 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
         }
     }
     const auto png = Engine::ImageConversion::EncodeToPNG(texture);
-    WriteBytes(path.parent_path() / textureName, std::string(png.begin(), png.end()));
+    System::IO::File::WriteAllBytes((path.parent_path() / textureName).string(), png);
 
     // One sprite a line, so that a change of names reads as a change of lines.
     std::string out = "{\n  \"texture\": " + nlohmann::json(textureName).dump() + ",\n  \"sprites\": [\n";
@@ -350,7 +337,7 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
         out += i + 1 < entries.size() ? " },\n" : " }\n";
     }
     out += "  ]\n}\n";
-    WriteBytes(path, out);
+    System::IO::File::WriteAllText(descriptionPath, out);
     return entries.size();
 }
 
