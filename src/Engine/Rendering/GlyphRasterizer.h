@@ -15,6 +15,9 @@ class GlyphRasterizer {
 public:
     // A font from a Debian package (fonts-dejavu-core), installed by scripts/setup.
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Its fixed-width face (same package): the text layout gives every character one advance, so
+    // only a fixed-width face fills the layout's cells without overlapping or gaps.
+    static constexpr const char* MonospaceFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     static constexpr std::size_t CacheLimit = 4096;
     // Sizes outside this range are drawn at its ends.
     static constexpr int MinPixelSize = 1;

@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t MaxNameLength = 100;
 
     // Makes the folder (and its parents) now; a failure is kept as the capture's.
-    explicit ScreenCapture(std::filesystem::path folder, const std::string& fontPath = GlyphRasterizer::DefaultFontPath);
+    explicit ScreenCapture(std::filesystem::path folder, const std::string& fontPath = GlyphRasterizer::MonospaceFontPath);
 
     // A name a picture may take: 1 to MaxNameLength letters, digits, '-', '_' or '.', not starting
     // with '.', so that it names a file inside the folder.

@@ -292,6 +292,16 @@ private:
         _raster.BlendCoverage(x, top, glyph->width, glyph->rows, glyph->width, glyph->coverage.data(), color, clip);
     }
 
+    // The em size that the character's cell is tall, made smaller where its advance would be wider
+    // than the cell (the next character starts at the cell's end).
+    int FittedPixelSize(char32_t character, float height, float width) {
+        int size = ToPixel(height);
+        const GlyphRasterizer::Glyph* glyph = _glyphs.GetGlyph(character, size);
+        if (glyph != nullptr && glyph->advance > width && glyph->advance > 0.0F)
+            size = std::max(1, static_cast<int>(static_cast<float>(size) * width / glyph->advance));
+        return size;
+    }
+
     void OutlineRect(const Component& text, const Projector& projector, const Color& color, const PixelBox& clip) {
         const auto* rect = dynamic_cast<const UIRect*>(text.Transform());
         if (rect != nullptr) _raster.Outline(ScreenBox(*rect, rect->Rect(), projector), color, clip);
@@ -316,7 +326,10 @@ private:
             if (!projector.ToScreen(toWorld.MultiplyPoint3x4(Vector3(character.Quad.XMin(), character.Quad.YMin(), 0.0F)), baseline) ||
                 !projector.ToScreen(toWorld.MultiplyPoint3x4(Vector3(character.Quad.XMin(), character.Quad.YMax(), 0.0F)), top))
                 continue;
-            const int size = ToPixel((top - baseline).Magnitude());
+            Vector2 right;
+            if (!projector.ToScreen(toWorld.MultiplyPoint3x4(Vector3(character.Quad.XMax(), character.Quad.YMin(), 0.0F)), right))
+                continue;
+            const int size = FittedPixelSize(character.Character, (top - baseline).Magnitude(), (right - baseline).Magnitude());
             const auto vertex = static_cast<std::size_t>(character.VertexIndex);
             const Color color = vertex < colors.size() ? Color(colors[vertex]) : Color(text.Color());
             DrawGlyph(character.Character, size, baseline, WithAlpha(color, alpha), clip);

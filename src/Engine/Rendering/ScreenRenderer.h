@@ -11,9 +11,10 @@
 // In a layer each object active in the hierarchy draws, depth first in child order: its graphic's
 // mesh when the graphic is enabled (an image's sprite sampled from its texture and tinted by the
 // vertex colours, a sprite without a texture as the colour alone; a raw image's texture), its text
-// component's characters with the font at the positions of the text layout, in their vertex
-// colours (the basic text's lines from the rect's top-left corner). A rect mask clips what its
-// object holds to its rect shrunk by its padding (the screen box around it); enabled canvas groups
+// component's characters with the font at the positions of the text layout (each character
+// fills its layout cell: a glyph wider than its cell is drawn smaller), in their vertex colours
+// (the basic text's lines from the rect's top-left corner). A rect mask clips what its object
+// holds to its rect shrunk by its padding (the screen box around it); enabled canvas groups
 // multiply their alpha into everything below them. Overlay canvases are in screen pixels; camera
 // and world canvases go through their camera (the main camera when a world canvas has none).
 //
@@ -38,7 +39,7 @@ public:
     // A renderer whose material names no colour.
     static constexpr Color DefaultWorldColor{0.6F, 0.6F, 0.6F, 1.0F};
 
-    explicit ScreenRenderer(const std::string& fontPath = GlyphRasterizer::DefaultFontPath);
+    explicit ScreenRenderer(const std::string& fontPath = GlyphRasterizer::MonospaceFontPath);
 
     bool FontLoaded() const noexcept { return _glyphs.Loaded(); }
 
