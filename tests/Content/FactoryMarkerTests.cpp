@@ -15,6 +15,9 @@
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/IndustrialZone/IndustrialZoneSlot.h"
+#include "Scripts/Game/Model/Factory/IFactoryModel.h"
+#include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationsManager.h"
+#include "Scripts/Game/Presentation/UI/Popups/Factory/FactoryPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Engine/UI/PointerEvents.h"
@@ -43,14 +46,15 @@ struct FactoryRow {
     const char* LaterCountState; // after the last slot finished; null: no change
 };
 
-class FactoryMarkerTest : public Testing::BootedGameTest, public ::testing::WithParamInterface<FactoryRow> {
+// The booted client with the mill as the player's one factory.
+class MillTest : public Testing::BootedGameTest {
 protected:
     using Json = TestBackend::InitialDataEndpoints::Json;
 
     static std::string FromNow(int seconds) {
         return TestBackend::TrainyardPlay::Iso(TestBackend::TrainyardPlay::Clock::now() + std::chrono::seconds(seconds));
     }
-    void SetMill(const FactoryRow& row) {
+    void SetMill(const FactoryRow& row, const std::string& level = "1_mill") {
         Json slots = Json::array();
         int i = 0;
         for (const SlotSpec& spec : row.Slots) {
@@ -68,7 +72,7 @@ protected:
             if (block.value("Type", "") != "factory") continue;
             block["Data"]["Factories"] = Json::array({Json{{"DefinitionId", "mill"},
                                                            {"Workers", 5},
-                                                           {"LevelDefinitionId", "1_mill"},
+                                                           {"LevelDefinitionId", level},
                                                            {"WorkersRegeneratedAt", FromNow(-10)},
                                                            {"SlotsCount", 3},
                                                            {"Slots", slots},
@@ -85,6 +89,8 @@ protected:
         PlayUntil([] { return false; }, frames);
     }
 };
+
+class FactoryMarkerTest : public MillTest, public ::testing::WithParamInterface<FactoryRow> {};
 
 TEST_P(FactoryMarkerTest, TheFactorysMarkerShowsItsProductsAndItsUpgrade) {
     const FactoryRow& row = GetParam();
@@ -161,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The industrial zone's slots in the booted client: a tap opens the slot's factory only while no
 // popup is open, and a slot bound to an event shows the first factory of that running event.
-class IndustrialZoneSlotTest : public FactoryMarkerTest {
+class IndustrialZoneSlotTest : public MillTest {
 protected:
     bool UsesClientPopups() const override { return true; }
 
@@ -246,6 +252,59 @@ TEST_F(IndustrialZoneSlotTest, AnEventSlotShowsTheFirstFactoryOfItsRunningEvent)
     Play(3);
     EXPECT_FALSE(FactoryPopupOpen()) << "an empty slot ignores taps";
 }
+
+// The factory popup's info panel carries the upgrade mark of its own factory: shown while the
+// factory can be upgraded, hidden while its next level is too dear and at its last level.
+struct UpgradeMarkRow {
+    const char* Name;
+    const char* Level;
+    int Money;
+    bool Upgradeable;
+};
+
+class FactoryUpgradeMarkTest : public IndustrialZoneSlotTest, public ::testing::WithParamInterface<UpgradeMarkRow> {};
+
+TEST_P(FactoryUpgradeMarkTest, TheInfoPanelShowsTheUpgradeMarkOnlyWhileTheFactoryCanBeUpgraded) {
+    const UpgradeMarkRow& row = GetParam();
+    SetMill(FactoryRow{"Idle", {}, 0, "Count0", nullptr, false, nullptr}, row.Level);
+    RunHarvest();
+    SetBlock("warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" +
+                              std::to_string(row.Money) +
+                              R"(}], "NextRefuelAt": "0001-01-01T00:00:00Z", "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})");
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForHud();
+    const auto* factories = Presentation().Services().FactoryModel;
+    ASSERT_NE(factories, nullptr);
+    const auto mill = factories->GetFactory(Game::Model::Identifiers::FactoryId("mill"));
+    ASSERT_TRUE(mill.has_value());
+    ASSERT_EQ(factories->CanUpgrade(*mill), row.Upgradeable) << "the fixture's factory";
+
+    auto* slot = SlotOf("mill");
+    ASSERT_NE(slot, nullptr);
+    Tap(*slot);
+    ASSERT_TRUE(PlayUntil(FactoryPopupOpen, 20));
+    auto* popup = Quarrowe::Common::Popups::PopupManager::Instance().Get<Game::Presentation::UI::Popups::FactoryPopupBehaviour>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_factoryInfo.Get(), nullptr);
+    auto* mark = popup->_factoryInfo->_upgradeNotification.Get();
+    ASSERT_NE(mark, nullptr) << "the shipped panel carries its upgrade mark";
+    EXPECT_TRUE(mark->SceneObject()->Transform()->IsChildOf(popup->_factoryInfo->_upgradeButton->Transform()))
+        << "the mark sits on the upgrade button";
+    // The badge manager checks one queued code a frame; once its queue is empty the mark shows
+    // its answer for this factory.
+    const auto* badges = Presentation().GameNotificationsManager();
+    ASSERT_NE(badges, nullptr);
+    ASSERT_TRUE(PlayUntil([badges] { return badges->RefreshQueue().empty(); }, 200)) << "the badge checks never ended";
+    EXPECT_EQ(mark->IsAnyNotificationActive(), row.Upgradeable);
+    EXPECT_EQ(mark->Holder->ActiveInHierarchy(), row.Upgradeable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FactoryUpgradeMarkTest,
+                         ::testing::Values(UpgradeMarkRow{"NextLevelAffordable", "1_mill", 100000, true},
+                                           UpgradeMarkRow{"NextLevelTooDear", "1_mill", 100, false},
+                                           UpgradeMarkRow{"LastLevel", "4_mill", 100000, false}),
+                         [](const ::testing::TestParamInfo<UpgradeMarkRow>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Content

@@ -91,6 +91,12 @@ UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
     BarFace(*bar);
     panel->_upgradeButton = UpgradeButton(info);
     At(panel->_upgradeButton, Spot::TopRight, {0.0F, -144.0F}, {260.0F, 100.0F});
+    // The upgrade mark in the button's top-right corner while this factory can be upgraded (the
+    // panel scopes it to its factory).
+    panel->_upgradeNotification = AttentionBadge(
+        *panel->_upgradeButton->SceneObject(), {{Game::Presentation::Managers::GameNotificationTypeEnum::FACTORY_UPGRADE,
+                                                 Game::Presentation::Managers::GameNotificationMarkTypeEnum::UPGRADE_MARK}});
+    At(panel->_upgradeNotification, Spot::TopRight, {0.0F, 0.0F}, {36.0F, 36.0F});
     return panel;
 }
 

@@ -35,8 +35,14 @@ Managers::GameNotificationsManager* GameNotificationBehaviour::Manager() const {
     return context != nullptr ? context->GameNotificationsManager() : nullptr;
 }
 
-void GameNotificationBehaviour::Awake() {
+void GameNotificationBehaviour::Subscribe() {
+    if (_subscribed || SubscriptionEventAggregator() == nullptr) return;
     RegisterEvent<&GameNotificationBehaviour::OnNotificationChanged>();
+    _subscribed = true;
+}
+
+void GameNotificationBehaviour::Awake() {
+    Subscribe();
     std::stable_sort(GameNotificationTypes.begin(), GameNotificationTypes.end(),
                      [](const GameNotificationData& a, const GameNotificationData& b) {
                          return Managers::GameNotificationTypePriority::PositionOf(a.Type) <
@@ -49,6 +55,7 @@ void GameNotificationBehaviour::Awake() {
 }
 
 void GameNotificationBehaviour::OnEnable() {
+    Subscribe();
     if (Managers::GameNotificationsManager* manager = Manager()) {
         for (const auto& entry : GameNotificationTypes) manager->RegisterBehaviourType(entry.Type);
     }
@@ -61,7 +68,11 @@ void GameNotificationBehaviour::OnDisable() {
     }
 }
 
-void GameNotificationBehaviour::OnDestroy() { UnregisterEvent<&GameNotificationBehaviour::OnNotificationChanged>(); }
+void GameNotificationBehaviour::OnDestroy() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    UnregisterEvent<&GameNotificationBehaviour::OnNotificationChanged>();
+}
 
 void GameNotificationBehaviour::OnNotificationChanged(
     const Managers::GameNotificationEvents::GameNotificationChangedEvent&) {

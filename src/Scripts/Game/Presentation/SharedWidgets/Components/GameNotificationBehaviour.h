@@ -1,7 +1,9 @@
 #pragma once
 // The attention mark on a UI element: configured with the badge codes it listens to and the look
 // of each, it asks the badge manager which are active and shows the look of the active code that
-// comes last in the display priority (a count of 10 or more reads "9+").
+// comes last in the display priority (a count of 10 or more reads "9+"). It hears the badge changes
+// from the moment its context has a bus: when it is created, or else at its next enabling, so that a
+// copy woken before its context is complete neither fails nor listens.
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Subscribe();
     void OnNotificationChanged(const Managers::GameNotificationEvents::GameNotificationChangedEvent& evt);
     void InitNotifications();
     void SetMarkType(GameNotificationMarkTypeEnum markType, int count);
@@ -90,6 +93,7 @@ private:
     std::function<bool()> _isVisibleByOverrideFunc;
     GameNotificationMarkTypeEnum _currentMarkType = GameNotificationMarkTypeEnum::DOT_EMPTY;
     bool _isInitNotifications = false;
+    bool _subscribed = false;
 };
 
 } // namespace Game::Presentation::SharedWidgets
