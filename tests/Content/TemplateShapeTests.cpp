@@ -153,7 +153,7 @@ constexpr Shape Shapes[] = {
     {"Popups/passenger_station_info", 17602930539093663524ULL},
     {"PopupItems/Buildings/factory_slot", 1684867693843175458ULL},
     {"PopupItems/Buildings/consumable_item", 7677425306872198192ULL},
-    {"Popups/factory_popup", 12496924091472533109ULL},
+    {"Popups/factory_popup", 13784945921307368926ULL},
     {"Popups/factory_upgrade", 10812948969375113189ULL},
     {"Popups/factory_upgrade_complete", 517039973249368865ULL},
     {"Popups/factory_consumables", 4101357863176608345ULL},

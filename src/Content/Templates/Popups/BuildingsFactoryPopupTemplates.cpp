@@ -6,6 +6,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDraggable.h"
 #include "Quarrowe.Common.UxLibrary/DragAndDrop/UXLibDropArea.h"
@@ -97,6 +98,11 @@ UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
         *panel->_upgradeButton->SceneObject(), {{Game::Presentation::Managers::GameNotificationTypeEnum::FACTORY_UPGRADE,
                                                  Game::Presentation::Managers::GameNotificationMarkTypeEnum::UPGRADE_MARK}});
     At(panel->_upgradeNotification, Spot::TopRight, {0.0F, 0.0F}, {36.0F, 36.0F});
+    // The mark itself: a green square over the holder, which takes no touch from the button.
+    Engine::UIRect& mark = Stretch(RectOf(*panel->_upgradeNotification->Holder.Get()));
+    auto* markImage = mark.SceneObject()->AddComponent<Engine::Image>();
+    markImage->SetColor(Engine::Color{0.2F, 0.75F, 0.3F, 1.0F});
+    markImage->SetRaycastTarget(false);
     return panel;
 }
 
