@@ -16,12 +16,13 @@
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -88,8 +89,11 @@ struct Overlap {
     std::string text;
     std::string other;
     bool operator<(const Overlap& o) const { return std::tie(screen, text, other) < std::tie(o.screen, o.text, o.other); }
+    bool operator==(const Overlap& o) const { return std::tie(screen, text, other) == std::tie(o.screen, o.text, o.other); }
 };
 constexpr const char* ScreenEdge = "the screen's edge";
+// Screen pixels by which two boxes may meet, or a text pass the edge, by rounding alone.
+constexpr float Slack = 0.5F;
 
 // Overlaps the layout means, with why.
 const std::vector<std::pair<Overlap, const char*>>& MeantOverlaps() {
@@ -121,7 +125,7 @@ const std::vector<Overlap>& KnownOverlaps() {
         {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/WarehouseStatus/WarehouseStatusText", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Icon"},
         {"factory_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
         {"fuel_station_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
-        {"headquarters-screen", "Popups/headquarters_5/EraProgress/EraBadge/EraBadgeText", "Popups/headquarters_5/EraProgress/EraBadge/EraBadgeImage"},
+        {"headquarters-screen", "Popups/headquarters/EraProgress/EraBadge/EraBadgeText", "Popups/headquarters/EraProgress/EraBadge/EraBadgeImage"},
         {"headquarters-screen", "StatusTexts/GameInfo", ScreenEdge},
         {"headquarters", "EraProgress/EraBadge/EraBadgeText", "EraProgress/EraBadge/EraBadgeImage"},
         {"locomotive_depot", "TitleBar/Title", "Header/Level"},
@@ -129,10 +133,10 @@ const std::vector<Overlap>& KnownOverlaps() {
         {"locomotive_depot_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
         {"locomotive_detail", "StatsPanel/StatsHolder/SimpleStat(Clone)/Label/LabelText", "StatsPanel/StatsHolder/SimpleStat(Clone)/Value"},
         {"map-screen", "MarkerManagerBehaviour/MapRegionMarker/NameLayout/NameText", "MarkerManagerBehaviour/MapRegionMarker/JobsAmountText"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/EraPassCard/Progress/ProgressText", "Popups/map_2/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map_2/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map_2/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text"},
-        {"map-screen", "Popups/map_2/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text", "Popups/map_2/EraSelector/Items/EraSelectorItem(Clone)/Name"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Progress/ProgressText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text"},
+        {"map-screen", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/Name"},
         {"map-screen", "StatusTexts/GameInfo", ScreenEdge},
         {"map", "EraCardParent/EraCard/EraPassCard/Progress/ProgressText", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
         {"map", "EraCardParent/EraCard/EraPassCard/Type/TypeText", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
@@ -202,13 +206,15 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
         return false;
     };
     const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    // A popup's object is named after its id and its instance's number, which depends on what
+    // opened before: the path names it by its id alone.
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
     const auto path = [&](const Engine::SceneObject& object) {
         std::string whole = TouchPlayer::PathOf(object);
-        return whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
+        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
+        return std::regex_replace(whole, instance, "$1Popups/$2/");
     };
-    // Overlapping by more than rounding.
     const auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b) {
-        constexpr float Slack = 0.5F;
         return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
                std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
     };
@@ -218,7 +224,6 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto& text = drawn[i];
         if (!text.text || !text.shows || (root != nullptr && !under(text.object, root))) continue;
-        constexpr float Slack = 0.5F;
         if (text.box.XMin() < -Slack || text.box.YMin() < -Slack || text.box.XMax() > screenRect.XMax() + Slack ||
             text.box.YMax() > screenRect.YMax() + Slack)
             found.emplace(Overlap{screen, path(*text.object), ScreenEdge}, BoxText(text.box));
@@ -256,16 +261,11 @@ protected:
     // Each overlap of the screen's texts that no table lists is a fault; a listed one is seen.
     void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
         for (const auto& [overlap, where] : OverlapsOf(screen, root)) {
-            const auto meant = std::find_if(MeantOverlaps().begin(), MeantOverlaps().end(), [&](const auto& m) {
-                return !(m.first < overlap) && !(overlap < m.first);
-            });
-            if (meant != MeantOverlaps().end() || std::count_if(KnownOverlaps().begin(), KnownOverlaps().end(), [&](const Overlap& k) {
-                    return !(k < overlap) && !(overlap < k);
-                }) != 0) {
-                seenOverlaps.insert(overlap);
-                continue;
-            }
-            overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
+            const auto& meant = MeantOverlaps();
+            const bool listed = std::find(KnownOverlaps().begin(), KnownOverlaps().end(), overlap) != KnownOverlaps().end() ||
+                                std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
+            if (listed) seenOverlaps.insert(overlap);
+            else overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
         }
     }
     // Each listed overlap that no screen showed.
