@@ -224,8 +224,14 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto& text = drawn[i];
         if (!text.text || !text.shows || (root != nullptr && !under(text.object, root))) continue;
-        if (text.box.XMin() < -Slack || text.box.YMin() < -Slack || text.box.XMax() > screenRect.XMax() + Slack ||
-            text.box.YMax() > screenRect.YMax() + Slack)
+        // Past an edge of the screen, and cut there by the screen rather than by a mask inside it
+        // (a list's row scrolled half out of its view).
+        const Engine::Rect& box = text.box;
+        const Engine::Rect& seen = text.shown;
+        const float right = screenRect.XMax();
+        const float top = screenRect.YMax();
+        if ((box.XMin() < -Slack && seen.XMin() < Slack) || (box.YMin() < -Slack && seen.YMin() < Slack) ||
+            (box.XMax() > right + Slack && seen.XMax() > right - Slack) || (box.YMax() > top + Slack && seen.YMax() > top - Slack))
             found.emplace(Overlap{screen, path(*text.object), ScreenEdge}, BoxText(text.box));
         for (std::size_t j = 0; j < drawn.size(); ++j) {
             const auto& other = drawn[j];
