@@ -7,14 +7,25 @@
 // is checked. One table: a failure names the screen, the control and what covers it. No screen asks
 // the main sprite atlas for a sprite it lacks.
 //
+// On each of those screens no text a player sees overlaps another, none is covered by an image drawn
+// after it other than its own button's or panel's, and none runs past the screen's edge, each text
+// taken as the screen renderer draws it (its characters' cells). Overlaps a layout means are listed
+// with their reason; the known ones of screens still being laid out are listed apart, and a listed
+// pair that no longer overlaps fails so that the list only shrinks.
+//
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +34,9 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Rendering/ScreenCapture.h"
+#include "Engine/Rendering/ScreenRenderer.h"
+#include "Engine/Screen.h"
+#include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Selectable.h"
@@ -59,10 +73,176 @@ struct InnerScreen {
 const std::vector<InnerScreen>& InnerScreens() {
     static const std::vector<InnerScreen> screens = {
         {"settings", "languages", "GeneralSectionHolder/LanguageButton", "GeneralSectionHolder/LanguageSelectorBehaviour"},
+        // The market's first tab: the gems, the player's daily market among them.
+        {"market", "gems", "Tabs/TabButtonTemplate(Clone)", "Strip"},
         // The passenger job's card: its train step, the train built on the passenger rail.
         {"passenger_station", "trains", "PassengersJobCard(Clone)", "TrainStep"},
     };
     return screens;
+}
+
+// Two things drawn over each other on a screen: a text and what overlaps it (another text, an
+// image drawn after it), or a text and "the screen's edge" that it runs past. Paths are below the
+// screen's root.
+struct Overlap {
+    std::string screen;
+    std::string text;
+    std::string other;
+    bool operator<(const Overlap& o) const { return std::tie(screen, text, other) < std::tie(o.screen, o.text, o.other); }
+    bool operator==(const Overlap& o) const { return std::tie(screen, text, other) == std::tie(o.screen, o.text, o.other); }
+};
+constexpr const char* ScreenEdge = "the screen's edge";
+// Screen pixels by which two boxes may meet, or a text pass the edge, by rounding alone.
+constexpr float Slack = 0.5F;
+
+// Overlaps the layout means, with why.
+const std::vector<std::pair<Overlap, const char*>>& MeantOverlaps() {
+    static const std::vector<std::pair<Overlap, const char*>> meant = {};
+    return meant;
+}
+
+// Overlaps on screens whose layout is being redone (the HUD and its markers, the status line, the
+// shared requirement row, the job and shop cards, the depot, map and headquarters popups); emptied
+// as they are mended.
+const std::vector<Overlap>& KnownOverlaps() {
+    static const std::vector<Overlap> known = {
+        {"cargo_crane_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"city_building_upgrade", "RequirementsHolder/Requirement0/Row/RowLabel", "RequirementsHolder/Requirement0/Row/RowIcon"},
+        {"city_expand", "RequirementsParent/Requirement0/Row/RowLabel", "RequirementsParent/Requirement0/Row/RowIcon"},
+        {"claim_material_slider", "Chosen/ChosenText", "Chosen/ChosenIcon"},
+        {"company_profile", "EditLogoButton/EditLogoButtonLabel", "EditLogoButton/EditLogoIcon"},
+        {"company_value", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem1/CompanyValueText", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem1/CompanyLogoImage"},
+        {"company_value", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem2/CompanyValueText", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem2/CompanyLogoImage"},
+        {"company_value", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem3/CompanyValueText", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem3/CompanyLogoImage"},
+        {"company_value", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem4/CompanyValueText", "Graph/CompanyLevelGraphItemsHolder/CompanyLevelGraphItem4/CompanyLogoImage"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/LocationName", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/EraBadge"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Progress/ProgressText", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Progress/ProgressText", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row/RowIcon"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row/RowLabel", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row/RowIcon"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row/RowLabel", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Amount"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Requirement0/Row/RowLabel", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Icon"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Amount", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Icon"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/WarehouseStatus/WarehouseStatusText", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/Rewards/JobReward(Clone)/Icon"},
+        {"factory_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"fuel_station_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"headquarters-screen", "Popups/headquarters/EraProgress/EraBadge/EraBadgeText", "Popups/headquarters/EraProgress/EraBadge/EraBadgeImage"},
+        {"headquarters-screen", "StatusTexts/GameInfo", ScreenEdge},
+        {"headquarters", "EraProgress/EraBadge/EraBadgeText", "EraProgress/EraBadge/EraBadgeImage"},
+        {"locomotive_depot", "TitleBar/Title", "Header/Level"},
+        {"locomotive_depot", "TitleBar/Title", "Header/Level/LevelText"},
+        {"locomotive_depot_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"locomotive_detail", "StatsPanel/StatsHolder/SimpleStat(Clone)/Label/LabelText", "StatsPanel/StatsHolder/SimpleStat(Clone)/Value"},
+        {"map-screen", "MarkerManagerBehaviour/MapRegionMarker/NameLayout/NameText", "MarkerManagerBehaviour/MapRegionMarker/JobsAmountText"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Progress/ProgressText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map-screen", "Popups/map/EraCardParent/EraCard/EraPassCard/Type/TypeText", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text"},
+        {"map-screen", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text", "Popups/map/EraSelector/Items/EraSelectorItem(Clone)/Name"},
+        {"map-screen", "StatusTexts/GameInfo", ScreenEdge},
+        {"map", "EraCardParent/EraCard/EraPassCard/Progress/ProgressText", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map", "EraCardParent/EraCard/EraPassCard/Type/TypeText", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge"},
+        {"map", "EraCardParent/EraCard/EraPassCard/Type/TypeText", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text"},
+        {"map", "EraSelector/Items/EraSelectorItem(Clone)/EraBadge/Text", "EraSelector/Items/EraSelectorItem(Clone)/Name"},
+        {"market-gems",
+         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/ButtonLabel",
+         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/GemsIcon"},
+        {"material", "RegularSupplyPanel/CollectButton/CollectButtonLabel", "RegularSupplyPanel/CollectButton/CollectIcon"},
+        {"mega_job", "SlotSelection/Rewards/RewardsRow/JobReward(Clone)/Amount", "SlotSelection/Rewards/RewardsRow/JobReward(Clone)/Icon"},
+        {"passenger_station-trains", "PassengersDetail/Progress/ProgressText", "PassengersDetail/Progress/ProgressFull/ProgressFullText"},
+        {"passenger_station-trains", "PassengersDetail/Rewards/JobReward(Clone)/Amount", "PassengersDetail/Rewards/JobReward(Clone)/Icon"},
+        {"passenger_station", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Story/Cards/PassengersJobCard(Clone)/Progress/ProgressText", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Story/Cards/PassengersJobCard(Clone)/Progress/ProgressFull/ProgressFullText"},
+        {"passenger_station", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Story/Cards/PassengersJobCard(Clone)/Rewards/JobReward(Clone)/Amount", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Story/Cards/PassengersJobCard(Clone)/Rewards/JobReward(Clone)/Icon"},
+        {"passengers_station_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"region-screen", "StatusTexts/GameInfo", ScreenEdge},
+        {"station-city", "HUD/PopulationProgress/PopulationBar/Label", "HUD/PopulationProgress/PopulationBar/Population/Label"},
+        {"station-city", "StatusTexts/GameInfo", ScreenEdge},
+        {"station-second-rail", "HUD/Fuel/FuelBar/Label", "HUD/Fuel/FuelBar/Fill"},
+        {"station-second-rail", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel"},
+        {"station-second-rail", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/EraPoint"},
+        {"station-second-rail", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/Progress/Fill"},
+        {"station-second-rail", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/Progress/Label"},
+        {"station-second-rail", "HUD/Profile/EraPassPanel/Progress/Label", "HUD/Profile/EraPassPanel/EraPoint"},
+        {"station-second-rail", "HUD/Profile/EraPassPanel/Progress/Label", "HUD/Profile/EraPassPanel/Progress/Fill"},
+        {"station-second-rail", "StatusTexts/GameInfo", ScreenEdge},
+        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
+        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
+        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingServiceArea", "Cards/CityBuildingCard(Clone)/AvailableCounter/AvailableText"},
+        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel",
+         "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
+        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/WagonNameText",
+         "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/EraBadge"},
+        {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
+        {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
+        {"station", "HUD/Fuel/FuelBar/Label", "HUD/Fuel/FuelBar/Fill"},
+        {"station", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel"},
+        {"station", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/EraPoint"},
+        {"station", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/Progress/Fill"},
+        {"station", "HUD/Profile/EraBadge/Year", "HUD/Profile/EraPassPanel/Progress/Label"},
+        {"station", "HUD/Profile/EraPassPanel/Progress/Label", "HUD/Profile/EraPassPanel/EraPoint"},
+        {"station", "HUD/Profile/EraPassPanel/Progress/Label", "HUD/Profile/EraPassPanel/Progress/Fill"},
+        {"station", "StatusTexts/GameInfo", ScreenEdge},
+        {"wagon_depot_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
+        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/WagonNameText", "ShopCardContent/ShopWagonCard(Clone)/EraBadge"},
+        {"wagon_shop_stats_detail", "ShopWagonCard/BuyWithGemsButton/Button/ButtonLabel", "ShopWagonCard/BuyWithGemsButton/Button/GemsIcon"},
+        {"wagon_shop_stats_detail", "ShopWagonCard/WagonNameText", "ShopWagonCard/EraBadge"},
+        {"wagon_shop_stats_detail", "WagonDetailInfo/NameText", "WagonDetailInfo/CapacityText"},
+        {"warehouse_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
+    };
+    return known;
+}
+
+// A screen box as "x0..x1 x y0..y1" in whole pixels (y up).
+std::string BoxText(const Engine::Rect& box) {
+    const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return whole(box.XMin()) + ".." + whole(box.XMax()) + " x " + whole(box.YMin()) + ".." + whole(box.YMax());
+}
+
+// Each overlap of texts under root (everything when null) with what the screen renderer draws,
+// and where the two stand.
+std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto under = [](const Engine::SceneObject* object, const Engine::SceneObject* above) {
+        for (const Engine::Transform* t = object->Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject() == above) return true;
+        return false;
+    };
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    // A popup's object is named after its id and its instance's number, which depends on what
+    // opened before: the path names it by its id alone.
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    const auto path = [&](const Engine::SceneObject& object) {
+        std::string whole = TouchPlayer::PathOf(object);
+        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
+        return std::regex_replace(whole, instance, "$1Popups/$2/");
+    };
+    const auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
+               std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
+    };
+    const Engine::Rect screenRect(0.0F, 0.0F, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<Overlap, std::string> found;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& text = drawn[i];
+        if (!text.text || !text.shows || (root != nullptr && !under(text.object, root))) continue;
+        // Past an edge of the screen, and cut there by the screen rather than by a mask inside it
+        // (a list's row scrolled half out of its view).
+        const Engine::Rect& box = text.box;
+        const Engine::Rect& seen = text.shown;
+        const float right = screenRect.XMax();
+        const float top = screenRect.YMax();
+        if ((box.XMin() < -Slack && seen.XMin() < Slack) || (box.YMin() < -Slack && seen.YMin() < Slack) ||
+            (box.XMax() > right + Slack && seen.XMax() > right - Slack) || (box.YMax() > top + Slack && seen.YMax() > top - Slack))
+            found.emplace(Overlap{screen, path(*text.object), ScreenEdge}, BoxText(text.box));
+        for (std::size_t j = 0; j < drawn.size(); ++j) {
+            const auto& other = drawn[j];
+            if (j == i || !other.shows || !overlaps(text.shown, other.shown)) continue;
+            // A pair of texts once; texts of other screens lie under this one's.
+            if (other.text ? (j < i || (root != nullptr && !under(other.object, root))) : (j < i || under(text.object, other.object)))
+                continue;
+            found.emplace(Overlap{screen, path(*text.object), path(*other.object)}, BoxText(text.shown) + " and " + BoxText(other.shown));
+        }
+    }
+    return found;
 }
 
 class ReachTest : public Testing::BootedGameTest {
@@ -77,12 +257,33 @@ protected:
     // Each unreached control of the screen named `screen`, under root (everything when null).
     void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
+        CheckOverlaps(screen, root);
         // The first failure ends the capture: it is reported once.
         if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
         std::replace_if(name.begin(), name.end(), [](char c) { return !Engine::ScreenCapture::IsPictureName(std::string(1, c)); }, '-');
         if (!pictures->Write(name)) ADD_FAILURE() << "no picture of " << screen << ": " << pictures->Failure();
     }
+    // Each overlap of the screen's texts that no table lists is a fault; a listed one is seen.
+    void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
+        for (const auto& [overlap, where] : OverlapsOf(screen, root)) {
+            const auto& meant = MeantOverlaps();
+            const bool listed = std::find(KnownOverlaps().begin(), KnownOverlaps().end(), overlap) != KnownOverlaps().end() ||
+                                std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
+            if (listed) seenOverlaps.insert(overlap);
+            else overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
+        }
+    }
+    // Each listed overlap that no screen showed.
+    void CheckListedOverlapsSeen() {
+        std::vector<Overlap> listed = KnownOverlaps();
+        for (const auto& meant : MeantOverlaps()) listed.push_back(meant.first);
+        for (const Overlap& overlap : listed)
+            if (seenOverlaps.count(overlap) == 0)
+                overlapFaults.push_back(overlap.screen + ": '" + overlap.text + "' no longer overlaps '" + overlap.other +
+                                        "': remove it from the table");
+    }
+
     // Each of the paths is there to tap on the screen (its reach is checked with the rest).
     void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
         for (const char* path : paths)
@@ -101,6 +302,8 @@ protected:
     }
 
     std::vector<std::string> faults;
+    std::vector<std::string> overlapFaults;
+    std::set<Overlap> seenOverlaps;
     std::unique_ptr<Engine::ScreenCapture> pictures;
     // Every sprite a screen asks the main atlas for is in it.
     TestSupport::LogCapture log;
@@ -295,6 +498,11 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach:" << list;
+
+    CheckListedOverlapsSeen();
+    std::string overlaps;
+    for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
+    EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
 
     std::string missing;
     for (const std::string& warning : log.Conditions(Engine::LogType::Warning))

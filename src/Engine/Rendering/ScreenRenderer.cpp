@@ -111,7 +111,10 @@ Color MaterialColor(const Renderer& renderer) {
 
 class FrameDrawer {
 public:
-    FrameDrawer(ScreenRaster& raster, GlyphRasterizer& glyphs) : _raster(raster), _glyphs(glyphs) {}
+    FrameDrawer(ScreenRaster& raster, GlyphRasterizer& glyphs) : _raster(&raster), _glyphs(&glyphs), _screen(raster.Bounds()) {}
+    // Draws nothing: records what it would draw into drawn.
+    explicit FrameDrawer(std::vector<ScreenRenderer::Drawn>& drawn)
+        : _screen{0, 0, Screen::Width(), Screen::Height()}, _drawn(&drawn) {}
 
     void DrawWorld() {
         const Camera* camera = Camera::Main();
@@ -161,7 +164,7 @@ public:
             items.push_back(Item{camera->WorldToScreenPoint(bounds.Center()).z, MaterialColor(*renderer), std::move(hull)});
         }
         std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-        for (const Item& item : items) _raster.FillConvex(item.outline, item.color, view);
+        for (const Item& item : items) _raster->FillConvex(item.outline, item.color, view);
     }
 
     void DrawCanvases() {
@@ -182,7 +185,7 @@ public:
             SceneObject* object = layer.canvas->SceneObject();
             // A nested canvas hidden by a disabled canvas above it draws nothing.
             bool hidden = false;
-            PixelBox clip = _raster.Bounds();
+            PixelBox clip = _screen;
             const Projector projector{layer.canvas->EventCamera()};
             for (const Transform* t = object->Transform()->Parent(); t != nullptr; t = t->Parent()) {
                 if (const Canvas* above = t->SceneObject()->GetComponent<Canvas>(); above != nullptr && !above->IsActiveAndEnabled())
@@ -199,7 +202,7 @@ private:
     // The screen box around an enabled mask's rect less its padding; everything for a disabled one.
     PixelBox MaskBox(const RectMask2D& mask, const Projector& projector) const {
         const auto* rect = dynamic_cast<const UIRect*>(mask.Transform());
-        if (!mask.IsActiveAndEnabled() || rect == nullptr) return _raster.Bounds();
+        if (!mask.IsActiveAndEnabled() || rect == nullptr) return _screen;
         const Rect local = rect->Rect();
         const Vector4& pad = mask.Padding();
         const Rect inner = Rect::MinMaxRect(local.XMin() + pad.x, local.YMin() + pad.y, local.XMax() - pad.z,
@@ -270,6 +273,7 @@ private:
         }
         const Matrix4x4 toWorld = rect->LocalToWorldMatrix();
         const std::vector<UIVertex>& mesh = graphic.Vertices();
+        Extent extent;
         for (std::size_t i = 0; i + 2 < mesh.size(); i += 3) {
             std::array<RasterVertex, 3> corners;
             bool seen = true;
@@ -279,24 +283,56 @@ private:
                 corners[k].uv = Vector2(v.uv0.x, v.uv0.y);
                 corners[k].color = Color(v.color);
             }
-            if (seen) _raster.FillTriangle(corners[0], corners[1], corners[2], &sampler, alpha, clip);
+            if (!seen) continue;
+            if (_raster != nullptr) {
+                _raster->FillTriangle(corners[0], corners[1], corners[2], &sampler, alpha, clip);
+                continue;
+            }
+            for (const RasterVertex& corner : corners) extent.Add(corner.position, corner.color.a * alpha > 0.0F);
         }
+        if (_drawn != nullptr) Record(graphic.SceneObject(), false, extent, clip);
+    }
+
+    // The screen box around points, and whether any of them has some alpha.
+    struct Extent {
+        bool any = false;
+        bool opaque = false;
+        Vector2 low;
+        Vector2 high;
+
+        void Add(const Vector2& point, bool seen) {
+            low = any ? Vector2::Min(low, point) : point;
+            high = any ? Vector2::Max(high, point) : point;
+            any = true;
+            opaque = opaque || seen;
+        }
+    };
+
+    void Record(const SceneObject* object, bool text, const Extent& extent, const PixelBox& clip) {
+        if (!extent.any) return;
+        const Rect box = Rect::MinMaxRect(std::max(extent.low.x, static_cast<float>(clip.xMin)),
+                                          std::max(extent.low.y, static_cast<float>(clip.yMin)),
+                                          std::min(extent.high.x, static_cast<float>(clip.xMax)),
+                                          std::min(extent.high.y, static_cast<float>(clip.yMax)));
+        const bool inside = box.width > 0.0F && box.height > 0.0F;
+        _drawn->push_back(ScreenRenderer::Drawn{object, text, Rect::MinMaxRect(extent.low.x, extent.low.y, extent.high.x, extent.high.y),
+                                                inside ? box : Rect{}, inside && extent.opaque});
     }
 
     // Draws a glyph with its pen at the screen point (nothing when the font has no bitmap for it).
     void DrawGlyph(char32_t character, int pixelSize, const Vector2& pen, const Color& color, const PixelBox& clip) {
-        const GlyphRasterizer::Glyph* glyph = _glyphs.GetGlyph(character, pixelSize);
+        const GlyphRasterizer::Glyph* glyph = _glyphs->GetGlyph(character, pixelSize);
         if (glyph == nullptr || glyph->coverage.empty()) return;
         const int x = ToPixel(pen.x) + glyph->left;
         const int top = ToPixel(pen.y) + glyph->top;
-        _raster.BlendCoverage(x, top, glyph->width, glyph->rows, glyph->width, glyph->coverage.data(), color, clip);
+        _raster->BlendCoverage(x, top, glyph->width, glyph->rows, glyph->width, glyph->coverage.data(), color, clip);
     }
 
     // The em size that the character's cell is tall, made smaller where its advance would be wider
     // than the cell (the next character starts at the cell's end).
     int FittedPixelSize(char32_t character, float height, float width) {
         int size = ToPixel(height);
-        const GlyphRasterizer::Glyph* glyph = _glyphs.GetGlyph(character, size);
+        const GlyphRasterizer::Glyph* glyph = _glyphs->GetGlyph(character, size);
         if (glyph != nullptr && glyph->advance > width && glyph->advance > 0.0F)
             size = std::max(1, static_cast<int>(static_cast<float>(size) * width / glyph->advance));
         return size;
@@ -304,11 +340,15 @@ private:
 
     void OutlineRect(const Component& text, const Projector& projector, const Color& color, const PixelBox& clip) {
         const auto* rect = dynamic_cast<const UIRect*>(text.Transform());
-        if (rect != nullptr) _raster.Outline(ScreenBox(*rect, rect->Rect(), projector), color, clip);
+        if (rect != nullptr) _raster->Outline(ScreenBox(*rect, rect->Rect(), projector), color, clip);
     }
 
     void DrawText(const TextComponent& text, const Projector& projector, const PixelBox& clip, float alpha) {
-        if (!_glyphs.Loaded()) {
+        if (_drawn != nullptr) {
+            RecordText(text, projector, clip, alpha);
+            return;
+        }
+        if (!_glyphs->Loaded()) {
             OutlineRect(text, projector, WithAlpha(Color(text.Color()), alpha), clip);
             return;
         }
@@ -336,10 +376,42 @@ private:
         }
     }
 
+    // The cells of the characters DrawText draws.
+    void RecordText(const TextComponent& text, const Projector& projector, const PixelBox& clip, float alpha) {
+        const Matrix4x4 toWorld = text.Transform()->LocalToWorldMatrix();
+        const auto& characters = text.Characters();
+        const auto& colors = text.VertexColors();
+        const int shown = text.MaxVisibleCharacters();
+        Extent extent;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (shown >= 0 && i >= static_cast<std::size_t>(shown)) break;
+            const TextComponent::CharacterInfo& character = characters[i];
+            if (!character.IsVisible) continue;
+            const auto vertex = static_cast<std::size_t>(character.VertexIndex);
+            const Color color = vertex < colors.size() ? Color(colors[vertex]) : Color(text.Color());
+            for (const Vector2& corner : {character.Quad.Min(), character.Quad.Max()}) {
+                Vector2 at;
+                if (projector.ToScreen(toWorld.MultiplyPoint3x4(Vector3(corner.x, corner.y, 0.0F)), at))
+                    extent.Add(at, color.a * alpha > 0.0F);
+            }
+        }
+        Record(text.SceneObject(), true, extent, clip);
+    }
+
     // Lines from the rect's top-left corner, advancing by the font's own advances.
     void DrawBasicText(const BasicText& text, const Projector& projector, const PixelBox& clip, float alpha) {
         const Color color = WithAlpha(Color(text.Color()), alpha);
-        if (!_glyphs.Loaded()) {
+        if (_drawn != nullptr) {
+            const auto* rect = dynamic_cast<const UIRect*>(text.Transform());
+            if (rect == nullptr) return;
+            const PixelBox box = ScreenBox(*rect, rect->Rect(), projector);
+            Extent extent;
+            extent.Add(Vector2(static_cast<float>(box.xMin), static_cast<float>(box.yMin)), color.a > 0.0F);
+            extent.Add(Vector2(static_cast<float>(box.xMax), static_cast<float>(box.yMax)), color.a > 0.0F);
+            if (!box.IsEmpty() && !text.Text().empty()) Record(text.SceneObject(), true, extent, clip);
+            return;
+        }
+        if (!_glyphs->Loaded()) {
             OutlineRect(text, projector, color, clip);
             return;
         }
@@ -363,12 +435,14 @@ private:
                 continue;
             }
             DrawGlyph(c, pixelSize, pen, color, clip);
-            if (const GlyphRasterizer::Glyph* glyph = _glyphs.GetGlyph(c, pixelSize)) pen.x += glyph->advance;
+            if (const GlyphRasterizer::Glyph* glyph = _glyphs->GetGlyph(c, pixelSize)) pen.x += glyph->advance;
         }
     }
 
-    ScreenRaster& _raster;
-    GlyphRasterizer& _glyphs;
+    ScreenRaster* _raster = nullptr;
+    GlyphRasterizer* _glyphs = nullptr;
+    PixelBox _screen;
+    std::vector<ScreenRenderer::Drawn>* _drawn = nullptr;
 };
 
 } // namespace
@@ -376,6 +450,13 @@ private:
 ScreenRenderer::ScreenRenderer(const std::string& fontPath) : _glyphs(fontPath) {
     if (!_glyphs.Loaded())
         Debug::DefaultLogger().LogWarning(LogTag, _glyphs.Error() + ": texts are drawn as their rects' outlines");
+}
+
+std::vector<ScreenRenderer::Drawn> ScreenRenderer::DrawList() {
+    Graphic::RebuildDirtyGraphics();
+    std::vector<Drawn> drawn;
+    FrameDrawer(drawn).DrawCanvases();
+    return drawn;
 }
 
 ScreenRaster ScreenRenderer::Draw() {

@@ -23,13 +23,16 @@
 // outline in the text colour and logs one warning, when the renderer is made.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
 #include "Engine/Rendering/GlyphRasterizer.h"
 #include "Engine/Rendering/ScreenRaster.h"
 
 namespace Engine {
 
+class SceneObject;
 class Texture2D;
 
 class ScreenRenderer {
@@ -42,6 +45,20 @@ public:
     explicit ScreenRenderer(const std::string& fontPath = GlyphRasterizer::MonospaceFontPath);
 
     bool FontLoaded() const noexcept { return _glyphs.Loaded(); }
+
+    // What the UI of a frame draws, in the order it draws it (the world beneath is left out): each
+    // enabled graphic's mesh and each text's visible characters (their layout cells; the basic
+    // text's rect), as the screen box around them in screen pixels (y up) and the part of it
+    // inside the screen and the rect masks above it (empty when none). Shows is whether any of it
+    // is seen: a part inside, with some colour alpha left after the canvas groups above it.
+    struct Drawn {
+        const SceneObject* object = nullptr;
+        bool text = false;
+        Rect box;
+        Rect shown;
+        bool shows = false;
+    };
+    static std::vector<Drawn> DrawList();
 
     // The frame as pixels.
     ScreenRaster Draw();

@@ -16,7 +16,7 @@ void InputField::SetTextComponent(const Ref<Engine::TextComponent>& text) {
     UpdateLabel();
 }
 
-void InputField::SetPlaceholder(const Ref<Graphic>& placeholder) {
+void InputField::SetPlaceholder(const Ref<Behaviour>& placeholder) {
     _placeholder = placeholder;
     UpdateLabel();
 }
@@ -50,7 +50,7 @@ void InputField::Notify(const ListenerEvent<const std::string&>& event) const {
 
 void InputField::UpdateLabel() {
     if (Engine::TextComponent* label = _textComponent.Get()) label->SetText(_text);
-    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
+    if (Behaviour* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
 }
 
 bool InputField::ActivateInputField() {

@@ -46,9 +46,9 @@ public:
     // Shows the text; may be missing.
     Engine::TextComponent* TextComponent() const noexcept { return _textComponent.Get(); }
     void SetTextComponent(const Ref<Engine::TextComponent>& text);
-    // Enabled only while the text is empty; may be missing.
-    Graphic* Placeholder() const noexcept { return _placeholder.Get(); }
-    void SetPlaceholder(const Ref<Graphic>& placeholder);
+    // Enabled only while the text is empty (a hint text or graphic); may be missing.
+    Behaviour* Placeholder() const noexcept { return _placeholder.Get(); }
+    void SetPlaceholder(const Ref<Behaviour>& placeholder);
 
     bool IsFocused() const noexcept { return _focused; }
     // False when the field is not interactable or not active and enabled.
@@ -80,7 +80,7 @@ private:
     int _characterLimit = 0;
     bool _readOnly = false;
     Ref<Engine::TextComponent> _textComponent;
-    Ref<Graphic> _placeholder;
+    Ref<Behaviour> _placeholder;
     OnChangeEvent _onValueChanged;
     SubmitEvent _onSubmit;
     SubmitEvent _onEndEdit;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Camera.h"
 #include "Engine/Material.h"
@@ -217,6 +218,41 @@ TEST_F(ScreenRendererTest, CanvasGroupsFadeWhatTheyHoldAndCanvasesDrawInSortingO
     EXPECT_TRUE(SameColor(frame.GetPixel(400, 400), half));
     EXPECT_TRUE(SameColor(frame.GetPixel(370, 420), half));
     EXPECT_TRUE(SameColor(frame.GetPixel(1000, 400), Color::green));
+}
+
+TEST_F(ScreenRendererTest, TheDrawListHoldsWhatDrawsInOrderWithATextsCellsAndWhatMasksLeaveOfIt) {
+    Engine::Image* panel = AddImage("Panel", Vector2(500.0F, 500.0F), Vector2(400.0F, 200.0F), Color::blue);
+    UIRect* label = Place("Label", Vector2(500.0F, 500.0F), Vector2(400.0F, 100.0F), panel->Rect());
+    auto* text = label->SceneObject()->AddComponent<Engine::TextComponent>();
+    text->SetText("HHHH");
+    text->SetFontSize(40.0F);
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    AddImage("Clear", Vector2(500.0F, 500.0F), Vector2(50.0F, 50.0F), Color(1.0F, 1.0F, 1.0F, 0.0F));
+    UIRect* viewport = Place("Viewport", Vector2(1500.0F, 500.0F), Vector2(100.0F, 100.0F), canvas);
+    viewport->SceneObject()->AddComponent<Engine::RectMask2D>();
+    AddImage("Cut", Vector2(1500.0F, 550.0F), Vector2(100.0F, 100.0F), Color::red, viewport);
+    AddImage("Away", Vector2(1500.0F, 800.0F), Vector2(100.0F, 100.0F), Color::red, viewport);
+    RunFrame();
+
+    const auto drawn = ScreenRenderer::DrawList();
+    std::vector<std::string> order;
+    for (const auto& item : drawn) order.push_back(item.object->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Panel", "Label", "Clear", "Cut", "Away"}));
+    ASSERT_EQ(drawn.size(), 5U);
+    // Four characters of 40: 80 x 40 about the centre, not the label's 400 x 100.
+    EXPECT_TRUE(drawn[1].text);
+    EXPECT_FALSE(drawn[0].text);
+    EXPECT_NEAR(drawn[1].box.width, 80.0F, 0.01F);
+    EXPECT_NEAR(drawn[1].box.height, 40.0F, 0.01F);
+    EXPECT_NEAR(drawn[1].box.Center().x, 500.0F, 0.01F);
+    EXPECT_TRUE(drawn[1].shows);
+    // No alpha: drawn, not seen.
+    EXPECT_FALSE(drawn[2].shows);
+    // The mask leaves the lower half of Cut and nothing of Away.
+    EXPECT_TRUE(drawn[3].shows);
+    EXPECT_NEAR(drawn[3].box.height, 100.0F, 0.01F);
+    EXPECT_NEAR(drawn[3].shown.height, 50.0F, 0.01F);
+    EXPECT_FALSE(drawn[4].shows);
 }
 
 TEST_F(ScreenRendererTest, TheWorldIsEachRenderersBoundsInItsMaterialsColourNearestOnTop) {

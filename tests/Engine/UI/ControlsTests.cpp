@@ -382,15 +382,21 @@ TEST_F(ControlsTest, AnInputFieldReportsOnlyRealChanges) {
     InputField* field = Make<InputField>("Input");
     auto* label = Make<Engine::TextComponent>("Text");
     field->SetTextComponent(label);
+    // A hint text shows only while nothing is entered.
+    auto* hint = Make<Engine::TextComponent>("Placeholder");
+    field->SetPlaceholder(hint);
+    EXPECT_TRUE(hint->Enabled());
     field->SetCharacterLimit(3);
     field->OnValueChanged().AddListener(System::Delegate<void(const std::string&)>::Bind<&Recorder::Text>(&_recorder));
 
     field->SetText("abc");
+    EXPECT_FALSE(hint->Enabled());
     field->SetText("abc");
     field->SetText("abcd"); // cut to the same text
     field->SetTextWithoutNotify("xy");
     EXPECT_EQ(label->Text(), "xy");
     field->SetText("");
+    EXPECT_TRUE(hint->Enabled());
 
     EXPECT_EQ(_recorder.calls, (std::vector<std::string>{"abc", ""}));
 }

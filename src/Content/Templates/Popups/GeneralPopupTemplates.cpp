@@ -188,8 +188,10 @@ void BuildInput(Engine::SceneObject& root) {
     Engine::TextComponent* entered = Text(field, "InputText");
     Stretch(entered, {.Left = 20.0F, .Right = 20.0F});
     popup._inputField->SetTextComponent(Engine::Ref<Engine::TextComponent>(entered));
+    // The placeholder shows only while nothing is entered.
     popup._placeholderText = Text(field, "PlaceholderText");
     Stretch(popup._placeholderText.Get(), {.Left = 20.0F, .Right = 20.0F});
+    popup._inputField->SetPlaceholder(Engine::Ref<Engine::Behaviour>(popup._placeholderText.Get()));
     popup._confirmButton = SharedButton(root, "ConfirmButton");
     // The code gives the button no label: the template's own, translated.
     Localized(popup._confirmButton->_text.Get(), "GUI149");
@@ -707,6 +709,8 @@ void BuildSettings(Engine::SceneObject& root) {
     root.SetActive(true);
 }
 
+constexpr Engine::Vector2 NewsTabSize{520.0F, 120.0F};
+
 // The news: the list of message tabs (from the inactive tab template beside it), the message
 // pane with its title, date, body, picture, video and web buttons, and the popup's two states.
 void BuildNews(Engine::SceneObject& root) {
@@ -715,13 +719,27 @@ void BuildNews(Engine::SceneObject& root) {
     TitleBar(root, &popup, "GUI351");
     // The tabs in their scroll down the left side, the reading pane beside them.
     const ScrollParts tabs = Scroll(root, "TabsScroll", false, {520.0F, 760.0F});
-    At(*tabs.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Left, {300.0F, -60.0F}, {520.0F, 760.0F});
+    At(*tabs.Scroll->SceneObject()->GetComponent<Engine::UIRect>(), Spot::Left, {SideInset, -60.0F}, {NewsTabSize.x, 760.0F});
     popup._tabsScrollRect = tabs.Scroll;
     popup._tabParent = tabs.Content->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     templates.SetActive(false);
     auto* tab = KitComponent<UX::UXLibTabButton>(templates, "TabButtonTemplate", 1);
-    tab->Image = tab->SceneObject()->AddComponent<Engine::Image>();
+    // A tab: the message's thumbnail at its left, its title beside it over the upper half, its
+    // date (sub-component 0) below the title.
+    // Placed in its holder, so that the layout pass leaves its size alone (the tab list's column
+    // places each copy).
+    At(tab, Spot::TopLeft, {0.0F, 0.0F}, NewsTabSize);
+    ButtonFace(tab);
+    tab->Image = Image(*tab->SceneObject(), "TabButtonTemplateThumbnail");
+    const float thumbnail = NewsTabSize.y - 2.0F * EdgeMargin;
+    At(tab->Image.Get(), Spot::Left, {EdgeMargin, 0.0F}, {thumbnail, thumbnail});
+    const float textLeft = thumbnail + 2.0F * EdgeMargin;
+    Stretch(tab->Text.Get(), {.Left = textLeft, .Right = EdgeMargin, .Bottom = NewsTabSize.y / 2.0F});
+    FitToRect(*tab->Text);
+    Stretch(tab->SubComponents.front().MainHolder.Get(), {.Left = textLeft, .Right = EdgeMargin, .Top = NewsTabSize.y / 2.0F});
+    Stretch(tab->SubComponents.front().Text.Get());
+    FitToRect(*tab->SubComponents.front().Text);
     auto* board = tab->SceneObject()->AddComponent<UI::MessageBoardTabBehaviour>();
     // Scoped to the tab's message when the board assigns it one.
     board->_notification = AttentionBadge(
@@ -733,11 +751,14 @@ void BuildNews(Engine::SceneObject& root) {
     board->_updateState = "Update";
     board->_videoState = "Video";
     board->_thumbnailStateManager = States(*tab->SceneObject(), "ThumbnailStateManager", {"Default", "NoThumbnail"});
+    // The state holders over the whole tab: nothing is left piled on it to lay out.
+    Stretch(board->_stateManager.Get());
+    Stretch(board->_thumbnailStateManager.Get());
     board->_defaultState = "Default";
     board->_noThumbnailState = "NoThumbnail";
     popup._tabButtonTemplate = tab;
     Engine::SceneObject& paneObject = *Rect(root, "MessageBehaviour")->SceneObject();
-    At(RectOf(paneObject), Spot::Right, {-580.0F, -60.0F}, {1040.0F, 760.0F});
+    At(RectOf(paneObject), Spot::Right, {-SideInset, -60.0F}, {1040.0F, 760.0F});
     auto* pane = paneObject.AddComponent<UI::MessageBehaviour>();
     // The message's title, date, picture and text scroll in the pane; its buttons stay below.
     const ScrollParts content = Scroll(paneObject, "ContentScroll", false, {1000.0F, 600.0F});

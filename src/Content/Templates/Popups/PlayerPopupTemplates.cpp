@@ -34,15 +34,26 @@ namespace UX = Quarrowe::Common::UxLibrary;
 // reward flies from, and the three states; the tag's animations on their own graph.
 void BuildSocialInvite(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SocialInvitePopupBehaviour>(root, "social_invite");
+    // The friends above the player's tag; the tag's line (logo, name, then the reward or the time
+    // to the next one) over its backgrounds, its two buttons side by side below that line.
     popup._FAKE_friendImage = Image(root, "FriendImage");
-    Engine::SceneObject& tagObject = *Rect(root, "PlayerTag")->SceneObject();
+    At(popup._FAKE_friendImage.Get(), Spot::Top, {0.0F, -BodyTop}, {900.0F, 300.0F});
+    Engine::UIRect* tagRect = Rect(root, "PlayerTag");
+    At(*tagRect, Spot::Top, {0.0F, -BodyTop - 340.0F}, {1100.0F, 320.0F});
+    Engine::SceneObject& tagObject = *tagRect->SceneObject();
     auto* tag = tagObject.AddComponent<UI::PlayerTagComponentBehaviour>();
     tag->_tagMainBgImage = Image(tagObject, "TagMainBg");
+    Stretch(tag->_tagMainBgImage.Get());
     tag->_tagAdditionalBgImage = Image(tagObject, "TagAdditionalBg");
+    At(tag->_tagAdditionalBgImage.Get(), Spot::TopRight, {0.0F, 0.0F}, {340.0F, 160.0F});
     tag->_companyLogo = Image(tagObject, "CompanyLogo");
+    At(tag->_companyLogo.Get(), Spot::TopLeft, {20.0F, -20.0F}, {120.0F, 120.0F});
     tag->_companyNameText = Text(tagObject, "CompanyName");
+    At(tag->_companyNameText.Get(), Spot::TopLeft, {160.0F, -40.0F}, {560.0F, 80.0F});
+    FitToRect(*tag->_companyNameText);
     auto* reward = KitComponent(tagObject, "Reward");
     reward->Image = Image(*reward->SceneObject(), "RewardImage");
+    RectOf(reward->Image.Get()).SetSizeDelta({64.0F, 64.0F});
     reward->Layout = reward->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     tag->_rewardComponent = reward;
     tag->_timerComponent = KitComponent(tagObject, "Timer");
@@ -51,11 +62,16 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     // What a finger presses, standing apart from the tag's pictures and from one another.
     tag->_inviteButton->SceneObject()->AddComponent<Engine::Image>();
     tag->_companyProfileButton->SceneObject()->AddComponent<Engine::Image>();
-    Placed(reward, {220.0F, 0.0F}, {120.0F, 60.0F});
-    Placed(tag->_inviteButton.Get(), {0.0F, -160.0F}, {220.0F, 70.0F});
-    Placed(tag->_companyProfileButton.Get(), {0.0F, -250.0F}, {220.0F, 70.0F});
+    // The reward and the time to the next one share the line's end: each shows in its own state.
+    At(reward, Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});
+    At(tag->_timerComponent.Get(), Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});
+    At(tag->_inviteButton.Get(), Spot::Bottom, {-170.0F, 30.0F}, {300.0F, 100.0F});
+    At(tag->_companyProfileButton.Get(), Spot::Bottom, {170.0F, 30.0F}, {300.0F, 100.0F});
     tag->_collectSourcePoint = Rect(tagObject, "CollectSourcePoint")->SceneObject()->Transform();
-    tag->_stateManager = States(tagObject, "States", {tag->_rewardState, tag->_timerState, tag->_noRewardState});
+    tag->_stateManager = ShowingStates(tagObject, "States",
+                                       {{tag->_rewardState, {&RectOf(reward)}},
+                                        {tag->_timerState, {&RectOf(tag->_timerComponent.Get())}},
+                                        {tag->_noRewardState, {}}});
     popup._playerTagComponent = tag;
     auto* graph = tagObject.AddComponent<Engine::UIGraph::GraphController>();
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());

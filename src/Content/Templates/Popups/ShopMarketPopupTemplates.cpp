@@ -10,6 +10,7 @@
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UIGraph/Graph.h"
@@ -35,6 +36,7 @@ constexpr float SectionTimerWidth = 220.0F;
 constexpr float TabRowHeight = 100.0F;
 constexpr float TabWidth = 320.0F;
 constexpr float TabIconSize = 64.0F;
+constexpr Engine::Vector2 TwoItemsSize{340.0F, 680.0F};
 
 // What every section holds: the header row (title, timer), the cards' parent with its row layout
 // and the section's show graph.
@@ -65,10 +67,24 @@ void MarketSection(Engine::SceneObject& root) {
     auto* section = root.AddComponent<UI::ShopCategoryBehaviour>();
     SectionBase(*section, root);
     Engine::SceneObject& templates = *Rect(root, "CardTemplates")->SceneObject();
-    Engine::SceneObject& holderObject = *Rect(templates, "TwoItemsParent", {200.0F, 400.0F})->SceneObject();
+    // Two small cards one above the other in the height of the section's cards, each filling its
+    // half.
+    Engine::SceneObject& holderObject = *Rect(templates, "TwoItemsParent", TwoItemsSize)->SceneObject();
     auto* holder = holderObject.AddComponent<UI::ShopTwoItemsParentBehaviour>();
-    holder->_topItemParent = Rect(holderObject, "TopItemParent");
-    holder->_bottomItemParent = Rect(holderObject, "BottomItemParent");
+    Engine::UIRect* top = Rect(holderObject, "TopItemParent");
+    Engine::UIRect* bottom = Rect(holderObject, "BottomItemParent");
+    holder->_topItemParent = top;
+    holder->_bottomItemParent = bottom;
+    const Engine::Vector2 half{TwoItemsSize.x, (TwoItemsSize.y - EdgeMargin) / 2.0F};
+    At(*top, Spot::Top, {0.0F, 0.0F}, half);
+    At(*bottom, Spot::Bottom, {0.0F, 0.0F}, half);
+    for (Engine::UIRect* slot : {top, bottom}) {
+        auto* fill = slot->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
+        fill->SetChildControlWidth(true);
+        fill->SetChildControlHeight(true);
+        fill->SetChildForceExpandWidth(true);
+        fill->SetChildForceExpandHeight(true);
+    }
     holderObject.SetActive(false);
     section->_twoItemsParentTemplate = holder;
     section->_bigShopItemTemplate = CardTemplate<UI::ShopItemBehaviour>(templates, LiveOps::ShopItemKey, "BigShopItem");

@@ -4,6 +4,7 @@
 
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -19,21 +20,38 @@ namespace UI = Game::Presentation::UI::Popups;
 namespace UX = Quarrowe::Common::UxLibrary;
 using LiveOps::CardTemplate;
 
+constexpr Engine::Vector2 TabSize{420.0F, 90.0F};
+
 void BuildRegularOfferShop(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RegularOfferShopPopupBehaviour>(root, "regular_offer_shop");
     TitleBar(root, &popup, "vehicle_shop_title");
-    Engine::SceneObject& tabs = *Rect(root, "Tabs", {1200.0F, 100.0F})->SceneObject();
-    tabs.AddComponent<UX::UXLibHorizontalLayout>();
+    // The three tabs side by side under the title, the row of cards over the rest of the body.
+    Engine::UIRect* tabsRect = Rect(root, "Tabs");
+    Band(*tabsRect, {.Inset = BodyTop, .Height = TabSize.y, .SideInset = SideInset});
+    Engine::SceneObject& tabs = *tabsRect->SceneObject();
+    tabs.AddComponent<UX::UXLibHorizontalLayout>()->SetChildAlignment(UX::TextAnchor::MiddleLeft).SetSpacing(EdgeMargin);
+    float tabX = 0.0F;
     for (const char* name : {"LocomotivesTab", "PassengerTrainsTab", "WagonsTab"}) {
         auto* tab = KitSwitch<UX::UXLibTabButton>(tabs, name);
-        tab->Layout = tab->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+        At(tab, Spot::Left, {tabX, 0.0F}, TabSize);
+        tabX += TabSize.x + EdgeMargin;
+        // The name over the tab, its two looks behind it.
+        Stretch(tab->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
+        FitToRect(*tab->Text);
+        for (const auto& look : tab->SubComponents) Stretch(*look.MainHolder.Get());
         popup._tabButtons.emplace_back(tab);
     }
     ScrollParts cards = Scroll(root, "ShopItems", true, {1600.0F, 800.0F});
+    ScrollBody(cards, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + TabSize.y + EdgeMargin, .Bottom = BodyBottom});
     popup._shopItemsContent = cards.Content;
     popup._shopContentLayout = cards.Content->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    Engine::SceneObject& info = *Rect(root, "OwnAllWagonsInfo")->SceneObject();
-    Text(info, "OwnAllWagonsInfoText")->SetText("You own every wagon on sale.");
+    Engine::UIRect* infoRect = Rect(root, "OwnAllWagonsInfo");
+    At(*infoRect, Spot::Centre, {0.0F, -60.0F}, {1200.0F, 120.0F});
+    Engine::SceneObject& info = *infoRect->SceneObject();
+    Engine::TextComponent* infoText = Text(info, "OwnAllWagonsInfoText");
+    infoText->SetText("You own every wagon on sale.");
+    Stretch(infoText);
+    Sentence(Centre(*infoText));
     info.SetActive(false);
     popup._ownAllWagonsInfoSceneObject = Engine::Ref<Engine::SceneObject>(&info);
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();

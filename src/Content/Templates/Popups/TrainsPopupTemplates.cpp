@@ -53,6 +53,14 @@ UX::UXLibTabButton* CountedTab(Engine::SceneObject& parent, const std::string& n
     return tab;
 }
 
+// An amount with its icon: the icon, side wide, at the left of the component, the amount over the
+// rest (until code aligns the component's row).
+void IconBeforeAmount(UX::UXLibBasicComponent& amount, float side) {
+    At(amount.Image.Get(), Spot::Left, {0.0F, 0.0F}, {side, side});
+    Stretch(amount.Text.Get(), {.Left = side + 8.0F});
+    amount.Text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+}
+
 // ---- the rows
 
 // A list row across the list, and the buttons at its right end.
@@ -75,6 +83,8 @@ void BuildInUseRow(Engine::SceneObject& root) {
     At(row->_trainName.Get(), Spot::TopLeft, {260.0F, -15.0F}, {420.0F, 50.0F});
     row->_power = IconAmount(root, "Power");
     At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
+    // The cargo's icon as tall as its line, the amount beside it, below the name.
+    IconBeforeAmount(*row->_power, 44.0F);
     row->_arrowImage = Image(root, "ArrowImage");
     At(row->_arrowImage.Get(), Spot::Left, {700.0F, 0.0F}, {60.0F, 60.0F});
     row->_timer = KitComponent(root, "Timer");
@@ -103,6 +113,7 @@ void BuildMaintenanceRow(Engine::SceneObject& root) {
     At(row->_trainName.Get(), Spot::TopLeft, {260.0F, -15.0F}, {420.0F, 50.0F});
     row->_power = IconAmount(root, "Durability");
     At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
+    IconBeforeAmount(*row->_power, 44.0F);
     row->_timeLeftText = Text(root, "TimeLeft");
     At(row->_timeLeftText.Get(), Spot::Left, {780.0F, 0.0F}, {320.0F, 50.0F});
     row->_fixButton = KitButton(root, "FixButton");
@@ -191,10 +202,13 @@ void BuildTrainList(Engine::SceneObject& root) {
     Engine::UIRect* countsRect = Rect(root, "Counts");
     At(*countsRect, Spot::TopRight, {-SideInset, -BodyTop}, {440.0F, TabSize.y});
     Engine::SceneObject& counts = *countsRect->SceneObject();
+    // Each count's icon as tall as the count, inside its panel.
     popup._amountLoadedTrains = IconAmount(counts, "LoadedTrains");
     At(popup._amountLoadedTrains, Spot::Left, {0.0F, 0.0F}, {200.0F, 70.0F});
+    IconBeforeAmount(*popup._amountLoadedTrains, 56.0F);
     popup._amountIdleTrains = IconAmount(counts, "IdleTrains");
     At(popup._amountIdleTrains, Spot::Right, {0.0F, 0.0F}, {200.0F, 70.0F});
+    IconBeforeAmount(*popup._amountIdleTrains, 56.0F);
     const ScrollParts scroll = Scroll(root, "Scroll", false, {1400.0F, 700.0F});
     ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + TabSize.y + 20.0F, .Bottom = BodyBottom});
     popup._scrollRect = scroll.Scroll;
