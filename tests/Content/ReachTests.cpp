@@ -157,7 +157,7 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"fuel_station_upgrade_complete", "Claim"},
         {"gift", "Body/Panel/Button0"},
         {"headquarters", "ViewToggle"},
-        {"headquarters-screen", "Popups/headquarters_5/ViewToggle"},
+        {"headquarters-screen", "headquarters/ViewToggle"},
         {"locomotive_depot_upgrade", "Remaining"},
         {"locomotive_depot_upgrade", "Requirement1/Row"},
         {"locomotive_depot_upgrade", "SpeedUp/SpeedUpButton"},
@@ -174,13 +174,13 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"map", "EraCardParent/EraCard/PassengerLineCard/Button"},
         {"map", "EraCardParent/EraCard/ShowHideButton"},
         {"map", "MarkerViewToggle"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/CampaignCard/Button"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/EraPassCard/Button"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/FreightLineCard/Button"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/FreightLineCard/Levels/Level0"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/PassengerLineCard/Button"},
-        {"map-screen", "Popups/map_2/EraCardParent/EraCard/ShowHideButton"},
-        {"map-screen", "Popups/map_2/MarkerViewToggle"},
+        {"map-screen", "map/EraCardParent/EraCard/CampaignCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/EraPassCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/FreightLineCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/FreightLineCard/Levels/Level0"},
+        {"map-screen", "map/EraCardParent/EraCard/PassengerLineCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/ShowHideButton"},
+        {"map-screen", "map/MarkerViewToggle"},
         {"mega_job", "CloseMegaJobButton"},
         {"mega_job", "DetailCard/AverageSpeed"},
         {"mega_job", "DetailCard/FuelCost"},
@@ -217,8 +217,8 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"rate_box", "Panel/Button5"},
         {"region", "Main/Bottom/HomeButton"},
         {"region", "Main/Bottom/MapButton"},
-        {"region-screen", "Popups/region_8/Main/Bottom/HomeButton"},
-        {"region-screen", "Popups/region_8/Main/Bottom/MapButton"},
+        {"region-screen", "region/Main/Bottom/HomeButton"},
+        {"region-screen", "region/Main/Bottom/MapButton"},
         {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/LockedButton"},
         {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/MainButton"},
         {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/SoldOutButton"},
@@ -302,9 +302,15 @@ protected:
             bool under = root == nullptr;
             for (const Engine::Transform* at = object.Transform(); at != nullptr && !under; at = at->Parent()) under = at->SceneObject() == root;
             if (!under || !control->IsActiveAndEnabled() || !TouchPlayer::IsInteractable(object)) continue;
-            // Inside a popup, the path under its root (whose name holds the instance's number).
+            // Inside a popup, the path under its root (whose name holds the instance's number), after
+            // the popup's id on a screen that the popup belongs to.
             std::string path = TouchPlayer::PathOf(object);
-            if (root != nullptr) path = path.substr(TouchPlayer::PathOf(*root).size() + 1);
+            const Engine::SceneObject* popup = root;
+            for (const Engine::Transform* at = object.Transform(); at != nullptr && popup == nullptr; at = at->Parent())
+                if (at->SceneObject()->GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr) popup = at->SceneObject();
+            if (popup != nullptr) path = path.substr(TouchPlayer::PathOf(*popup).size() + 1);
+            if (popup != nullptr && root == nullptr)
+                path = popup->GetComponent<Quarrowe::Common::Popups::Popup<>>()->PopupId() + "/" + path;
             const bool known = std::any_of(KnownBlankControls().begin(), KnownBlankControls().end(),
                                            [&](const KnownBlank& blank) { return blank.screen == screen && blank.path == path; });
             const bool face = ShowsAFace(object);

@@ -1,6 +1,6 @@
 #pragma once
 // The sprites the shipped templates show of their own: the pictures of the HUD's buttons and
-// panels and the marks every popup's close and info buttons carry. Each is a tile of the main
+// panels and of the world markers, and the marks every popup's close and info buttons carry. Each is a tile of the main
 // sprite atlas (a new name here is baked into it with tools/IconAtlasBake).
 #include <array>
 #include <string_view>
@@ -33,6 +33,9 @@ inline constexpr std::string_view BuildingsInventory = "icon_buildings_inventory
 inline constexpr std::string_view ResidentialShop = "icon_residential_shop";
 inline constexpr std::string_view ServiceShop = "icon_service_shop";
 
+// The world markers' pictures.
+inline constexpr std::string_view Dispatch = "icon_dispatch";
+
 // The HUD's amounts and bars, before code shows a material's own sprite on them.
 inline constexpr std::string_view Money = "icon_money";
 inline constexpr std::string_view Gems = "icon_gem";
@@ -48,7 +51,7 @@ inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
-                                City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Money,
+                                City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
                                 DurabilityPart, SpeedPart, AdvancedPart};
 
