@@ -195,6 +195,22 @@ void AddItemAnimationTarget(Engine::UIRect& rect, std::vector<std::string> mater
     target->_priority = priority;
 }
 
+// A bar stretched over its holder shows its picture at its left side, square, and its fill, figures
+// and looks (each stretched over it) beside the picture; the picture is part of what a tap on the
+// bar presses.
+Engine::Image* BesideIcon(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, std::string_view sprite) {
+    Engine::UIRect& rect = *bar.MainRT();
+    const float side = dynamic_cast<const Engine::UIRect*>(rect.Parent())->SizeDelta().y;
+    for (int i = 0; i < rect.ChildCount(); ++i) {
+        auto* child = dynamic_cast<Engine::UIRect*>(rect.GetChild(i));
+        if (child != nullptr) child->SetOffsetMin({child->OffsetMin().x + side + 8.0F, child->OffsetMin().y});
+    }
+    Engine::Image* icon = Popups::Icon(*rect.SceneObject(), "Icon", sprite);
+    icon->SetPreserveAspect(true);
+    At(Popups::RectOf(icon), Popups::Spot::Left, {0.0F, 0.0F}, {side, side});
+    return icon;
+}
+
 void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* money = AddHolder(hud, canvas, Holder::Money, "Money");
     Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
@@ -230,8 +246,7 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
     At(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
-    Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
-    At(*barRect, {1.0F, 0.5F}, {0.0F, 0.0F}, {220.0F, 60.0F});
+    Engine::UIRect* barRect = &Stretch(*Rect(*fuel, "FuelBar"));
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
@@ -242,13 +257,9 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     bar->Image = Engine::Ref<Engine::Image>(fill);
     auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
     fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
-    Engine::UIRect* fuelImage = Rect(*fuel, "FuelImage");
-    At(*fuelImage, {0.0F, 0.5F}, {0.0F, 0.0F}, {70.0F, 70.0F});
-    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(fuelImage->SceneObject()->AddComponent<Engine::Image>());
-    fuelBar->_fuelImage->SetRaycastTarget(false);
-    Popups::ShowSprite(*fuelBar->_fuelImage, Icons::TrainFuel);
-    // The fill and the figure over the bar beside the picture.
+    // The fuel's picture, the fill and the figure beside it.
     Popups::BarFace(*bar);
+    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(BesideIcon(*bar, Icons::TrainFuel));
 }
 
 // A state manager whose states each show one child of its own name.
@@ -560,22 +571,13 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
     return bar;
 }
 
-// The bar over its holder but the holder's left side, where its picture stands.
-void BesideIcon(Engine::UIRect& holder, Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, std::string_view sprite) {
-    const float side = holder.SizeDelta().y;
-    Stretch(*bar.MainRT(), {.Left = side + 8.0F});
-    Engine::Image* icon = Popups::Icon(*holder.SceneObject(), "Icon", sprite);
-    icon->SetPreserveAspect(true);
-    At(Popups::RectOf(icon), Popups::Spot::Left, {0.0F, 0.0F}, {side, side});
-}
-
 // The warehouse bar; its full look (sub-part 0) stands in for the fill at the capacity.
 void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* holder = AddHolder(hud, canvas, Holder::WarehouseCollect, "WarehouseCollect");
     At(*holder, {0.0F, 0.0F}, {20.0F, 20.0F}, {320.0F, 80.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = SubPartsBar(*holder, "WarehouseBar", {"Full"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
-    BesideIcon(*holder, *bar, Icons::Warehouse);
+    BesideIcon(*bar, Icons::Warehouse);
     auto* warehouse = holder->SceneObject()->AddComponent<Hud::HUDWarehouseCollectBehaviour>();
     warehouse->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
 }
@@ -588,13 +590,13 @@ void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar =
         SubPartsBar(*holder, "PopulationBar", {"Full", "Pulse", "Population"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
-    BesideIcon(*holder, *bar, Icons::Population);
     // The bar's own figure on its left half, the population and the milestone's end on its right.
     Engine::UIRect& populationFigures = Stretch(*bar->SubComponents[2].MainHolder);
     populationFigures.SetAnchorMin({0.5F, 0.0F});
     Engine::UIRect& ownFigure = Stretch(Popups::RectOf(bar->Text.Get()));
     ownFigure.SetAnchorMax({0.5F, 1.0F});
     Stretch(Popups::RectOf(bar->SubComponents[2].Text.Get()));
+    BesideIcon(*bar, Icons::Population);
     auto* population = holder->SceneObject()->AddComponent<Hud::HUDPopulationProgress>();
     population->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
     Engine::UIRect* anchor = Rect(*holder, "PopulationTooltipPoint");
