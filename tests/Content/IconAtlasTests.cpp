@@ -1,7 +1,8 @@
 // The shipped sprite atlas gives every sprite name the client asks for (each sprite or icon
-// column of the definitions, the code's well-known ids, the templates' own icons) a tile of its own that a player can tell
-// apart: none shares its tile with another sprite and none is one plain colour. The committed
-// atlas is what its bake makes of it, so a new definitions id without a new bake fails here.
+// column of the definitions, the code's well-known ids, the templates' own icons) a tile of its
+// own that a player can tell apart: none shares its tile with another sprite and none is one plain
+// colour. The committed atlas is what its bake makes of it, so a new definitions id without a new
+// bake fails here.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
