@@ -1,7 +1,8 @@
 // The shipped sprite atlas gives every sprite name the client asks for (each sprite or icon
-// column of the definitions, the code's well-known ids) a tile of its own that a player can tell
-// apart: none shares its tile with another sprite and none is one plain colour. The committed
-// atlas is what its bake makes of it, so a new definitions id without a new bake fails here.
+// column of the definitions, the code's well-known ids, the templates' own icons) a tile of its
+// own that a player can tell apart: none shares its tile with another sprite and none is one plain
+// colour. The committed atlas is what its bake makes of it, so a new definitions id without a new
+// bake fails here.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/Templates/Icons.h"
 #include "Engine/SpriteAtlas.h"
 #include "IconAtlasBake.h"
 #include "Scripts/Definitions/UISpriteIds.h"
@@ -115,6 +117,7 @@ TEST(IconAtlasTest, EveryNamedSpriteHasATileOfItsOwnThatIsNotOnePlainColour) {
     ASSERT_FALSE(definitionIds.empty());
     std::set<std::string> names(definitionIds.begin(), definitionIds.end());
     for (const auto& id : CodeSpriteIds()) names.insert(id);
+    for (const std::string_view id : Templates::Icons::All) names.emplace(id);
 
     const auto& texture = *atlas->Texture();
     std::map<std::tuple<float, float, float, float>, std::string> owners;

@@ -5,7 +5,8 @@
 // its train step, the train built on the passenger rail), a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it. No screen asks
-// the main sprite atlas for a sprite it lacks.
+// the main sprite atlas for a sprite it lacks. Each such control also shows the player what it is:
+// a picture that is not the blank default, or a text in words.
 //
 // On each of those screens no text a player sees overlaps another, none is covered by an image drawn
 // after it other than its own button's or panel's, and none runs past the screen's edge, each text
@@ -17,6 +18,7 @@
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Content/LanguageFiles.h"
 #include "Content/Scenes/GameScenes.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Rendering/ScreenCapture.h"
@@ -39,7 +42,9 @@
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextComponent.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -243,6 +248,249 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
         }
     }
     return found;
+// Controls of screens whose builders still give them no face, by screen and path: each that now
+// shows one fails the test until it leaves this table.
+struct KnownBlank {
+    std::string screen;
+    std::string path;
+};
+const std::vector<KnownBlank>& KnownBlankControls() {
+    static const std::vector<KnownBlank> blanks = {
+        {"automatization_warning", "Panel/Button0"},
+        {"build_building", "Build"},
+        {"build_building", "Premium/PremiumButton"},
+        {"build_building", "Requirement0/Row"},
+        {"build_building", "SpeedUp/SpeedUpButton"},
+        {"build_upgrade_complete", "Claim"},
+        {"buildings_inventory", "PopulationButton"},
+        {"cargo_crane", "Info/LevelRow/Level"},
+        {"cargo_crane_upgrade", "Premium/PremiumButton"},
+        {"cargo_crane_upgrade", "Remaining"},
+        {"cargo_crane_upgrade", "Requirement1/Row"},
+        {"cargo_crane_upgrade", "SpeedUp/SpeedUpButton"},
+        {"cargo_crane_upgrade", "UpgradeButton"},
+        {"cargo_upgrade_complete", "Claim"},
+        {"city_building_upgrade", "AuraFromTo"},
+        {"city_building_upgrade", "LevelFromTo"},
+        {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
+        {"city_expand", "PremiumUpgradeTooltip/GemsButton/Button"},
+        {"city_expand", "RequirementsParent/Requirement1/Row"},
+        {"claim_material_slider", "Slider"},
+        {"company_logo", "BackgroundPicker/ColorMenu/ColorMenuButton0"},
+        {"company_logo", "BackgroundPicker/ColorMenu/ColorMenuButton1"},
+        {"company_logo", "BackgroundPicker/ColorMenu/ColorMenuButton2"},
+        {"company_logo", "BackgroundPicker/ColorMenu/ColorMenuButton3"},
+        {"company_logo", "BackgroundPicker/NextButton"},
+        {"company_logo", "BackgroundPicker/PreviousButton"},
+        {"company_logo", "DecorationPicker/ColorMenu/ColorMenuButton0"},
+        {"company_logo", "DecorationPicker/ColorMenu/ColorMenuButton1"},
+        {"company_logo", "DecorationPicker/ColorMenu/ColorMenuButton2"},
+        {"company_logo", "DecorationPicker/ColorMenu/ColorMenuButton3"},
+        {"company_logo", "DecorationPicker/NextButton"},
+        {"company_logo", "DecorationPicker/PreviousButton"},
+        {"company_logo", "LogoPicker/ColorMenu/ColorMenuButton0"},
+        {"company_logo", "LogoPicker/ColorMenu/ColorMenuButton1"},
+        {"company_logo", "LogoPicker/ColorMenu/ColorMenuButton2"},
+        {"company_logo", "LogoPicker/ColorMenu/ColorMenuButton3"},
+        {"company_logo", "LogoPicker/NextButton"},
+        {"company_logo", "LogoPicker/PreviousButton"},
+        {"company_logo", "RandomButton"},
+        {"company_logo", "SaveButton"},
+        {"company_name", "ModularComponent/DiscardButton"},
+        {"company_name", "ModularComponent/SaveButton"},
+        {"company_profile", "EditCompanyNameButton"},
+        {"company_value", "CompetitionsChallengesItem0"},
+        {"company_value", "CompetitionsChallengesItem1"},
+        {"company_value", "Graph/CompanyTempFakeButton"},
+        {"company_value", "Graph/SwitchButtons"},
+        {"connection_lost", "Panel/Button0"},
+        {"demographic_survey", "AgeSelectionTransform/AgeSelectorBehaviour/ItemsParent/SelectorItemTemplate(Clone)"},
+        {"demographic_survey", "ModularComponent/AgeButton"},
+        {"demographic_survey", "ModularComponent/GenderButton"},
+        {"demographic_survey", "ModularComponent/SendButton"},
+        {"demographic_survey", "SelectionDarkBackground"},
+        {"dialogue", "ActionButton"},
+        {"dialogue", "SkipTesterButton"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Cargo/Cards/CargoJobCard(Clone)/WarehouseStatus"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/RawMaterial/Cards/MaterialJobCard(Clone)/ActionButton"},
+        {"dispatch_train", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/RawMaterial/Cards/MaterialJobCard(Clone)/WarehouseStatus"},
+        {"edit_city_road", "CostComponent"},
+        {"era_pass", "EndMilestone/GlobalMapButton"},
+        {"era_pass", "EndMilestone/ViewButton"},
+        {"era_pass", "PremiumPassButton"},
+        {"era_pass_offer", "BuyButton"},
+        {"event_endless_chest_claim", "ClaimButton"},
+        {"event_pass_offer", "PremiumBuyButton"},
+        {"event_pass_offer", "SuperPremiumBonus"},
+        {"event_pass_offer", "SuperPremiumBuyButton"},
+        {"event_pass_super_premium_pass_offer", "BuyButton"},
+        {"event_pass_super_premium_pass_offer", "SuperPremiumBonus"},
+        {"factory_consumables", "NoScroll/ConsumableItem(Clone)/Use"},
+        {"factory_consumables", "NoScroll/ConsumableItem(Clone)/Video"},
+        {"factory_popup", "Details/Requirement0/Row"},
+        {"factory_popup", "Details/Requirement1/Row"},
+        {"factory_popup", "Slots/FactorySlot(Clone)/Gems/GemsButton"},
+        {"factory_popup", "Slots/FactorySlot(Clone)/Indicator"},
+        {"factory_popup", "Tile0/TileButton"},
+        {"factory_popup", "Tile1/TileButton"},
+        {"factory_popup", "Tile2/TileButton"},
+        {"factory_popup", "Tile3/TileButton"},
+        {"factory_upgrade", "Premium/PremiumButton"},
+        {"factory_upgrade", "Remaining"},
+        {"factory_upgrade", "Requirement1/Row"},
+        {"factory_upgrade", "SpeedUp/SpeedUpButton"},
+        {"factory_upgrade", "UpgradeButton"},
+        {"factory_upgrade_complete", "Claim"},
+        {"fuel_station", "Info/LevelRow/Header/Level"},
+        {"fuel_station_consumables", "FuelAmount"},
+        {"fuel_station_consumables", "Middle/NoScroll/ConsumableItem(Clone)/Use"},
+        {"fuel_station_consumables", "Middle/NoScroll/ConsumableItem(Clone)/Video"},
+        {"fuel_station_upgrade", "Premium/PremiumButton"},
+        {"fuel_station_upgrade", "Remaining"},
+        {"fuel_station_upgrade", "Requirement1/Row"},
+        {"fuel_station_upgrade", "SpeedUp/SpeedUpButton"},
+        {"fuel_station_upgrade", "UpgradeButton"},
+        {"fuel_station_upgrade_complete", "Claim"},
+        {"gift", "Body/Panel/Button0"},
+        {"headquarters", "ViewToggle"},
+        {"headquarters-screen", "headquarters/ViewToggle"},
+        {"locomotive_depot", "Header/Level"},
+        {"locomotive_depot_upgrade", "Premium/PremiumButton"},
+        {"locomotive_depot_upgrade", "Remaining"},
+        {"locomotive_depot_upgrade", "Requirement1/Row"},
+        {"locomotive_depot_upgrade", "SpeedUp/SpeedUpButton"},
+        {"locomotive_depot_upgrade", "UpgradeButton"},
+        {"locomotive_depot_upgrade_complete", "Claim"},
+        {"locomotive_detail", "Back"},
+        {"locomotive_detail", "Header/History"},
+        {"locomotive_detail", "ViewMode"},
+        {"map", "EraCardParent/EraCard/CampaignCard/Button"},
+        {"map", "EraCardParent/EraCard/EraPassCard/Button"},
+        {"map", "EraCardParent/EraCard/FreightLineCard/Button"},
+        {"map", "EraCardParent/EraCard/FreightLineCard/Levels/Level0"},
+        {"map", "EraCardParent/EraCard/FreightLineCard/Levels/Level1"},
+        {"map", "EraCardParent/EraCard/PassengerLineCard/Button"},
+        {"map", "EraCardParent/EraCard/ShowHideButton"},
+        {"map", "MarkerViewToggle"},
+        {"map-screen", "map/EraCardParent/EraCard/CampaignCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/EraPassCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/FreightLineCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/FreightLineCard/Levels/Level0"},
+        {"map-screen", "map/EraCardParent/EraCard/PassengerLineCard/Button"},
+        {"map-screen", "map/EraCardParent/EraCard/ShowHideButton"},
+        {"map-screen", "map/MarkerViewToggle"},
+        {"material", "StoragePanel/DeleteButtons/DeleteMajor"},
+        {"material", "StoragePanel/DeleteButtons/DeleteMinor"},
+        {"mega_job", "CloseMegaJobButton"},
+        {"mega_job", "DetailCard/AverageSpeed"},
+        {"mega_job", "DetailCard/DurabilityCost"},
+        {"mega_job", "DetailCard/FuelCost"},
+        {"mega_job", "DetailCard/JobTime"},
+        {"mega_job", "SlotSelection/SlotScroll/SlotScrollViewport/SlotScrollContent/MegaJobSlotCard(Clone)"},
+        {"nuvo_id", "NuvoIdView/FaqButton"},
+        {"nuvo_id", "NuvoIdView/RootTabs/LoginHolderTab/BenefitsTab/ContinueButton"},
+        {"nuvo_id", "NuvoIdView/RootTabs/LoginHolderTab/BenefitsTab/Pager/Page0"},
+        {"nuvo_id", "NuvoIdView/RootTabs/LoginHolderTab/BenefitsTab/Pager/Page1"},
+        {"nuvo_id", "NuvoIdView/RootTabs/LoginHolderTab/BenefitsTab/Pager/Page2"},
+        {"passenger_station", "BackButton"},
+        {"passenger_station", "JobStep/JobScroll/JobScrollViewport/JobScrollContent/Automation/Cards/RegularTransportButton"},
+        {"passenger_station", "PassengerBar"},
+        {"passenger_station-trains", "PassengersDetail/Durability"},
+        {"passenger_station-trains", "PassengersDetail/Timer"},
+        {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/DurabilityStatus"},
+        {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/Fuel"},
+        {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/SendButton"},
+        {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/WagonsAdvanced"},
+        {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/WagonsDefault"},
+        {"passenger_station_upgrade_complete", "Claim"},
+        {"passengers_station_consumables", "PassengersAmount"},
+        {"passengers_station_upgrade", "Premium/PremiumButton"},
+        {"passengers_station_upgrade", "Remaining"},
+        {"passengers_station_upgrade", "SpeedUp/SpeedUpButton"},
+        {"passengers_station_upgrade", "UpgradeButton"},
+        {"payment_failed", "Panel/Button0"},
+        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/PurchaseButton"},
+        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/Reward"},
+        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomRightHolder/MilestoneReward02"},
+        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/Timer"},
+        {"player_restore", "CurrentPlayer/Email"},
+        {"player_restore", "RestoredPlayer/Email"},
+        {"premium_upgrade", "ConfirmButton"},
+        {"premium_upgrade", "UpgradeItem/FromToProgress"},
+        {"purchase_unavailable", "Panel/Button0"},
+        {"rate_box", "Panel/Button0"},
+        {"rate_box", "Panel/Button1"},
+        {"rate_box", "Panel/Button2"},
+        {"rate_box", "Panel/Button3"},
+        {"rate_box", "Panel/Button4"},
+        {"rate_box", "Panel/Button5"},
+        {"region", "Main/Bottom/HomeButton"},
+        {"region", "Main/Bottom/MapButton"},
+        {"region-screen", "region/Main/Bottom/HomeButton"},
+        {"region-screen", "region/Main/Bottom/MapButton"},
+        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/LockedButton"},
+        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/MainButton"},
+        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/SoldOutButton"},
+        {"restore_confirmation", "Player/Email"},
+        {"server_error", "ContactSupportButton"},
+        {"shop_residential_buildings", "PopulationButton"},
+        {"shop_service_buildings", "PopulationButton"},
+        {"social_invite", "PlayerTag/CompanyProfileButton"},
+        {"social_invite", "PlayerTag/InviteButton"},
+        {"social_invite", "PlayerTag/Timer"},
+        {"starting_new_line", "ConfirmButton"},
+        {"train_list", "Counts/IdleTrains"},
+        {"train_list", "Counts/LoadedTrains"},
+        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1/TrainFocusButton"},
+        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1/ViewTrainButton"},
+        {"wagon_depot_upgrade", "Premium/PremiumButton"},
+        {"wagon_depot_upgrade", "Remaining"},
+        {"wagon_depot_upgrade", "SpeedUp/SpeedUpButton"},
+        {"wagon_depot_upgrade", "UpgradeButton"},
+        {"wagon_depot_upgrade_complete", "Claim"},
+        {"wagon_shop_buy_detail", "MinusButton"},
+        {"wagon_shop_buy_detail", "PlusButton"},
+        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/LockedButton"},
+        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/MainButton"},
+        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/SoldOutButton"},
+        {"wagon_shop_stats_detail", "CountWagons"},
+        {"wagon_shop_stats_detail", "ShopWagonCard/LockedButton"},
+        {"wagon_shop_stats_detail", "ShopWagonCard/MainButton"},
+        {"wagon_shop_stats_detail", "ShopWagonCard/SoldOutButton"},
+        {"warehouse_upgrade", "Premium/PremiumButton"},
+        {"warehouse_upgrade", "Remaining"},
+        {"warehouse_upgrade", "Requirement1/Row"},
+        {"warehouse_upgrade", "SpeedUp/SpeedUpButton"},
+        {"warehouse_upgrade", "UpgradeButton"},
+        {"warehouse_upgrade_complete", "Claim"},
+    };
+    return blanks;
+}
+
+// A text a player reads: a word in it (a figure alone says how much, not what), and not a language
+// key shown untranslated (a key of the language file, or a word of letters, digits and '_' holding
+// a '_' or ending in digits). A year ("1930") is the word of an era.
+bool InWords(const std::string& text) {
+    static const std::set<std::string> keys = Testing::KeysUnlikeTheirTexts("en");
+    const bool year = text.size() == 4 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (!year && std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; })) return false;
+    if (keys.count(text) != 0) return false;
+    const bool oneWord = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
+    const bool keyShaped = text.find('_') != std::string::npos ||
+                           (std::isalpha(static_cast<unsigned char>(text.front())) != 0 && std::isdigit(static_cast<unsigned char>(text.back())) != 0);
+    return !(oneWord && keyShaped);
+}
+
+// Whether the control, or what it holds and shows, tells the player what it is: a picture that is
+// not the blank default, or a text in words.
+bool ShowsAFace(const Engine::SceneObject& control) {
+    for (const Engine::Image* image : control.GetComponentsInChildren<Engine::Image>()) {
+        const auto& sprite = image->Sprite();
+        if (image->IsActiveAndEnabled() && image->Color().a > 0.0F && sprite != nullptr && sprite->name != "missing") return true;
+    }
+    for (const Engine::TextComponent* text : control.GetComponentsInChildren<Engine::TextComponent>())
+        if (text->IsActiveAndEnabled() && text->Color().a > 0.0F && InWords(text->Text())) return true;
+    return false;
 }
 
 class ReachTest : public Testing::BootedGameTest {
@@ -258,6 +506,7 @@ protected:
     void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
         CheckOverlaps(screen, root);
+        CheckFaces(screen, root);
         // The first failure ends the capture: it is reported once.
         if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
@@ -284,6 +533,39 @@ protected:
                                         "': remove it from the table");
     }
 
+    // Each active, interactable control of the screen under root shows a face, but those of the
+    // table of known blanks, which must still be blank.
+    void CheckFaces(const std::string& screen, const Engine::SceneObject* root) {
+        for (const Engine::Selectable* control : Engine::Object::FindObjectsOfType<Engine::Selectable>()) {
+            const Engine::SceneObject& object = *control->SceneObject();
+            bool under = root == nullptr;
+            for (const Engine::Transform* at = object.Transform(); at != nullptr && !under; at = at->Parent()) under = at->SceneObject() == root;
+            if (!under || !control->IsActiveAndEnabled() || !TouchPlayer::IsInteractable(object)) continue;
+            // Inside a popup, the path under its root (whose name holds the instance's number), after
+            // the popup's id on a screen that the popup belongs to.
+            std::string path = TouchPlayer::PathOf(object);
+            const Engine::SceneObject* popup = root;
+            for (const Engine::Transform* at = object.Transform(); at != nullptr && popup == nullptr; at = at->Parent())
+                if (at->SceneObject()->GetComponent<Quarrowe::Common::Popups::Popup<>>() != nullptr) popup = at->SceneObject();
+            if (popup != nullptr) path = path.substr(TouchPlayer::PathOf(*popup).size() + 1);
+            if (popup != nullptr && root == nullptr)
+                path = popup->GetComponent<Quarrowe::Common::Popups::Popup<>>()->PopupId() + "/" + path;
+            const bool known = std::any_of(KnownBlankControls().begin(), KnownBlankControls().end(),
+                                           [&](const KnownBlank& blank) { return blank.screen == screen && blank.path == path; });
+            const bool face = ShowsAFace(object);
+            if (known) (face ? facesSeen : blanksSeen).insert(screen + "|" + path);
+            if (!known && !face) faults.push_back(screen + ": '" + path + "' shows neither a picture nor a text in words");
+        }
+    }
+    // The known blanks that are blank no more, or no longer there.
+    void CheckKnownBlanks() {
+        for (const KnownBlank& blank : KnownBlankControls()) {
+            const std::string key = blank.screen + "|" + blank.path;
+            if (blanksSeen.count(key) != 0) continue;
+            faults.push_back(blank.screen + ": '" + blank.path + "' " + (facesSeen.count(key) != 0 ? "shows a face now" : "is not there") +
+                             ": remove it from the table of known blanks");
+        }
+    }
     // Each of the paths is there to tap on the screen (its reach is checked with the rest).
     void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
         for (const char* path : paths)
@@ -304,6 +586,10 @@ protected:
     std::vector<std::string> faults;
     std::vector<std::string> overlapFaults;
     std::set<Overlap> seenOverlaps;
+    // The known blanks met on their screens ("screen|path"), blank or with a face (one path may
+    // name several controls, a list's rows).
+    std::set<std::string> blanksSeen;
+    std::set<std::string> facesSeen;
     std::unique_ptr<Engine::ScreenCapture> pictures;
     // Every sprite a screen asks the main atlas for is in it.
     TestSupport::LogCapture log;
@@ -495,9 +781,10 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
     }
 
+    CheckKnownBlanks();
     std::string list;
     for (const std::string& fault : faults) list += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach:" << list;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
 
     CheckListedOverlapsSeen();
     std::string overlaps;

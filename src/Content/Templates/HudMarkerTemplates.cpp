@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -567,7 +568,9 @@ void BuildDispatchTrainMarker(Engine::SceneObject& root) {
     // Like the building markers around it, it gives way to a popup.
     root.AddComponent<Markers::DispatchTrainMarker>()->HideOnOpenPopup = true;
     root.AddComponent<Engine::Image>();
-    Rect(root, "TrainIcon")->SceneObject()->AddComponent<Engine::Image>();
+    Engine::Image* icon = Popups::Icon(root, "TrainIcon", Icons::Dispatch);
+    icon->SetPreserveAspect(true);
+    Popups::Stretch(Popups::RectOf(icon), {.Left = 10.0F, .Right = 10.0F, .Top = 10.0F, .Bottom = 10.0F});
 }
 
 // The region test scene's location label: the location's colour behind its text. A label only: it
@@ -634,6 +637,9 @@ namespace {
 // a tap anywhere on it goes to the marker, through a clear surface where the kind has no image of
 // its own at its root; what it holds is laid out inside it.
 constexpr Engine::Vector2 MarkerSize{140.0F, 140.0F};
+// The face of a marker whose kind left its surface plain: dark, so that its light texts read on it
+// and the world still shows through.
+constexpr Engine::Color MarkerFaceColour{0.13F, 0.17F, 0.23F, 0.85F};
 
 template <void (*Build)(Engine::SceneObject&)>
 void WorldMarker(Engine::SceneObject& root) {
@@ -641,6 +647,9 @@ void WorldMarker(Engine::SceneObject& root) {
     Popups::RectOf(root).SetSizeDelta(MarkerSize);
     if (root.GetComponent<Engine::Graphic>() == nullptr)
         root.AddComponent<Engine::Image>()->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    if (auto* face = root.GetComponent<Engine::Image>(); face != nullptr && face->Sprite() == nullptr &&
+                                                          face->Color() == Engine::Color(1.0F, 1.0F, 1.0F, 1.0F))
+        face->SetColor(MarkerFaceColour);
     Popups::LayOutPiles(root);
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/UIGraph/GraphController.h"
 
 #include "Engine/SceneObject.h"
@@ -65,21 +67,64 @@ Engine::TextComponent* Text(Engine::UIRect& parent, const std::string& name) {
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::TextComponent>();
 }
 
-// A kit button with its engine button, image and label.
-UXLibButton* KitButton(Engine::UIRect& parent, const std::string& name) {
+// The face of the HUD's buttons and panels: dark, so that their light labels and figures read on it.
+constexpr Engine::Color HudFaceColour{0.13F, 0.17F, 0.23F, 1.0F};
+constexpr Engine::Color WarningDotColour{0.85F, 0.15F, 0.12F, 1.0F};
+// How full a bar is, under its figure.
+constexpr Engine::Color BarFillColour{0.55F, 0.80F, 0.50F, 1.0F};
+
+// Where a HUD button's picture stands: over the whole button, above its label's band (a button
+// whose code writes a label or a countdown), or at its left side with the figure beside it (an
+// amount).
+enum class IconPlace { Whole, AboveLabel, Beside };
+constexpr float AmountIconSize = 64.0F;
+
+// A kit button on the HUD's face with its engine button, its picture "Icon" (the kit's image: the
+// sprite given until code shows another; none for a whole-button picture without a sprite name)
+// and its label "Label".
+UXLibButton* KitButton(Engine::UIRect& parent, const std::string& name, std::string_view sprite = {},
+                       IconPlace place = IconPlace::Whole) {
     Engine::UIRect* rect = Rect(parent, name);
     Engine::SceneObject* object = rect->SceneObject();
     auto* kit = object->AddComponent<UXLibButton>();
     kit->Button = Engine::Ref<Engine::Button>(object->AddComponent<Engine::Button>());
-    kit->Image = Engine::Ref<Engine::Image>(object->AddComponent<Engine::Image>());
-    kit->Text = Engine::Ref<Engine::TextComponent>(Text(*rect, "Label"));
+    object->AddComponent<Engine::Image>()->SetColor(HudFaceColour);
+    Engine::TextComponent* label = &Popups::Centre(*Text(*rect, "Label"));
+    kit->Text = Engine::Ref<Engine::TextComponent>(label);
+    if (sprite.empty() && place == IconPlace::Whole) {
+        Stretch(Popups::RectOf(label));
+        return kit;
+    }
+    Engine::Image* icon = Popups::Image(*object, "Icon");
+    if (!sprite.empty()) Popups::ShowSprite(*icon, sprite);
+    icon->SetPreserveAspect(true);
+    kit->Image = Engine::Ref<Engine::Image>(icon);
+    switch (place) {
+    case IconPlace::Whole:
+        Stretch(Popups::RectOf(icon), {.Left = 6.0F, .Right = 6.0F, .Top = 6.0F, .Bottom = 6.0F});
+        Stretch(Popups::RectOf(label));
+        break;
+    case IconPlace::AboveLabel: {
+        constexpr float band = 0.36F;
+        Engine::UIRect& iconRect = Stretch(Popups::RectOf(icon), {.Left = 6.0F, .Right = 6.0F, .Top = 4.0F});
+        iconRect.SetAnchorMin({0.0F, band});
+        Engine::UIRect& labelRect = Stretch(Popups::RectOf(label), {.Left = 2.0F, .Right = 2.0F});
+        labelRect.SetAnchorMax({1.0F, band});
+        break;
+    }
+    case IconPlace::Beside:
+        At(Popups::RectOf(icon), Popups::Spot::Left, {8.0F, 0.0F}, {AmountIconSize, AmountIconSize});
+        Stretch(Popups::RectOf(label), {.Left = AmountIconSize + 16.0F, .Right = 8.0F});
+        break;
+    }
     return kit;
 }
 
 // A HUD member of the given class on its own kit button, the button set in the member's field.
 template <class TMember, class TBase>
-TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::Ref<UXLibButton> TBase::*field) {
-    UXLibButton* kit = KitButton(parent, name);
+TMember* MemberButton(Engine::UIRect& parent, const std::string& name, Engine::Ref<UXLibButton> TBase::*field,
+                      std::string_view sprite, IconPlace place = IconPlace::Whole) {
+    UXLibButton* kit = KitButton(parent, name, sprite, place);
     auto* member = kit->SceneObject()->AddComponent<TMember>();
     member->*field = Engine::Ref<UXLibButton>(kit);
     return member;
@@ -150,6 +195,22 @@ void AddItemAnimationTarget(Engine::UIRect& rect, std::vector<std::string> mater
     target->_priority = priority;
 }
 
+// A bar stretched over its holder shows its picture at its left side, square, and its fill, figures
+// and looks (each stretched over it) beside the picture; the picture is part of what a tap on the
+// bar presses.
+Engine::Image* BesideIcon(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, std::string_view sprite) {
+    Engine::UIRect& rect = *bar.MainRT();
+    const float side = dynamic_cast<const Engine::UIRect*>(rect.Parent())->SizeDelta().y;
+    for (int i = 0; i < rect.ChildCount(); ++i) {
+        auto* child = dynamic_cast<Engine::UIRect*>(rect.GetChild(i));
+        if (child != nullptr) child->SetOffsetMin({child->OffsetMin().x + side + 8.0F, child->OffsetMin().y});
+    }
+    Engine::Image* icon = Popups::Icon(*rect.SceneObject(), "Icon", sprite);
+    icon->SetPreserveAspect(true);
+    At(Popups::RectOf(icon), Popups::Spot::Left, {0.0F, 0.0F}, {side, side});
+    return icon;
+}
+
 void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* money = AddHolder(hud, canvas, Holder::Money, "Money");
     Engine::UIRect* gems = AddHolder(hud, canvas, Holder::Gems, "Gems");
@@ -160,20 +221,24 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     At(*parts, {0.0F, 1.0F}, {280.0F, -120.0F}, {640.0F, 80.0F});
     Row(*parts);
     auto* materials = money->SceneObject()->AddComponent<Hud::HUDMaterialsManager>();
-    UXLibButton* moneyButton = KitButton(*money, "MoneyButton");
+    // Each amount shows its material's picture at its left side and its figure beside it.
+    UXLibButton* moneyButton = KitButton(*money, "MoneyButton", Icons::Money, IconPlace::Beside);
     Stretch(*moneyButton->MainRT());
     // The bank indicator, on while money has reached a money-reduction milestone.
     Engine::UIRect* bank = Rect(*moneyButton->MainRT(), "BankIndicator");
     bank->SceneObject()->SetActive(false);
     moneyButton->SubComponents.push_back({"BankIndicator", Engine::Ref<Engine::UIRect>(bank), {}, {}});
     materials->_moneyButton = Engine::Ref<UXLibButton>(moneyButton);
-    materials->_gemsButton = Engine::Ref<UXLibButton>(KitButton(*gems, "GemsButton"));
+    materials->_gemsButton = Engine::Ref<UXLibButton>(KitButton(*gems, "GemsButton", Icons::Gems, IconPlace::Beside));
     Stretch(*materials->_gemsButton->MainRT());
-    materials->_powerPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "PowerPartButton"));
-    materials->_fuelPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "FuelPartButton"));
-    materials->_durabilityPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "DurabilityPartButton"));
-    materials->_speedPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "SpeedPartButton"));
-    materials->_advancedPartButton = Engine::Ref<UXLibButton>(KitButton(*parts, "AdvancedPartButton"));
+    const auto part = [&parts](const std::string& name, std::string_view sprite) {
+        return Engine::Ref<UXLibButton>(KitButton(*parts, name, sprite, IconPlace::Beside));
+    };
+    materials->_powerPartButton = part("PowerPartButton", Icons::PowerPart);
+    materials->_fuelPartButton = part("FuelPartButton", Icons::FuelPart);
+    materials->_durabilityPartButton = part("DurabilityPartButton", Icons::DurabilityPart);
+    materials->_speedPartButton = part("SpeedPartButton", Icons::SpeedPart);
+    materials->_advancedPartButton = part("AdvancedPartButton", Icons::AdvancedPart);
     hud.MoneyButton = materials->_moneyButton;
     hud.GemsButton = materials->_gemsButton;
     AddItemAnimationTarget(*moneyButton->MainRT(), {"money"}, false, 1);
@@ -181,20 +246,20 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
     At(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
-    Engine::UIRect* barRect = Rect(*fuel, "FuelBar");
-    At(*barRect, {1.0F, 0.5F}, {0.0F, 0.0F}, {220.0F, 60.0F});
+    Engine::UIRect* barRect = &Stretch(*Rect(*fuel, "FuelBar"));
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
     auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    fill->SetColor(BarFillColour);
+    fill->Transform()->SetSiblingIndex(0);
     bar->Image = Engine::Ref<Engine::Image>(fill);
     auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
     fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
-    Engine::UIRect* fuelImage = Rect(*fuel, "FuelImage");
-    At(*fuelImage, {0.0F, 0.5F}, {0.0F, 0.0F}, {70.0F, 70.0F});
-    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(fuelImage->SceneObject()->AddComponent<Engine::Image>());
-    fuelBar->_fuelImage->SetRaycastTarget(false);
+    // The fuel's picture, the fill and the figure beside it.
+    Popups::BarFace(*bar);
+    fuelBar->_fuelImage = Engine::Ref<Engine::Image>(BesideIcon(*bar, Icons::TrainFuel));
 }
 
 // A state manager whose states each show one child of its own name.
@@ -217,7 +282,12 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* PanelBar(Engine::UIRect& parent, 
     bar->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*barRect, "Label")));
     auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    fill->SetColor(BarFillColour);
     bar->Image = Engine::Ref<Engine::Image>(fill);
+    // The fill over the bar, the figure over the fill.
+    fill->Transform()->SetSiblingIndex(0);
+    Stretch(Popups::RectOf(fill));
+    Stretch(Popups::RectOf(bar->Text.Get()));
     return bar;
 }
 
@@ -225,15 +295,32 @@ Engine::Image* PanelImage(Engine::UIRect& parent, const std::string& name) {
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::Image>();
 }
 
+constexpr float EraPassPanelHeight = 70.0F;
+
 // The era pass's panel under the profile: the era's name, the milestone bar, its shine and states.
 void AddEraPassPanel(Engine::UIRect& profile) {
+    // Under the profile's buttons: the era point's picture at its left, the era's name above the
+    // milestone bar beside it.
     Engine::UIRect* rect = Rect(profile, "EraPassPanel");
+    rect->SetAnchorMin({0.0F, 0.0F});
+    rect->SetAnchorMax({1.0F, 0.0F});
+    rect->SetPivot({0.5F, 1.0F});
+    rect->SetSizeDelta({0.0F, EraPassPanelHeight});
+    rect->SetAnchoredPosition({0.0F, -10.0F});
     auto* panel = rect->SceneObject()->AddComponent<Hud::HUDEraPassPanel>();
-    panel->_eraNameText = Engine::Ref<Engine::TextComponent>(Text(*rect, "EraName"));
-    rect->SceneObject()->AddComponent<Engine::Image>();
+    rect->SceneObject()->AddComponent<Engine::Image>()->SetColor(HudFaceColour);
+    Engine::TextComponent* name = &Popups::Centre(*Text(*rect, "EraName"));
+    Stretch(Popups::RectOf(name), {.Left = EraPassPanelHeight + 8.0F, .Right = 8.0F}).SetAnchorMin({0.0F, 0.5F});
+    panel->_eraNameText = Engine::Ref<Engine::TextComponent>(name);
     panel->_mainButton = Engine::Ref<Engine::Button>(rect->SceneObject()->AddComponent<Engine::Button>());
-    panel->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(PanelBar(*rect, "Progress"));
-    panel->_eraPointImage = Engine::Ref<Engine::Image>(PanelImage(*rect, "EraPoint"));
+    auto* progress = PanelBar(*rect, "Progress");
+    Stretch(*progress->MainRT(), {.Left = EraPassPanelHeight + 8.0F, .Right = 8.0F, .Bottom = 4.0F}).SetAnchorMax({1.0F, 0.5F});
+    panel->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(progress);
+    Engine::Image* point = PanelImage(*rect, "EraPoint");
+    point->SetRaycastTarget(false);
+    Popups::ShowSprite(*point, Icons::EraPoint);
+    At(Popups::RectOf(point), Popups::Spot::Left, {4.0F, 0.0F}, {EraPassPanelHeight - 8.0F, EraPassPanelHeight - 8.0F});
+    panel->_eraPointImage = Engine::Ref<Engine::Image>(point);
     Engine::UIRect* shineRect = Rect(*rect, "Shine");
     auto* shine = shineRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalShineCanvas>();
     Engine::UIRect* mask = Rect(*shineRect, "MaskHolder");
@@ -299,17 +386,22 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The profile panel stands in the top left corner, its two buttons side by side.
     At(*profile, {0.0F, 1.0F}, {20.0F, -20.0F});
     profile->SetSizeDelta({220.0F, 100.0F});
-    UXLibButton* companyButton = KitButton(*profile, "CompanyButton");
+    UXLibButton* companyButton = KitButton(*profile, "CompanyButton", Icons::Company);
     At(*companyButton->MainRT(), {0.0F, 0.5F}, {0.0F, 0.0F});
     panel->_companyButton = Engine::Ref<UXLibButton>(companyButton);
     UXLibButton* badgeButton = KitButton(*profile, "EraBadgeButton");
     At(*badgeButton->MainRT(), {1.0F, 0.5F}, {0.0F, 0.0F});
     panel->_eraBadgenButton = Engine::Ref<UXLibButton>(badgeButton);
-    Engine::UIRect* badgeRect = Rect(*profile, "EraBadge");
+    // The era badge is the face of its button: the player's era year on the era's colour.
+    Engine::UIRect* badgeRect = Rect(*badgeButton->MainRT(), "EraBadge");
+    Stretch(*badgeRect, {.Left = 6.0F, .Right = 6.0F, .Top = 6.0F, .Bottom = 6.0F});
     auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->MainRT = Engine::Ref<Engine::UIRect>(badgeRect);
-    badge->Text = Engine::Ref<Engine::TextComponent>(Text(*badgeRect, "Year"));
+    badge->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*badgeRect, "Year")));
+    Stretch(Popups::RectOf(badge->Text.Get()));
     badge->Image = Engine::Ref<Engine::Image>(badgeRect->SceneObject()->AddComponent<Engine::Image>());
+    badge->Image->SetRaycastTarget(false);
+    badge->Image->SetColor(HudFaceColour);
     panel->_eraBadge = Engine::Ref<Game::Presentation::SharedWidgets::EraBadgeBehaviour>(badge);
     Engine::UIRect* vip = Rect(*profile, "CircleVipIndicator");
     vip->SceneObject()->SetActive(false);
@@ -319,17 +411,34 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
 
 // The account button: its gift picture, warning dot, countdown and the states that show them.
 void AddNuvoIdButton(Engine::UIRect& holder) {
-    auto* button = MemberButton<Hud::HUDNuvoIdButton>(holder, "NuvoIdButton", &Hud::HUDNuvoIdButton::_button);
+    auto* button = MemberButton<Hud::HUDNuvoIdButton>(holder, "NuvoIdButton", &Hud::HUDNuvoIdButton::_button, Icons::Account,
+                                                      IconPlace::AboveLabel);
     Engine::UIRect& rect = *button->_button->MainRT();
     At(rect, {0.5F, 0.0F}, {0.0F, 0.0F});
-    button->_giftImage = Engine::Ref<Engine::Image>(PanelImage(rect, "GiftImage"));
-    button->_warningNotification = Engine::Ref<Engine::Image>(PanelImage(rect, "WarningNotification"));
-    Engine::UIRect* timer = Rect(rect, "Timer");
+    // Its states over it: the gift (fuel) in the upper left corner while a gift is due, the
+    // countdown in the label's band while one is coming; the warning dot in the upper right one.
+    auto* states = PanelStates(rect, "States", {button->_nuvoIdState, button->_dailyRewardState, button->_timerState});
+    button->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(states);
+    Engine::UIRect& statesRect = Stretch(Popups::RectOf(states));
+    for (int i = 0; i < statesRect.ChildCount(); ++i) Stretch(*dynamic_cast<Engine::UIRect*>(statesRect.GetChild(i)));
+    Engine::UIRect& dailyReward = *dynamic_cast<Engine::UIRect*>(statesRect.GetChild(1));
+    Engine::UIRect& coming = *dynamic_cast<Engine::UIRect*>(statesRect.GetChild(2));
+    Engine::Image* gift = PanelImage(dailyReward, "GiftImage");
+    At(Popups::RectOf(gift), Popups::Spot::TopLeft, {4.0F, -4.0F}, {40.0F, 40.0F});
+    gift->SetRaycastTarget(false);
+    Popups::ShowSprite(*gift, Icons::TrainFuel);
+    button->_giftImage = Engine::Ref<Engine::Image>(gift);
+    Engine::Image* warning = PanelImage(rect, "WarningNotification");
+    At(Popups::RectOf(warning), Popups::Spot::TopRight, {-4.0F, -4.0F}, {24.0F, 24.0F});
+    warning->SetColor(WarningDotColour);
+    warning->SetRaycastTarget(false);
+    button->_warningNotification = Engine::Ref<Engine::Image>(warning);
+    Engine::UIRect* timer = Rect(coming, "Timer");
+    Stretch(*timer).SetAnchorMax({1.0F, 0.36F});
     auto* timerComponent = timer->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    timerComponent->Text = Engine::Ref<Engine::TextComponent>(Text(*timer, "Time"));
+    timerComponent->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*timer, "Time")));
+    Stretch(Popups::RectOf(timerComponent->Text.Get()));
     button->_timer = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(timerComponent);
-    button->_stateManager = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager>(
-        PanelStates(rect, "States", {button->_nuvoIdState, button->_dailyRewardState, button->_timerState}));
 }
 
 void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
@@ -338,13 +447,17 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     At(*left, {0.0F, 0.5F}, {20.0F, 0.0F});
     left->SetSizeDelta({100.0F, 600.0F});
     Engine::UIRect* leftButtons[] = {
-        MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button)->_button->MainRT(),
-        MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button)
+        MemberButton<Hud::HUDNewsButton>(*left, "NewsButton", &Hud::HUDNewsButton::_button, Icons::News)->_button->MainRT(),
+        MemberButton<Hud::HUDWeeklyTasksButton>(*left, "WeeklyTasksButton", &Hud::HUDWeeklyTasksButton::_button,
+                                                Icons::WeeklyTasks)
             ->_button->MainRT(),
-        MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button)->_button->MainRT(),
-        MemberButton<Hud::HUDSocialInviteButton>(*left, "SocialInviteButton", &Hud::HUDSocialInviteButton::_button)
+        MemberButton<Hud::HUDSettingsButton>(*left, "SettingsButton", &Hud::HUDSettingsButton::_button, Icons::Settings)
             ->_button->MainRT(),
-        MemberButton<Hud::HUDPiggyBanksButton>(*left, "PiggyBanksButton", &Hud::HUDPiggyBanksButton::_button)
+        MemberButton<Hud::HUDSocialInviteButton>(*left, "SocialInviteButton", &Hud::HUDSocialInviteButton::_button,
+                                                 Icons::SocialInvite)
+            ->_button->MainRT(),
+        MemberButton<Hud::HUDPiggyBanksButton>(*left, "PiggyBanksButton", &Hud::HUDPiggyBanksButton::_button,
+                                               Icons::PiggyBanks)
             ->_button->MainRT(),
     };
     for (int i = 0; i < 5; ++i) At(*leftButtons[i], {0.5F, 1.0F}, {0.0F, -static_cast<float>(i) * 120.0F});
@@ -356,15 +469,16 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     // The right column at the screen's right edge: the market, the offers row, the account.
     Engine::UIRect* right = AddHolder(hud, canvas, Holder::RightMiddle, "RightMiddle");
     At(*right, {1.0F, 0.5F}, {-20.0F, 0.0F}, {100.0F, 360.0F});
-    Engine::UIRect& market = *MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button)->_button->MainRT();
+    Engine::UIRect& market = *MemberButton<Hud::HUDMarketButton>(*right, "MarketButton", &Hud::HUDMarketButton::_button, Icons::Market, IconPlace::AboveLabel)->_button->MainRT();
     At(market, {0.5F, 1.0F}, {0.0F, 0.0F});
     ButtonBadge(market, {{BadgeCode::OFFER_UNSEEN, BadgeMark::NEW_MARK}, {BadgeCode::OFFER_EXPIRE_SOON_UNSEEN, BadgeMark::DOT_EMPTY}});
-    At(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton)
+    At(*MemberButton<Hud::HUDRegularShopButton>(*right, "RegularShopButton", &Hud::HUDRegularShopButton::ImageButton, Icons::RegularShop)
                ->ImageButton->MainRT(), {0.5F, 1.0F}, {0.0F, -110.0F});
     Engine::UIRect* offersRow = Rect(*right, "OffersRow");
     At(*offersRow, {1.0F, 0.5F}, {0.0F, 0.0F});
     auto* offersLayout = offersRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-    auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button);
+    auto* offers = MemberButton<Hud::HUDSpecialOffersButton>(*offersRow, "SpecialOffersButton", &Hud::HUDSpecialOffersButton::_button,
+                                                             Icons::SpecialOffers, IconPlace::AboveLabel);
     offers->_layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(offersLayout);
     ButtonBadge(*offers->_button->MainRT(), {{BadgeCode::OFFER_FULLSCREEN_UNSEEN, BadgeMark::NEW_MARK},
                                              {BadgeCode::OFFER_EXPIRE_SOON_FULSCREEN_UNSEEN, BadgeMark::DOT_EMPTY}});
@@ -375,11 +489,13 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     At(*bottom, {0.5F, 0.0F}, {0.0F, 20.0F});
     bottom->SetSizeDelta({460.0F, 100.0F});
     Engine::UIRect* bottomButtons[] = {
-        MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton)->ImageButton->MainRT(),
-        MemberButton<Hud::HUDWarehouseButton>(*bottom, "WarehouseButton", &Hud::HUDWarehouseButton::ImageButton)
+        MemberButton<Hud::HUDTrainsButton>(*bottom, "TrainsButton", &Hud::HUDTrainsButton::ImageButton, Icons::Trains,
+                                           IconPlace::AboveLabel)
             ->ImageButton->MainRT(),
-        MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button)->_button->MainRT(),
-        MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton)->ImageButton->MainRT(),
+        MemberButton<Hud::HUDWarehouseButton>(*bottom, "WarehouseButton", &Hud::HUDWarehouseButton::ImageButton, Icons::Warehouse)
+            ->ImageButton->MainRT(),
+        MemberButton<Hud::HUDDepotButton>(*bottom, "DepotButton", &Hud::HUDDepotButton::_button, Icons::Depot)->_button->MainRT(),
+        MemberButton<Hud::HUDMapButton>(*bottom, "MapButton", &Hud::HUDMapButton::ImageButton, Icons::Map)->ImageButton->MainRT(),
     };
     for (int i = 0; i < 4; ++i) At(*bottomButtons[i], {0.0F, 0.5F}, {static_cast<float>(i) * 120.0F, 0.0F});
     ButtonBadge(*bottomButtons[2], {{BadgeCode::LOCOMOTIVE_DEPOT_LOCOMOTIVE_AND_TRAIN_UNSEEN, BadgeMark::DOT_WITH_COUNT}});
@@ -391,22 +507,24 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* top = AddHolder(hud, canvas, Holder::Top, "Top");
     At(*top, {1.0F, 0.0F}, {-20.0F, 140.0F}, {220.0F, 100.0F});
     Row(*top);
-    MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button);
-    MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button);
+    MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button, Icons::Trainyard);
+    MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button, Icons::City);
 
     // The city's buttons in a row at the top centre: the way out in the middle.
     Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
     At(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, 100.0F});
-    MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button);
-    At(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button)->_button->MainRT(), {0.5F, 0.5F}, {-120.0F, 0.0F});
+    MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button, Icons::Trainyard);
+    At(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button, Icons::Road)->_button->MainRT(), {0.5F, 0.5F}, {-120.0F, 0.0F});
     At(*MemberButton<Hud::HUDBuildingsInventoryButton>(*cityTop, "BuildingsInventoryButton",
-                                                          &Hud::HUDBuildingsInventoryButton::_button)
+                                                          &Hud::HUDBuildingsInventoryButton::_button, Icons::BuildingsInventory)
                ->_button->MainRT(), {0.5F, 0.5F}, {-240.0F, 0.0F});
     At(*MemberButton<Hud::HUDShopResidentialBuildingsButton>(*cityTop, "ShopResidentialBuildingsButton",
-                                                                &Hud::HUDShopResidentialBuildingsButton::_uxLibButton)
+                                                                &Hud::HUDShopResidentialBuildingsButton::_uxLibButton,
+                                                                Icons::ResidentialShop)
                ->_uxLibButton->MainRT(), {0.5F, 0.5F}, {120.0F, 0.0F});
     At(*MemberButton<Hud::HUDShopServiceBuildingsButton>(*cityTop, "ShopServiceBuildingsButton",
-                                                            &Hud::HUDShopServiceBuildingsButton::_uxLibButton)
+                                                            &Hud::HUDShopServiceBuildingsButton::_uxLibButton,
+                                                            Icons::ServiceShop)
                ->_uxLibButton->MainRT(), {0.5F, 0.5F}, {240.0F, 0.0F});
 }
 
@@ -418,7 +536,7 @@ void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     panel->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>(
         universal->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
     for (int i = 0; i < UniversalPanelSlots; ++i) {
-        UXLibButton* slot = KitButton(*universal, "Slot" + std::to_string(i));
+        UXLibButton* slot = KitButton(*universal, "Slot" + std::to_string(i), {}, IconPlace::Beside);
         slot->SceneObject()->SetActive(false);
         panel->MaterialButtons.emplace_back(slot);
         // A reward that flies into the slot lands on it.
@@ -427,7 +545,7 @@ void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         config->TargetObject = Engine::Ref<Engine::Transform>(slot->Transform());
         panel->MaterialCollectConfigs.emplace_back(config);
     }
-    UXLibButton* action = KitButton(*universal, "ActionButton");
+    UXLibButton* action = KitButton(*universal, "ActionButton", {}, IconPlace::Beside);
     action->SceneObject()->SetActive(false);
     panel->ActionButton = Engine::Ref<UXLibButton>(action);
     hud.UniversalPanelManager = Engine::Ref<Hud::HUDUniversalPanelManager>(panel);
@@ -444,9 +562,11 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* SubPartsBar(Engine::UIRect& paren
     if (auto* graphic = rect.SceneObject()->GetComponent<Engine::Graphic>()) graphic->SetRaycastTarget(true);
     Popups::GivePressSurfaces(*rect.SceneObject());
     for (const std::string& subPart : subParts) {
-        Engine::UIRect* holder = Rect(rect, subPart);
-        bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {},
-                                      Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*holder, "Label")))});
+        // Each over the whole bar, its text over it.
+        Engine::UIRect* holder = &Stretch(*Rect(rect, subPart));
+        Engine::TextComponent* label = &Popups::Centre(*Text(*holder, "Label"));
+        Stretch(Popups::RectOf(label));
+        bar->SubComponents.push_back({subPart, Engine::Ref<Engine::UIRect>(holder), {}, Engine::Ref<Engine::TextComponent>(label)});
     }
     return bar;
 }
@@ -457,6 +577,7 @@ void AddWarehouseCollect(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     At(*holder, {0.0F, 0.0F}, {20.0F, 20.0F}, {320.0F, 80.0F});
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar = SubPartsBar(*holder, "WarehouseBar", {"Full"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
+    BesideIcon(*bar, Icons::Warehouse);
     auto* warehouse = holder->SceneObject()->AddComponent<Hud::HUDWarehouseCollectBehaviour>();
     warehouse->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
 }
@@ -469,6 +590,13 @@ void AddPopulationProgress(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Quarrowe::Common::UxLibrary::UXLibProgressBar* bar =
         SubPartsBar(*holder, "PopulationBar", {"Full", "Pulse", "Population"});
     bar->SubComponents.front().MainHolder->SceneObject()->SetActive(false);
+    // The bar's own figure on its left half, the population and the milestone's end on its right.
+    Engine::UIRect& populationFigures = Stretch(*bar->SubComponents[2].MainHolder);
+    populationFigures.SetAnchorMin({0.5F, 0.0F});
+    Engine::UIRect& ownFigure = Stretch(Popups::RectOf(bar->Text.Get()));
+    ownFigure.SetAnchorMax({0.5F, 1.0F});
+    Stretch(Popups::RectOf(bar->SubComponents[2].Text.Get()));
+    BesideIcon(*bar, Icons::Population);
     auto* population = holder->SceneObject()->AddComponent<Hud::HUDPopulationProgress>();
     population->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
     Engine::UIRect* anchor = Rect(*holder, "PopulationTooltipPoint");

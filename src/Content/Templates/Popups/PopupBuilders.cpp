@@ -4,7 +4,9 @@
 #include <iterator>
 #include <memory>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupLayout.h"
+#include "Engine/SpriteAtlas.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/Graphic.h"
@@ -24,6 +26,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
@@ -191,6 +194,24 @@ bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObjec
     return false;
 }
 
+// The mark of a popup's standard button by its name: the buttons that close it (or every popup)
+// and those that explain it.
+std::string_view StandardMark(const std::string& name) {
+    static constexpr std::string_view Closing[] = {"CloseButton", "Close", "CloseAll", "CloseAllButton"};
+    if (std::find(std::begin(Closing), std::end(Closing), name) != std::end(Closing)) return Icons::Close;
+    if (name.ends_with("InfoButton")) return Icons::Info;
+    return {};
+}
+
+// The control shows neither a picture nor a text of its own yet.
+bool ShowsNothing(const Engine::SceneObject& control) {
+    for (const Engine::Image* image : control.GetComponentsInChildren<Engine::Image>(true))
+        if (image->Sprite() != nullptr) return false;
+    for (const Engine::TextComponent* text : control.GetComponentsInChildren<Engine::TextComponent>(true))
+        if (!text->Text().empty() || text->GetComponent<Quarrowe::Common::Localization::LocalizationBehaviour>() != nullptr) return false;
+    return true;
+}
+
 // Light enough that a light text on it cannot be read (an opaque colour of high luminance).
 bool IsLight(const Engine::Color& colour) {
     constexpr float Opaque = 0.5F;
@@ -239,6 +260,8 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         if (dynamic_cast<Engine::UIRect*>(object.Transform()) == nullptr) continue;
         auto* face = object.GetComponent<Engine::Graphic>();
         if (face == nullptr) face = object.AddComponent<Engine::Image>();
+        if (const std::string_view mark = StandardMark(object.Name()); !mark.empty() && ShowsNothing(object))
+            if (auto* image = dynamic_cast<Engine::Image*>(face)) ShowSprite(*image, mark);
         // A face nobody coloured nor gave a picture is the button colour, not the blank white; a
         // face that code gives its picture (a kit component's image) keeps the colour the
         // picture is drawn in.
@@ -407,6 +430,20 @@ Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
     return image;
 }
 
+Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName) {
+    const auto* atlas = Engine::Resources::Load<Engine::SpriteAtlas>(Game::Presentation::AssetManager::MainSpriteAtlasDir);
+    if (atlas == nullptr) return image;
+    auto sprite = atlas->GetSprite(std::string(spriteName));
+    if (sprite == nullptr)
+        throw System::InvalidOperationException("The main sprite atlas has no sprite '" + std::string(spriteName) + "'");
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+Engine::Image* Icon(Engine::SceneObject& parent, const std::string& name, std::string_view spriteName) {
+    return &ShowSprite(*Image(parent, name), spriteName);
+}
+
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name) {
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::Button>();
 }
@@ -493,6 +530,9 @@ Widgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int
 
 Widgets::UpgradeButton* UpgradeButton(Engine::SceneObject& parent) {
     auto* button = KitComponent<Widgets::UpgradeButton>(parent, "Upgrade", 4);
+    // The upgrade and claim faces say so; the in-progress and max-level faces show what code writes.
+    Localized(button->SubComponents[static_cast<int>(Widgets::UpgradeButton::Face::Upgrade)].Text.Get(), "GUI008");
+    Localized(button->SubComponents[static_cast<int>(Widgets::UpgradeButton::Face::Claim)].Text.Get(), "GUI009");
     button->_maxLevelImageText = KitComponent(*button->SubComponents[2].MainHolder->SceneObject(), "MaxLevel");
     return button;
 }

@@ -112,7 +112,8 @@ inline constexpr Engine::Color LabelOnLightColour{0.09F, 0.11F, 0.15F, 1.0F};
 inline constexpr float SmallestFittedFontSize = 18.0F;
 
 // Every control under root (a selectable) without a graphic of its own gets the image a finger
-// presses; a face left plain white (no colour, no picture) takes the button colour, and every
+// presses; a close or info button ("CloseButton", "Close", "CloseAll", "CloseAllButton", "...InfoButton")
+// that shows no picture and no words takes its mark (the same in every popup); a face left plain white (no colour, no picture) takes the button colour, and every
 // text on a control reads on it (a light text on a light face turns dark) and fits itself to its
 // rect, so that every label reads on the control it stands on; a control's own label that its
 // builder left aligned to the upper left is centred on it.
@@ -159,6 +160,13 @@ Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& n
 void ButtonFace(const Engine::Component* control);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
+// The image shows the sprite of that name of the main sprite atlas. Without a registered atlas (a
+// world without the shipped data) it is left as it is; InvalidOperationException for a name the
+// registered atlas lacks.
+Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName);
+// An image on its own UI child showing the atlas's sprite of that name (ShowSprite), that only
+// shows.
+Engine::Image* Icon(Engine::SceneObject& parent, const std::string& name, std::string_view spriteName);
 // An engine button on its own UI child.
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
 
@@ -266,7 +274,8 @@ T* SharedButton(Engine::SceneObject& parent, const std::string& name) {
 Game::Presentation::SharedWidgets::BuyButtonBehaviour* BuyButton(Engine::SceneObject& parent, const std::string& name);
 // The shared panel "Panel": a title, textCount texts "Text<i>" and buttonCount kit buttons "Button<i>".
 Game::Presentation::SharedWidgets::ModularComponent* Panel(Engine::SceneObject& parent, int textCount, int buttonCount);
-// The four-face upgrade button "Upgrade"; its third face holds the max-level text.
+// The four-face upgrade button "Upgrade": its upgrade and claim faces labelled so, its third face
+// holding the max-level text.
 Game::Presentation::SharedWidgets::UpgradeButton* UpgradeButton(Engine::SceneObject& parent);
 
 // A kit state manager on its own UI child with the named states (no objects switched by them).
