@@ -248,6 +248,8 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
         }
     }
     return found;
+}
+
 // Controls of screens whose builders still give them no face, by screen and path: each that now
 // shows one fails the test until it leaves this table.
 struct KnownBlank {
