@@ -11,13 +11,14 @@ std::shared_ptr<Mesh> Mesh::CreateBox(std::string name, const Vector3& centre, c
     const Vector3 half = size * 0.5F;
     std::vector<Vector3> corners;
     for (int bits = 0; bits < 8; ++bits) {
-        corners.emplace_back(centre.x + ((bits & 1) != 0 ? half.x : -half.x), centre.y + ((bits & 2) != 0 ? half.y : -half.y),
+        corners.emplace_back(centre.x + ((bits & 1) != 0 ? half.x : -half.x),
+                             centre.y + ((bits & 2) != 0 ? half.y : -half.y),
                              centre.z + ((bits & 4) != 0 ? half.z : -half.z));
     }
     mesh->SetVertices(std::move(corners));
     // Two triangles per face, wound clockwise seen from outside (corner bits: x 1, y 2, z 4).
-    mesh->SetTriangles({0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2,
-                        1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3});
+    mesh->SetTriangles(
+        {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4, 2, 6, 7, 2, 7, 3});
     return mesh;
 }
 

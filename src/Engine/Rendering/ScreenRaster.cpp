@@ -176,7 +176,8 @@ void ScreenRaster::FillConvex(std::span<const Vector2> points, const Color& colo
 void ScreenRaster::FillConvexNearer(std::span<const Vector2> points, const Nearness& nearness, const Color& color,
                                     const PixelBox& clip) {
     if (_nearness.empty())
-        _nearness.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), -std::numeric_limits<float>::infinity());
+        _nearness.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height),
+                         -std::numeric_limits<float>::infinity());
     ConvexSpans(points, clip.Intersect(Bounds()), [&](int row, int begin, int end) {
         float* line = &_nearness[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width)];
         const float y = static_cast<float>(row) + 0.5F;

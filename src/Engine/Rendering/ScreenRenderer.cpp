@@ -103,6 +103,16 @@ std::optional<Nearness> NearnessOf(const std::vector<Vector3>& points) {
     return plane;
 }
 
+// A box's face in its colour as the sky lights it from above: the top in the colour itself, the
+// sides facing along z and x darker, the bottom darkest.
+Color Shaded(const Color& color, int axis, bool positive) {
+    constexpr float AlongX = 0.7F;
+    constexpr float AlongZ = 0.82F;
+    constexpr float Bottom = 0.5F;
+    const float light = axis == 1 ? (positive ? 1.0F : Bottom) : (axis == 0 ? AlongX : AlongZ);
+    return Color(color.r * light, color.g * light, color.b * light, color.a);
+}
+
 Color MaterialColor(const Renderer& renderer) {
     const auto& material = renderer.SharedMaterial();
     if (!material) return ScreenRenderer::DefaultWorldColor;
@@ -148,7 +158,14 @@ public:
                 const int v = 1 << ((axis + 2) % 3);
                 for (int side = 0; side < 2; ++side) {
                     const int base = side != 0 ? 1 << axis : 0;
-                    const std::vector<Vector3> face{corner(base), corner(base | u), corner(base | u | v), corner(base | v)};
+                    // A face turned away from the eye is hidden by the box's others (and a flat
+                    // box's two faces lie in one plane: the one towards the eye shows).
+                    Vector3 outward;
+                    outward[axis] = side != 0 ? 1.0F : -1.0F;
+                    const Vector3 toEye = orthographic ? -forward : origin - corner(base);
+                    if (!(Vector3::Dot(outward, toEye) > 0.0F)) continue;
+                    const std::vector<Vector3> face{corner(base), corner(base | u), corner(base | u | v),
+                                                    corner(base | v)};
                     std::vector<Vector3> screen;
                     for (const Vector3& p : ClipPolygon(face, inFront)) {
                         const Vector3 at = camera->WorldToScreenPoint(p);
@@ -160,7 +177,7 @@ public:
                     std::vector<Vector2> outline;
                     outline.reserve(screen.size());
                     for (const Vector3& p : screen) outline.emplace_back(p.x, p.y);
-                    _raster.FillConvexNearer(outline, *nearness, color, view);
+                    _raster.FillConvexNearer(outline, *nearness, Shaded(color, axis, side != 0), view);
                 }
             }
         }
