@@ -70,9 +70,14 @@ void BuildHeadquartersScene(Engine::Scene) {
 }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 // An era's map lays out one region object for each region of the eras whose map it is, side by
-// side in the definitions' order (each map region registers with the map manager by its id).
+// side in the definitions' order (each map region registers with the map manager by its id). The
+// map is a board of sea over the yard the view looks at, each region's land lying on it.
+constexpr float MapBoardHeight = 14.0F;
+
 void BuildEraMapScene(Engine::Scene scene) {
     Engine::SceneObject* map = Engine::SceneObject::Create("EraMap");
+    Templates::WorldBoxChild(*map, "Sea", Templates::WorldKind::MapSea, {500.0F, 1.0F, 400.0F},
+                             {50.0F, MapBoardHeight - 1.0F, 100.0F});
     auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     if (definitions == nullptr) return;
@@ -87,7 +92,8 @@ void BuildEraMapScene(Engine::Scene scene) {
         object->SetActive(false);
         object->Transform()->SetPosition({x, 0.0F, 40.0F});
         object->AddComponent<Game::Presentation::Region::MapRegionBehaviour>()->RegionId = region->Id();
-        Templates::WorldBoxChild(*object, "Land", Templates::WorldKind::MapRegion, {16.0F, 1.0F, 16.0F});
+        Templates::WorldBoxChild(*object, "Land", Templates::WorldKind::MapRegion, {16.0F, 1.0F, 16.0F},
+                                 {0.0F, MapBoardHeight, 0.0F});
         object->SetActive(true);
         x += 20.0F;
     }

@@ -49,6 +49,7 @@ constexpr KindLook Looks[] = {
     {WorldKind::Construction, "Construction", {0.85F, 0.65F, 0.15F, 1.0F}},
     {WorldKind::RegionLocation, "RegionLocation", {0.82F, 0.62F, 0.32F, 1.0F}},
     {WorldKind::MapRegion, "MapRegion", {0.56F, 0.7F, 0.44F, 1.0F}},
+    {WorldKind::MapSea, "MapSea", {0.26F, 0.46F, 0.7F, 1.0F}},
     {WorldKind::Ship, "Ship", {0.4F, 0.28F, 0.18F, 1.0F}},
     {WorldKind::Sail, "Sail", {0.96F, 0.96F, 0.94F, 1.0F}},
 };

@@ -43,6 +43,7 @@ enum class WorldKind : int {
     Construction,
     RegionLocation,
     MapRegion,
+    MapSea,
     Ship,
     Sail,
 };
