@@ -158,7 +158,8 @@ void AddTrainyardStation() {
     std::vector<Game::Model::Trainyard::CratePlatformDescription> platforms;
     std::vector<Game::Model::Trainyard::RailPointDescription> unloadPoints;
     // The rails the description lays, drawn beneath the station's trains.
-    Engine::SceneObject* rails = Engine::SceneObject::Create("TrainyardRails", Engine::Ref<Engine::Transform>(object->Transform()));
+    Engine::SceneObject* rails =
+        Engine::SceneObject::Create("TrainyardRails", Engine::Ref<Engine::Transform>(object->Transform()));
     try {
         auto description = Game::Model::Trainyard::TrainyardDescription::Load(path);
         for (const auto& railroad : description.RailroadScenePaths)
