@@ -1,6 +1,9 @@
 #include "Engine/Renderer.h"
 
 #include "Engine/Math/Matrix4x4.h"
+#include "Engine/Mesh.h"
+#include "Engine/RendererKinds.h"
+#include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "System/Exception.h"
 
@@ -8,11 +11,12 @@ namespace Engine {
 
 Engine::Bounds Renderer::Bounds() const {
     if (_worldOverride) return *_worldOverride;
+    const Engine::Bounds local = LocalBounds();
     const Engine::Transform* transform = Transform();
-    if (transform == nullptr) return _localBounds;
+    if (transform == nullptr) return local;
     const Matrix4x4 toWorld = transform->LocalToWorldMatrix();
-    const Vector3 min = _localBounds.Min();
-    const Vector3 max = _localBounds.Max();
+    const Vector3 min = local.Min();
+    const Vector3 max = local.Max();
     Engine::Bounds world(toWorld.MultiplyPoint3x4(min), Vector3::zero);
     for (int corner = 1; corner < 8; ++corner) {
         const Vector3 point((corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
@@ -20,6 +24,13 @@ Engine::Bounds Renderer::Bounds() const {
         world.Encapsulate(toWorld.MultiplyPoint3x4(point));
     }
     return world;
+}
+
+Engine::Bounds MeshRenderer::DrawnBounds() const {
+    const Engine::SceneObject* object = SceneObject();
+    const MeshFilter* filter = object != nullptr ? object->GetComponent<MeshFilter>() : nullptr;
+    if (filter == nullptr || filter->SharedMesh() == nullptr) return Engine::Bounds();
+    return filter->SharedMesh()->Bounds();
 }
 
 Engine::Material* Renderer::GetMaterial() {

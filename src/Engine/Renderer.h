@@ -1,8 +1,10 @@
 #pragma once
 // A renderer as a recorder: nothing is drawn, but it has an enabled switch and the bounds of what
-// it would draw. Whoever builds the object authors the local bounds; the world bounds are the box
-// around those local bounds carried through the object's transform, read at each call, so they
-// follow the object as it moves. World bounds set directly override that until ResetBounds.
+// it would draw. Whoever builds the object authors the local bounds; a renderer whose local bounds
+// were never authored has those of what it draws (a mesh renderer: its object's mesh), else none.
+// The world bounds are the box around the local bounds carried through the object's transform,
+// read at each call, so they follow the object as it moves. World bounds set directly override
+// that until ResetBounds.
 //
 // A renderer shows one material. The shared one is whatever was assigned, possibly used by other
 // renderers too; GetMaterial gives the renderer its own copy of it on first use (and from then on
@@ -70,8 +72,8 @@ public:
     bool Enabled() const noexcept { return EnabledFlag(); }
     void SetEnabled(bool enabled) { SetEnabledFlag(enabled); }
 
-    // Default: centre (0, 0, 0), size 0.
-    Engine::Bounds LocalBounds() const noexcept { return _localBounds; }
+    // The authored ones, else those of what the renderer draws; centre (0, 0, 0), size 0 without.
+    Engine::Bounds LocalBounds() const { return _localBounds ? *_localBounds : DrawnBounds(); }
     void SetLocalBounds(const Engine::Bounds& bounds) noexcept { _localBounds = bounds; }
     // In world space.
     Engine::Bounds Bounds() const;
@@ -79,7 +81,7 @@ public:
     // Drops a world-bounds override and the authored local bounds.
     void ResetBounds() noexcept {
         _worldOverride.reset();
-        _localBounds = Engine::Bounds();
+        _localBounds.reset();
     }
 
     const std::shared_ptr<Engine::Material>& SharedMaterial() const noexcept { return _sharedMaterial; }
@@ -117,9 +119,13 @@ public:
 
     std::string TypeName() const override { return "Renderer"; }
 
+protected:
+    // The local bounds of what the renderer draws, for a renderer whose bounds were not authored.
+    virtual Engine::Bounds DrawnBounds() const { return Engine::Bounds(); }
+
 private:
     MaterialPropertyBlock _propertyBlock;
-    Engine::Bounds _localBounds;
+    std::optional<Engine::Bounds> _localBounds;
     std::optional<Engine::Bounds> _worldOverride;
     std::shared_ptr<Engine::Material> _sharedMaterial;
     bool _ownMaterial = false;

@@ -9,12 +9,16 @@
 
 namespace Engine {
 
-// Draws the mesh of its object.
+// Draws the mesh of its object: the shared mesh of the mesh filter on the same object, whose
+// bounds are the renderer's unless authored.
 class MeshRenderer : public Cloneable<MeshRenderer, Renderer> {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer&) = default;
     std::string TypeName() const override { return "MeshRenderer"; }
+
+protected:
+    Engine::Bounds DrawnBounds() const override;
 };
 
 class LineRenderer : public Cloneable<LineRenderer, Renderer> {

@@ -513,7 +513,8 @@ TEST_F(RegionMapTest, TheEventRegionsShipSailsOnItsMarkersTapSinksOnEveryFifthAn
         const float travelled = startZ - ship->Transform()->Position().z;
         EXPECT_NEAR(travelled, c.Sinks ? 270.0F : 600.0F, 0.5F);
         auto* hull = ship->ShipParts.front()->SceneObject()->GetComponent<Engine::MeshRenderer>();
-        EXPECT_EQ(hull->SharedMaterial() != nullptr, c.Sinks) << "only the sinking swaps the hull's material";
+        EXPECT_EQ(hull->SharedMaterial() == ship->PartMaterials.front().Materials.front(), c.Sinks)
+            << "only the sinking swaps the hull's material for the wrecked one";
         EXPECT_EQ(ship->ShipParts.front()->Parent(), ship->Transform()) << "the parts go with the ship";
         if (c.Sinks) {
             EXPECT_NEAR(ship->Transform()->LocalPosition().y, -1000.0F, 0.5F);

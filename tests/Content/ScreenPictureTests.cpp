@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "Content/Templates/WorldShapes.h"
+#include "Engine/Camera.h"
 #include "Engine/ImageConversion.h"
 #include "Engine/Input/TouchScript.h"
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Rendering/ScreenRenderer.h"
+#include "Engine/RendererKinds.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Button.h"
@@ -20,6 +23,8 @@
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/PassengerStationBuilding.h"
+#include "Scripts/Game/Presentation/UI/HUD/HUDButtons/HUDTrainsButton.h"
 #include "TestSupport/ScreenPixels.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -119,6 +124,69 @@ TEST_F(ScreenPictureTest, AKnownTreeOverTheStationScreenDrawsWhereItStandsAndThe
     EXPECT_TRUE(SameColor(Color(decoded.GetPixel(300, 1080 - 1 - 300)), blue));
     EXPECT_FALSE(capture.Write("../outside"));
     EXPECT_FALSE(capture.Failed());
+}
+
+// The station screen shows the trainyard beneath its HUD: at the projected centre of the station
+// building's roof and of the main rail below the view's centre the picture has their colours (tops
+// are drawn in the colour itself), and where
+// the HUD's trains button stands the picture is the same with the world drawn or not.
+TEST_F(ScreenPictureTest, TheStationScreenShowsTheTrainyardInItsColoursBeneathTheHud) {
+    BootToGame();
+    ASSERT_TRUE(PlayUntil([] { return Engine::TouchPlayer::FindContaining("StationUIScreenPanel") != nullptr; }, 120));
+    WaitForHud();
+    RunFrame(1.0 / 60.0);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const auto stations =
+        Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::Buildings::PassengerStationBuilding>();
+    ASSERT_FALSE(stations.empty());
+    const auto* station = stations.front()->SceneObject()->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(station, nullptr) << "the station building draws nothing";
+    // The main line runs along x at z = 0; its piece under the camera.
+    const Engine::Vector3 eye = camera->Transform()->Position();
+    Engine::Vector3 onRail;
+    bool railFound = false;
+    for (const auto* piece :
+         Engine::SceneObject::Find("TrainyardRails")->GetComponentsInChildren<Engine::MeshRenderer>()) {
+        const Engine::Bounds bounds = piece->Bounds();
+        if (bounds.Min().x <= eye.x && eye.x <= bounds.Max().x && bounds.Min().z <= 0.0F && 0.0F <= bounds.Max().z) {
+            onRail = Engine::Vector3(eye.x, bounds.Max().y, bounds.Center().z);
+            railFound = true;
+        }
+    }
+    ASSERT_TRUE(railFound) << "no rail under the view";
+    const auto trains = Engine::Object::FindObjectsOfType<Game::Presentation::UI::HUD::HUDTrainsButton>();
+    ASSERT_FALSE(trains.empty());
+    Engine::Vector2 button;
+    ASSERT_EQ(Engine::TouchPlayer::ReachFault(*trains.front()->SceneObject(), button), "");
+
+    Engine::ScreenRenderer renderer;
+    const Engine::ScreenRaster frame = renderer.Draw();
+    const auto pixel = [](const Engine::ScreenRaster& raster, const Engine::Vector3& screen) {
+        return raster.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const struct {
+        const char* what;
+        Engine::Vector3 world;
+        Templates::WorldKind kind;
+    } shown[] = {
+        {"the station building's roof",
+         Engine::Vector3(station->Bounds().Center().x, station->Bounds().Max().y, station->Bounds().Center().z),
+         Templates::WorldKind::PassengerStation},
+        {"the main rail", onRail, Templates::WorldKind::Rail}};
+    for (const auto& thing : shown) {
+        const Engine::Vector3 at = camera->WorldToScreenPoint(thing.world);
+        EXPECT_TRUE(SameColor(pixel(frame, at), Templates::WorldColor(thing.kind)))
+            << thing.what << " at (" << at.x << ", " << at.y << ")";
+    }
+    const Color withWorld = frame.GetPixel(static_cast<int>(button.x), static_cast<int>(button.y));
+    EXPECT_FALSE(SameColor(withWorld, Engine::ScreenRenderer::ClearColor));
+
+    for (auto* drawn : Engine::Object::FindObjectsOfType<Engine::Renderer>()) drawn->SetEnabled(false);
+    const Engine::ScreenRaster bare = renderer.Draw();
+    EXPECT_TRUE(SameColor(pixel(bare, camera->WorldToScreenPoint(onRail)), Engine::ScreenRenderer::ClearColor));
+    EXPECT_TRUE(SameColor(bare.GetPixel(static_cast<int>(button.x), static_cast<int>(button.y)), withWorld))
+        << "the world shows through the HUD";
 }
 
 } // namespace

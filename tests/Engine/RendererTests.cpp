@@ -8,6 +8,8 @@
 #include "Engine/Math/Bounds.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
+#include "Engine/Mesh.h"
+#include "Engine/RendererKinds.h"
 #include "Engine/Renderer.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
@@ -52,6 +54,32 @@ TEST_F(RendererTest, SetWorldBoundsOverrideUntilReset) {
     EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(-7.0F, 0.0F, 0.0F), Vector3::one));
     renderer->ResetBounds();
     EXPECT_EQ(renderer->Bounds(), Bounds(Vector3(4.0F, 0.0F, 0.0F), Vector3::zero));
+}
+
+// A mesh renderer draws its object's mesh: its bounds are the mesh's, which follow the vertices,
+// through the transform, until bounds are authored; without a mesh it has none.
+TEST_F(RendererTest, AMeshRenderersBoundsAreItsMeshsUnlessAuthored) {
+    auto* object = Engine::SceneObject::Create("Shed");
+    object->Transform()->SetPosition(Vector3(10.0F, 0.0F, 0.0F));
+    auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(renderer->LocalBounds(), Bounds());
+    auto* filter = object->AddComponent<Engine::MeshFilter>();
+    const auto box = Engine::Mesh::CreateBox("Shed", Vector3(0.0F, 2.0F, 0.0F), Vector3(6.0F, 4.0F, 8.0F));
+    EXPECT_EQ(box->VertexCount(), 8);
+    EXPECT_EQ(box->Triangles().size(), 36U);
+    filter->SetSharedMesh(box);
+    ExpectNear(renderer->Bounds().Min(), Vector3(7.0F, 0.0F, -4.0F));
+    ExpectNear(renderer->Bounds().Max(), Vector3(13.0F, 4.0F, 4.0F));
+    // New vertices, new bounds; cleared, none.
+    box->SetVertices({Vector3(0.0F, 0.0F, 0.0F), Vector3(1.0F, 3.0F, -2.0F)});
+    ExpectNear(renderer->Bounds().Max(), Vector3(11.0F, 3.0F, 0.0F));
+    box->Clear();
+    EXPECT_EQ(box->Bounds(), Bounds());
+    renderer->SetLocalBounds(Bounds(Vector3::zero, Vector3::one));
+    ExpectNear(renderer->Bounds().Max(), Vector3(10.5F, 0.5F, 0.5F));
+    renderer->ResetBounds();
+    box->SetVertices({Vector3(0.0F, 0.0F, 0.0F), Vector3(2.0F, 2.0F, 2.0F)});
+    ExpectNear(renderer->Bounds().Max(), Vector3(12.0F, 2.0F, 2.0F));
 }
 
 TEST_F(RendererTest, ARenderersOwnMaterialIsACopyMadeOnFirstUse) {

@@ -5,11 +5,13 @@
 
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/WorldScreenScenes.h"
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/AnimationClip.h"
 #include "Engine/Animator.h"
 #include "Engine/ClipPlayer.h"
 #include "Engine/Light.h"
 #include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/MaterialResource.h"
 #include "Engine/RenderSettings.h"
 #include "Engine/RendererKinds.h"
@@ -85,12 +87,20 @@ void AddSky(Engine::SceneObject* root) {
     sun->AddComponent<Game::Presentation::Utils::CloudShadowMovement>();
 }
 
+// The ground under the trainyard and the city, its top at height 0, reaching past the camera's
+// pan area on every side.
+const Engine::Vector3 TerrainCentre{0.0F, -1.0F, 125.0F};
+const Engine::Vector3 TerrainSize{900.0F, 2.0F, 900.0F};
+
 void AddTerrain(Engine::SceneObject* root) {
     Engine::SceneObject* terrain = Child(root, "Terrain");
+    terrain->AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+        Engine::Mesh::CreateBox("Terrain", TerrainCentre, TerrainSize));
     auto* renderer = terrain->AddComponent<Engine::MeshRenderer>();
     auto material = MakeMaterial("Terrain", "Custom/Terrain",
                                  {{Game::Presentation::Utils::AnimateTerrainParameters::HeightBlendProperty,
                                    Engine::ShaderPropertyType::Float}});
+    material->SetColor("_BaseColor", Templates::WorldColor(Templates::WorldKind::Ground));
     renderer->SetSharedMaterial(material);
     auto* blend = terrain->AddComponent<Game::Presentation::Utils::AnimateTerrainParameters>();
     blend->targetMaterial = material;
@@ -129,8 +139,11 @@ void AddDecorations(Engine::SceneObject* root) {
     auto* renderer = wagon->AddComponent<Engine::MeshRenderer>();
     const std::vector<Engine::ShaderProperty> rust{{InstancedRust::AddRustName, Engine::ShaderPropertyType::Float},
                                                    {InstancedRust::AddDirtName, Engine::ShaderPropertyType::Float}};
-    renderer->SetSharedMaterials(
-        {MakeMaterial("Wagon_Frame", "Custom/Vehicle", rust), MakeMaterial("Wagon_Body", "Custom/Vehicle", rust)});
+    wagon->AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+        Engine::Mesh::CreateBox("RustyWagon", Engine::Vector3(0.0F, 2.25F, 0.0F), Engine::Vector3(3.5F, 4.5F, 12.5F)));
+    auto frame = MakeMaterial("Wagon_Frame", "Custom/Vehicle", rust);
+    frame->SetColor("_BaseColor", Templates::WorldColor(Templates::WorldKind::CargoWagon));
+    renderer->SetSharedMaterials({frame, MakeMaterial("Wagon_Body", "Custom/Vehicle", rust)});
     auto* rustLevel = wagon->AddComponent<InstancedRust>();
     rustLevel->renderer = Engine::Ref<Engine::Renderer>(renderer);
     rustLevel->MaterialIndex = 1;

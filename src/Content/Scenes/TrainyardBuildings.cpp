@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/Camera.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
@@ -48,9 +49,12 @@ const Engine::Vector3 BuildingSize{12.0F, 10.0F, 12.0F};
 const Engine::Vector3 CameraPosition{6.0F, 60.0F, -60.0F};
 constexpr float CameraPitchDegrees = 45.0F;
 
+using Templates::WorldKind;
+
+// A building is drawn as the box its collider spans, in its kind's colour.
 template <class TView>
 void AddBuilding(Engine::Transform* parent, const char* name, const Game::Model::Identifiers::TrainYardBuildingId& id,
-                 int slot) {
+                 int slot, WorldKind kind) {
     Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
     // Inactive while its view is set up, so that the view builds its id when it wakes.
     object->SetActive(false);
@@ -58,6 +62,7 @@ void AddBuilding(Engine::Transform* parent, const char* name, const Game::Model:
     auto* collider = object->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0F, BuildingSize.y * 0.5F, 0.0F));
     collider->SetSize(BuildingSize);
+    Templates::WorldBoxChild(*object, "Model", kind, BuildingSize);
     auto* view = object->AddComponent<TView>();
     view->BuildingIdRaw = id.Id();
     // The marker stands and the off-screen arrows point over the roof.
@@ -100,6 +105,7 @@ void AddCrossPromoStatue(Engine::Transform* parent, int slot) {
     auto* collider = object->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0F, BuildingSize.y * 0.5F, 0.0F));
     collider->SetSize(BuildingSize);
+    Templates::WorldBoxChild(*object, "Model", WorldKind::Statue, Engine::Vector3(4.0F, BuildingSize.y, 4.0F));
     object->AddComponent<Game::Presentation::Trainyard::Crosspromo::CV2CrossPromoStatue>();
 }
 
@@ -123,16 +129,25 @@ void PlaceAtWorldStartView(Engine::Transform& transform) {
 
 void AddTrainyardBuildings() {
     Engine::Transform* row = Engine::SceneObject::Create(TrainyardBuildingsName)->Transform();
-    AddBuilding<Buildings::WarehouseBuilding>(row, "Warehouse", TrainYardBuildingIds::Warehouse, -3);
-    AddBuilding<Buildings::LocomotiveDepotBuilding>(row, "LocomotiveDepot", TrainYardBuildingIds::LocomotiveDepot, -2);
-    AddBuilding<Buildings::WagonDepotBuilding>(row, "WagonDepot", TrainYardBuildingIds::WagonDepot, -1);
-    AddBuilding<Buildings::FuelBuilding>(row, "FuelStation", TrainYardBuildingIds::FuelingStation, 0);
-    AddBuilding<Buildings::PassengerStationBuilding>(row, "PassengerStation", TrainYardBuildingIds::PassengerStation, 1);
-    AddBuilding<Buildings::CargoCraneBuilding>(row, "CargoCrane", TrainYardBuildingIds::CargoCrane, 2);
+    AddBuilding<Buildings::WarehouseBuilding>(row, "Warehouse", TrainYardBuildingIds::Warehouse, -3,
+                                              WorldKind::Warehouse);
+    AddBuilding<Buildings::LocomotiveDepotBuilding>(row, "LocomotiveDepot", TrainYardBuildingIds::LocomotiveDepot, -2,
+                                                    WorldKind::LocomotiveDepot);
+    AddBuilding<Buildings::WagonDepotBuilding>(row, "WagonDepot", TrainYardBuildingIds::WagonDepot, -1,
+                                               WorldKind::WagonDepot);
+    AddBuilding<Buildings::FuelBuilding>(row, "FuelStation", TrainYardBuildingIds::FuelingStation, 0,
+                                         WorldKind::FuelStation);
+    AddBuilding<Buildings::PassengerStationBuilding>(row, "PassengerStation", TrainYardBuildingIds::PassengerStation, 1,
+                                                     WorldKind::PassengerStation);
+    AddBuilding<Buildings::CargoCraneBuilding>(row, "CargoCrane", TrainYardBuildingIds::CargoCrane, 2,
+                                               WorldKind::CargoCrane);
     // The dispatch building has no building id of its own.
-    AddBuilding<Buildings::CorvaleBuilding>(row, "DispatchBuilding", Game::Model::Identifiers::TrainYardBuildingId(""), 3);
-    AddBuilding<Buildings::SupplyDepotBuilding>(row, "SupplyDepot", TrainYardBuildingIds::SupplyDepot, 4);
-    AddBuilding<Buildings::HeadquartersBuilding>(row, "Headquarters", TrainYardBuildingIds::Headquarters, 5);
+    AddBuilding<Buildings::CorvaleBuilding>(row, "DispatchBuilding", Game::Model::Identifiers::TrainYardBuildingId(""),
+                                            3, WorldKind::DispatchBuilding);
+    AddBuilding<Buildings::SupplyDepotBuilding>(row, "SupplyDepot", TrainYardBuildingIds::SupplyDepot, 4,
+                                                WorldKind::SupplyDepot);
+    AddBuilding<Buildings::HeadquartersBuilding>(row, "Headquarters", TrainYardBuildingIds::Headquarters, 5,
+                                                 WorldKind::Headquarters);
     AddIndustrialZone(row);
     AddCrossPromoStatue(row, 6);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Content/Templates/Crates.h"
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/Animator.h"
 #include "Engine/Application.h"
 #include "Engine/Math/Quaternion.h"
@@ -41,6 +42,9 @@ void AddCratePlatform(int index) {
         marker->Transform()->SetPosition(Engine::Vector3(x, 0.0F, z));
         return Engine::Ref<Engine::Transform>(marker->Transform());
     };
+    Templates::WorldBoxChild(*object, "Model", Templates::WorldKind::Platform,
+                             Engine::Vector3(PlatformLength, 0.6F, 3.0F),
+                             Engine::Vector3(PlatformStartX + PlatformLength * 0.5F, 0.0F, z));
     auto* platform = object->AddComponent<Game::Presentation::Trainyard::CrateRailPlatformBehaviour>();
     platform->_index = index;
     platform->_startPoint = point("StartPoint", PlatformStartX);
@@ -72,6 +76,11 @@ void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
     craneObject->Transform()->SetPosition(at);
     Engine::SceneObject* tower = Engine::SceneObject::Create("CraneTower", Engine::Ref<Engine::Transform>(craneObject->Transform()));
     tower->Transform()->SetLocalRotation(Engine::Quaternion::Euler(0.0F, Trainyard::CargoCraneUnloadBehaviour::RestAngle, 0.0F));
+    // The beam over the rail, on a leg down to the ground beside it.
+    Templates::WorldBoxChild(*craneObject, "Beam", Templates::WorldKind::CargoCrane,
+                             Engine::Vector3(3.0F, 1.5F, 10.0F));
+    Templates::WorldBoxChild(*craneObject, "Leg", Templates::WorldKind::CargoCrane,
+                             Engine::Vector3(1.5F, CraneHeight, 1.5F), Engine::Vector3(0.0F, -CraneHeight, 4.0F));
     auto* animator = craneObject->AddComponent<Engine::Animator>();
     animator->AddState("Idle", 1.0F, true);
     animator->AddState(Trainyard::CargoCraneUnloadBehaviour::LoadTrigger, Trainyard::CargoCraneMoverBehaviour::ANIM_DURATION);
@@ -148,8 +157,13 @@ void AddTrainyardStation() {
     const std::filesystem::path path = std::filesystem::path(Engine::Application::DataPath()) / TrainyardDescriptionPath;
     std::vector<Game::Model::Trainyard::CratePlatformDescription> platforms;
     std::vector<Game::Model::Trainyard::RailPointDescription> unloadPoints;
+    // The rails the description lays, drawn beneath the station's trains.
+    Engine::SceneObject* rails =
+        Engine::SceneObject::Create("TrainyardRails", Engine::Ref<Engine::Transform>(object->Transform()));
     try {
         auto description = Game::Model::Trainyard::TrainyardDescription::Load(path);
+        for (const auto& railroad : description.RailroadScenePaths)
+            Templates::AddRailBoxes(*rails, railroad.RailroadPath);
         platforms = description.CratePlatforms;
         for (const std::string& id : description.UnloadPoints) {
             for (const auto& point : description.RailPoints) {
@@ -171,16 +185,16 @@ void AddTrainyardStation() {
     // The depots' trains, handed their rail points once the station has built them.
     Engine::SceneObject* depots = Engine::SceneObject::Create("TrainyardDepots");
     depots->SetActive(false);
-    auto* rails = depots->AddComponent<TrainyardDepotRails>();
-    rails->Station = Engine::Ref<Game::Presentation::TrainAI::TrainyardStation>(station);
+    auto* depotRails = depots->AddComponent<TrainyardDepotRails>();
+    depotRails->Station = Engine::Ref<Game::Presentation::TrainAI::TrainyardStation>(station);
     const Engine::Ref<Engine::Transform> parent(depots->Transform());
     auto* depot = Engine::SceneObject::Create("LocomotiveDepotTrainManager", parent)
                       ->AddComponent<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>();
-    rails->LocomotiveDepot = Engine::Ref<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(depot);
+    depotRails->LocomotiveDepot = Engine::Ref<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(depot);
     station->SetLocomotiveDepotTrainManager(depot);
     auto* wagonDepot = Engine::SceneObject::Create("WagonDepotTrainManager", parent)
                            ->AddComponent<Game::Presentation::Trainyard::WagonDepotTrainManager>();
-    rails->WagonDepot = Engine::Ref<Game::Presentation::Trainyard::WagonDepotTrainManager>(wagonDepot);
+    depotRails->WagonDepot = Engine::Ref<Game::Presentation::Trainyard::WagonDepotTrainManager>(wagonDepot);
     station->SetWagonDepotTrainManager(wagonDepot);
     depots->SetActive(true);
 }

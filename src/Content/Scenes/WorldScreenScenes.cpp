@@ -1,6 +1,7 @@
 #include "Content/Scenes/WorldScreenScenes.h"
 
 #include "Content/Scenes/SceneAtmosphere.h"
+#include "Content/Templates/WorldShapes.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,13 +63,21 @@ void BuildHeadquartersScene(Engine::Scene) {
     screen->MarkerPivotChallanges = pivot("MarkerPivotChallanges", {12.0F, 28.0F, 0.0F});
     screen->MarkerPivotEditProfile = pivot("MarkerPivotEditProfile", {36.0F, 28.0F, 0.0F});
     screen->MarkerPivotCompetitions = pivot("MarkerPivotCompetitions", {60.0F, 28.0F, 0.0F});
+    // The building stands behind its facade, the markers' plane, spanning both floors of them.
+    Templates::WorldBoxChild(*root, "Building", Templates::WorldKind::Headquarters, {132.0F, 38.0F, 16.0F},
+                             {6.0F, 0.0F, 8.0F});
     root->SetActive(true);
 }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 // An era's map lays out one region object for each region of the eras whose map it is, side by
-// side in the definitions' order (each map region registers with the map manager by its id).
+// side in the definitions' order (each map region registers with the map manager by its id). The
+// map is a board of sea over the yard the view looks at, each region's land lying on it.
+constexpr float MapBoardHeight = 14.0F;
+
 void BuildEraMapScene(Engine::Scene scene) {
     Engine::SceneObject* map = Engine::SceneObject::Create("EraMap");
+    Templates::WorldBoxChild(*map, "Sea", Templates::WorldKind::MapSea, {500.0F, 1.0F, 400.0F},
+                             {50.0F, MapBoardHeight - 1.0F, 100.0F});
     auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     if (definitions == nullptr) return;
@@ -83,20 +92,26 @@ void BuildEraMapScene(Engine::Scene scene) {
         object->SetActive(false);
         object->Transform()->SetPosition({x, 0.0F, 40.0F});
         object->AddComponent<Game::Presentation::Region::MapRegionBehaviour>()->RegionId = region->Id();
+        Templates::WorldBoxChild(*object, "Land", Templates::WorldKind::MapRegion, {16.0F, 1.0F, 16.0F},
+                                 {0.0F, MapBoardHeight, 0.0F});
         object->SetActive(true);
         x += 20.0F;
     }
 }
 
 // A location's stages: one mesh variant per visual index under a "Stages" object, of which the
-// switcher shows the location's stage.
-Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour> AddLocationStages(Engine::SceneObject* location, int stages) {
+// switcher shows the location's stage; it stands beside the location's stop, each stage taller.
+Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour> AddLocationStages(Engine::SceneObject* location,
+                                                                                int stages, const Engine::Vector3& at) {
     Engine::SceneObject* root = Engine::SceneObject::Create("Stages", Engine::Ref<Engine::Transform>(location->Transform()));
+    root->Transform()->SetPosition(at);
     auto* switcher = root->AddComponent<Game::Presentation::World::MeshSwitcherBehaviour>();
     for (int stage = 0; stage < stages; ++stage) {
         Engine::SceneObject* mesh =
             Engine::SceneObject::Create("Stage" + std::to_string(stage), Engine::Ref<Engine::Transform>(root->Transform()));
-        mesh->AddComponent<Engine::MeshRenderer>();
+        const float height = 4.0F + 4.0F * static_cast<float>(stage);
+        Templates::AddWorldBox(*mesh, Templates::WorldKind::RegionLocation, {14.0F, height, 10.0F},
+                               {0.0F, height * 0.5F, 0.0F});
         mesh->SetActive(false);
         switcher->Meshes.emplace_back(mesh);
     }
@@ -127,7 +142,11 @@ void AddRegionRails(Engine::SceneObject* region) {
         return path;
     };
     auto* pathfinder = railsObject->AddComponent<Region::RegionPathfindingManager>();
-    pathfinder->SetupPoints({main, branch, siding(60.0F, 30), siding(120.0F, 20)});
+    const std::vector<Game::Model::Trainyard::RailroadScenePath> paths{main, branch, siding(60.0F, 30),
+                                                                       siding(120.0F, 20)};
+    Engine::SceneObject* railBoxes = Engine::SceneObject::Create("RailModels", railsRoot);
+    for (const auto& path : paths) Templates::AddRailBoxes(*railBoxes, path.RailroadPath);
+    pathfinder->SetupPoints(paths);
     pathfinder->RefreshPathfinding();
     const auto point = [&](const std::string& name, RailPointTypeEnum type, const Engine::Vector3& position) {
         auto* object = Engine::SceneObject::Create(name, railsRoot);
@@ -145,7 +164,7 @@ void AddRegionRails(Engine::SceneObject* region) {
         auto* object = Engine::SceneObject::Create(id, Engine::Ref<Engine::Transform>(locationsObject->Transform()));
         auto* location = object->AddComponent<Region::RegionLocationBehaviour>();
         location->SetLocationId(Game::Model::Identifiers::LocationId(id));
-        location->_meshSwitchers = {AddLocationStages(object, 3)};
+        location->_meshSwitchers = {AddLocationStages(object, 3, stops.front() + Engine::Vector3(0.0F, 0.0F, 12.0F))};
         for (std::size_t i = 0; i < stops.size(); ++i) {
             location->LocationRailpoints.push_back(
                 point(std::string(id) + "_stop" + (i == 0 ? "" : "_" + std::to_string(i + 1)), RailPointTypeEnum::Unload, stops[i]));
@@ -205,10 +224,17 @@ void BuildEventRegionScene(Engine::Scene) {
     auto* ship = shipObject->AddComponent<Game::Presentation::Region::Event03ShipBehaviour>();
     ship->LocationId = std::string(EventShipLocation);
     ship->MarkerOrigin = Engine::Ref<Engine::Transform>(origin->Transform());
-    for (const char* name : {"Hull", "Sail"}) {
-        Engine::SceneObject* part = Engine::SceneObject::Create(name, root);
+    const struct {
+        const char* name;
+        Templates::WorldKind kind;
+        Engine::Vector3 size;
+        Engine::Vector3 centre;
+    } parts[] = {{"Hull", Templates::WorldKind::Ship, {30.0F, 4.0F, 10.0F}, {0.0F, 2.0F, 0.0F}},
+                 {"Sail", Templates::WorldKind::Sail, {2.0F, 14.0F, 8.0F}, {0.0F, 11.0F, 0.0F}}};
+    for (const auto& look : parts) {
+        Engine::SceneObject* part = Engine::SceneObject::Create(look.name, root);
         part->Transform()->SetPosition({100.0F, 0.0F, 50.0F});
-        part->AddComponent<Engine::MeshRenderer>();
+        Templates::AddWorldBox(*part, look.kind, look.size, look.centre);
         ship->ShipParts.emplace_back(part->Transform());
     }
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});

@@ -1,5 +1,6 @@
 #include "Content/Templates/CityTemplates.h"
 
+#include "Content/Templates/WorldShapes.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,12 +71,10 @@ SceneObject* Child(SceneObject& parent, const std::string& name, Vector3 localPo
 
 Ref<Transform> RefOf(SceneObject* object) { return Ref<Transform>(object->Transform()); }
 
-// A part that would draw: a renderer with the bounds of a box of that size standing on its origin.
-SceneObject* Part(SceneObject& parent, const std::string& name, Vector3 size, Vector3 localPosition = Vector3()) {
-    SceneObject* part = Child(parent, name, localPosition);
-    auto* renderer = part->AddComponent<Engine::Renderer>();
-    renderer->SetLocalBounds(Engine::Bounds(Vector3(0.0f, size.y * 0.5f, 0.0f), size));
-    return part;
+// A part that draws: a box of that size standing on its origin, in its kind's colour.
+SceneObject* Part(SceneObject& parent, const std::string& name, WorldKind kind, Vector3 size,
+                  Vector3 localPosition = Vector3()) {
+    return WorldBoxChild(parent, name, kind, size, localPosition);
 }
 
 // A variant group over named parts, one weight each.
@@ -83,7 +82,7 @@ World::RandomChildBasedOnWeight* Variants(SceneObject& parent, const std::string
                                           const std::vector<std::string>& parts, std::vector<int> weights,
                                           Vector3 localPosition) {
     SceneObject* group = Child(parent, name, localPosition);
-    for (const std::string& part : parts) Part(*group, part, Vector3(2.0f, 2.0f, 0.2f));
+    for (const std::string& part : parts) Part(*group, part, WorldKind::CityDetail, Vector3(2.0f, 2.0f, 0.2f));
     auto* variants = group->AddComponent<World::RandomChildBasedOnWeight>();
     variants->Weights = std::move(weights);
     return variants;
@@ -95,7 +94,8 @@ World::BuildingLevel* Level(SceneObject& building, int index, const std::string&
     SceneObject* object = Child(building, "Level" + std::to_string(index));
     auto* level = object->AddComponent<World::BuildingLevel>();
     level->Index = index;
-    if (roofBelow) level->RoofBelow = Ref<SceneObject>(Part(*object, "Cornice", Vector3(22.0f, 0.5f, 22.0f)));
+    if (roofBelow)
+        level->RoofBelow = Ref<SceneObject>(Part(*object, "Cornice", WorldKind::CityRoof, Vector3(22.0f, 0.5f, 22.0f)));
     SceneObject* floor = Child(*object, "Floor");
     for (int slot = 0; slot < 4; ++slot) {
         SceneObject* holder = Child(*floor, "Slot" + std::to_string(slot), Vector3(-7.5f + 5.0f * slot, 0.0f, -11.0f));
@@ -104,15 +104,17 @@ World::BuildingLevel* Level(SceneObject& building, int index, const std::string&
     Variants(*floor, "Balcony", {"NoBalcony", "Balcony"}, {3, 1}, Vector3(0.0f, 0.0f, -11.5f));
     level->Floor = Ref<SceneObject>(floor);
     level->GeneratedFloors = RefOf(Child(*object, "GeneratedFloors"));
-    SceneObject* walls = Part(*object, "Walls", Vector3(22.0f, 1.0f, 22.0f));
+    SceneObject* walls = Part(*object, "Walls", WorldKind::CityWall, Vector3(22.0f, 1.0f, 22.0f));
     walls->AddComponent<World::InstancedTiling>()->Coefficient = Engine::Vector2(4.0f, 3.0f);
     level->Scalable = RefOf(walls);
-    SceneObject* roof = Part(*object, roofName, Vector3(23.0f, 2.0f, 23.0f));
+    SceneObject* roof = Part(*object, roofName, WorldKind::CityRoof, Vector3(23.0f, 2.0f, 23.0f));
     SceneObject* chimneys = Child(*roof, "Chimneys");
-    for (int i = 0; i < 3; ++i) Part(*chimneys, "Chimney" + std::to_string(i), Vector3(1.0f, 2.0f, 1.0f), Vector3(-6.0f + 6.0f * i, 2.0f, 4.0f));
+    for (int i = 0; i < 3; ++i)
+        Part(*chimneys, "Chimney" + std::to_string(i), WorldKind::CityRoof, Vector3(1.0f, 2.0f, 1.0f),
+             Vector3(-6.0f + 6.0f * i, 2.0f, 4.0f));
     chimneys->AddComponent<World::RandomChildren>()->MinMaxCount = {1, 2};
     level->Roof = Ref<SceneObject>(roof);
-    level->ShadowCaster = RefOf(Part(*object, "Shadow", Vector3(24.0f, 0.0f, 24.0f)));
+    level->ShadowCaster = RefOf(Part(*object, "Shadow", WorldKind::Shadow, Vector3(24.0f, 0.0f, 24.0f)));
     return level;
 }
 
@@ -134,7 +136,9 @@ void BuildResidential(SceneObject& root, const std::vector<int>& upgrades, int l
     generator->RandomFloors = {1, static_cast<int>(upgrades.size())};
     for (int index = 0; index < levels; ++index) Level(*rotation, index, "Roof", index > 0);
     SceneObject* lot = Child(*rotation, "Lot");
-    for (int i = 0; i < 4; ++i) Part(*lot, "Tree" + std::to_string(i), Vector3(2.0f, 5.0f, 2.0f), Vector3(-10.0f + 6.5f * i, 0.0f, 11.0f));
+    for (int i = 0; i < 4; ++i)
+        Part(*lot, "Tree" + std::to_string(i), WorldKind::Tree, Vector3(2.0f, 5.0f, 2.0f),
+             Vector3(-10.0f + 6.5f * i, 0.0f, 11.0f));
     lot->AddComponent<World::RandomChildren>()->MinMaxCount = {1, 3};
     generator->Lot = RefOf(lot);
     generator->Street = RefOf(Child(*rotation, "Street"));
@@ -150,29 +154,32 @@ void Authored(F&& generate) {
 }
 
 void BuildWallPanel(SceneObject& root, bool window) {
-    Part(root, "Panel", Vector3(3.0f, 3.0f, 0.2f));
-    if (window) Part(root, "Window", Vector3(1.5f, 1.5f, 0.1f), Vector3(0.0f, 0.75f, -0.1f));
+    Part(root, "Panel", WorldKind::CityWall, Vector3(3.0f, 3.0f, 0.2f));
+    if (window) Part(root, "Window", WorldKind::CityDetail, Vector3(1.5f, 1.5f, 0.1f), Vector3(0.0f, 0.75f, -0.1f));
 }
 
 void BuildCityRoad(SceneObject& root) {
     auto* road = root.AddComponent<City::Roads::CityRoadBehaviour>();
     for (std::size_t i = 0; i < City::CityRoadTypeNames.size(); ++i) {
         road->Types.push_back(static_cast<City::CityRoadType>(i));
-        road->Visuals.emplace_back(Part(root, std::string(City::CityRoadTypeNames[i]), Vector3(CityNodeSize, 0.1f, CityNodeSize)));
+        road->Visuals.emplace_back(Part(root, std::string(City::CityRoadTypeNames[i]), WorldKind::Road,
+                                        Vector3(CityNodeSize, 0.1f, CityNodeSize)));
     }
 }
 
 void BuildParcel(SceneObject& root) {
     auto* parcel = root.AddComponent<City::Parcels::CityParcelBehaviour>();
-    parcel->Default = Ref<SceneObject>(Part(root, "Default", Vector3(CityNodeSize, 0.1f, CityNodeSize)));
-    SceneObject* next = Part(root, "NextToBuy", Vector3(CityNodeSize, 0.1f, CityNodeSize));
+    parcel->Default =
+        Ref<SceneObject>(Part(root, "Default", WorldKind::Parcel, Vector3(CityNodeSize, 0.1f, CityNodeSize)));
+    SceneObject* next = Part(root, "NextToBuy", WorldKind::Highlight, Vector3(CityNodeSize, 0.1f, CityNodeSize));
     // The parcel next to buy takes the tap that offers it (its behaviour, on the root, answers it);
     // the other looks take none, so that the grid's taps reach the tiles.
     auto* collider = next->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Vector3(0.5f * CityNodeSize, 0.05f, 0.5f * CityNodeSize));
     collider->SetSize(Vector3(CityNodeSize, 0.1f, CityNodeSize));
     parcel->NextToBuy = Ref<SceneObject>(next);
-    parcel->Bought = Ref<SceneObject>(Part(root, "Bought", Vector3(CityNodeSize, 0.1f, CityNodeSize)));
+    parcel->Bought =
+        Ref<SceneObject>(Part(root, "Bought", WorldKind::Parcel, Vector3(CityNodeSize, 0.1f, CityNodeSize)));
     parcel->Grid = Ref<SceneObject>(Child(root, "Grid"));
 }
 
@@ -180,11 +187,12 @@ void BuildParcel(SceneObject& root) {
 void BuildHighlightPiece(SceneObject& root, City::Highlight::CityHighlightType type) {
     auto* tile = root.AddComponent<City::Highlight::CityHighlightBehaviourTile>();
     tile->Type = type;
-    tile->BorderLeft = Ref<SceneObject>(Part(root, "Left", Vector3(0.2f, 0.1f, CityNodeSize)));
-    tile->BorderRight = Ref<SceneObject>(Part(root, "Right", Vector3(0.2f, 0.1f, CityNodeSize)));
-    tile->BorderTop = Ref<SceneObject>(Part(root, "Top", Vector3(CityNodeSize, 0.1f, 0.2f)));
-    tile->BorderBottom = Ref<SceneObject>(Part(root, "Bottom", Vector3(CityNodeSize, 0.1f, 0.2f)));
-    tile->Fill = Ref<SceneObject>(Part(root, "Fill", Vector3(CityNodeSize, 0.05f, CityNodeSize)));
+    tile->BorderLeft = Ref<SceneObject>(Part(root, "Left", WorldKind::Highlight, Vector3(0.2f, 0.1f, CityNodeSize)));
+    tile->BorderRight = Ref<SceneObject>(Part(root, "Right", WorldKind::Highlight, Vector3(0.2f, 0.1f, CityNodeSize)));
+    tile->BorderTop = Ref<SceneObject>(Part(root, "Top", WorldKind::Highlight, Vector3(CityNodeSize, 0.1f, 0.2f)));
+    tile->BorderBottom =
+        Ref<SceneObject>(Part(root, "Bottom", WorldKind::Highlight, Vector3(CityNodeSize, 0.1f, 0.2f)));
+    tile->Fill = Ref<SceneObject>(Part(root, "Fill", WorldKind::Highlight, Vector3(CityNodeSize, 0.05f, CityNodeSize)));
 }
 
 struct HighlightPiece {
@@ -289,15 +297,16 @@ void BuildServicePark(SceneObject& root) {
     collider->SetSize(Vector3(2.0f * CityNodeSize, 6.0f, 2.0f * CityNodeSize));
     SceneObject* detailed = Child(root, "Lod0", Vector3(CityNodeSize, 0.0f, CityNodeSize));
     auto* stacker = detailed->AddComponent<SimpleBuildingGenerator>();
-    stacker->Scalable = RefOf(Part(*detailed, "Core", Vector3(8.0f, 1.0f, 8.0f)));
-    stacker->Repeatable = RefOf(Part(*detailed, "Story", Vector3(10.0f, 0.3f, 10.0f)));
+    stacker->Scalable = RefOf(Part(*detailed, "Core", WorldKind::CityWall, Vector3(8.0f, 1.0f, 8.0f)));
+    stacker->Repeatable = RefOf(Part(*detailed, "Story", WorldKind::CityWall, Vector3(10.0f, 0.3f, 10.0f)));
     stacker->Repeatable->SceneObject()->SetActive(false);
     stacker->RepeatableContainer = RefOf(Child(*detailed, "Stories"));
-    stacker->Roof = RefOf(Part(*detailed, "Roof", Vector3(11.0f, 1.5f, 11.0f)));
+    stacker->Roof = RefOf(Part(*detailed, "Roof", WorldKind::CityRoof, Vector3(11.0f, 1.5f, 11.0f)));
     stacker->OneStoryHeight = 3;
     stacker->Stories = 2;
     Authored([stacker] { stacker->Generate(); });
-    SceneObject* plain = Part(root, "Lod1", Vector3(10.0f, 6.0f, 10.0f), Vector3(CityNodeSize, 0.0f, CityNodeSize));
+    SceneObject* plain =
+        Part(root, "Lod1", WorldKind::CityWall, Vector3(10.0f, 6.0f, 10.0f), Vector3(CityNodeSize, 0.0f, CityNodeSize));
     auto* lod = root.AddComponent<World::BuildingLod>();
     lod->Lods = {Ref<SceneObject>(detailed), Ref<SceneObject>(plain)};
     lod->SetLod0();
@@ -311,7 +320,7 @@ void BuildServiceSchool(SceneObject& root) {
     SceneObject* body = Child(root, "Body");
     auto* builder = body->AddComponent<World::CityBuildingBuilder>();
     builder->Container = RefOf(Child(*body, "Container"));
-    builder->Roof = RefOf(Part(*body, "Roof", Vector3(6.0f, 1.0f, 6.0f)));
+    builder->Roof = RefOf(Part(*body, "Roof", WorldKind::CityRoof, Vector3(6.0f, 1.0f, 6.0f)));
     builder->WallTemplate = {Ref<SceneObject>(Engine::Templates::Get(WallPanelWindowKey)),
                              Ref<SceneObject>(Engine::Templates::Get(WallPanelPlainKey))};
     builder->NodeSize = CityNodeSize;

@@ -1,5 +1,6 @@
 #include "Content/Templates/Crates.h"
 
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/AnimationCurve.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/ParticleSystem.h"
@@ -13,11 +14,12 @@ namespace {
 
 constexpr float CrateSize = 2.0F;
 
-// A tap reaches the crate through the world camera's physics raycaster.
+// A tap reaches the crate through the world camera's physics raycaster; it is drawn as that box.
 void AddCollider(Engine::SceneObject& root) {
     auto* collider = root.AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0F, CrateSize * 0.5F, 0.0F));
     collider->SetSize(Engine::Vector3(CrateSize, CrateSize, CrateSize));
+    AddWorldBox(root, WorldKind::Crate, collider->Size(), collider->Center());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Content/Templates/FactoryBuildings.h"
 
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Physics.h"
 #include "Engine/SceneObject.h"
@@ -13,6 +14,7 @@ void BuildFactoryBuilding(Engine::SceneObject& root) {
     auto* collider = root.AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0F, 5.0F, 0.0F));
     collider->SetSize(Engine::Vector3(12.0F, 10.0F, 12.0F));
+    AddWorldBox(root, WorldKind::Factory, collider->Size(), collider->Center());
     root.AddComponent<Game::Presentation::Trainyard::Buildings::FactoryBuilding>();
 }
 

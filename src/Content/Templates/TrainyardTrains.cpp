@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Math/Vector3.h"
@@ -36,15 +37,18 @@ constexpr float BodyHeight = 4.5f;
 
 // A body on two bogies a third of the length from the middle, between the front and rear markers
 // half the length ahead of and behind the origin. The body's box takes the taps on the vehicle
-// (through the world camera's physics raycaster) and moves with the body along the rails.
+// (through the world camera's physics raycaster) and moves with the body along the rails; it is
+// drawn as that box in the vehicle kind's colour.
 template <class TVehicle>
-void BuildVehicle(Engine::SceneObject& root, float length) {
+void BuildVehicle(Engine::SceneObject& root, float length, WorldKind kind) {
     auto* articulation = root.AddComponent<Game::Presentation::Train::Articulation::RailroadArticulation>();
     Engine::SceneObject* body = Child(root, "Body", 0.0f);
     articulation->BodyTransform = Engine::Ref<Engine::Transform>(body->Transform());
     auto* collider = body->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Engine::Vector3(0.0f, BodyHeight * 0.5f, 0.0f));
     collider->SetSize(Engine::Vector3(BodyWidth, BodyHeight, length));
+    AddWorldBox(*body, kind, Engine::Vector3(BodyWidth, BodyHeight, length),
+                Engine::Vector3(0.0f, BodyHeight * 0.5f, 0.0f));
     for (const float offset : {length / 3.0f, -length / 3.0f}) {
         articulation->Bogies.emplace_back(Child(root, "Bogie", offset)->Transform());
         articulation->BogieOffsets.push_back(offset);
@@ -117,6 +121,8 @@ void AddLoad(Engine::SceneObject& root) {
     cargo->PositionY = Engine::Vector2(1.0f, 1.8f);
     for (const float z : {3.5f, 0.0f, -3.5f}) {
         Engine::SceneObject* crate = Child(*load, "Crate", z);
+        AddWorldBox(*crate, WorldKind::Crate, Engine::Vector3(2.5f, 1.5f, 3.0f),
+                    Engine::Vector3(0.0f, BodyHeight, 0.0f));
         crate->SetActive(false);
         cargo->Objects.emplace_back(crate);
     }
@@ -128,17 +134,17 @@ void BuildTrainyardTrain(Engine::SceneObject& root) { root.AddComponent<Game::Pr
 
 void BuildLocomotiveVehicle(Engine::SceneObject& root) {
     constexpr float length = 16.0f;
-    BuildVehicle<Game::Presentation::Train::LocomotiveRailroadVehicle>(root, length);
+    BuildVehicle<Game::Presentation::Train::LocomotiveRailroadVehicle>(root, length, WorldKind::Locomotive);
     AddLocomotiveRig(root, length);
 }
 
 void BuildCargoWagonVehicle(Engine::SceneObject& root) {
-    BuildVehicle<Game::Presentation::Train::CargoRailroadVehicle>(root, 12.5f);
+    BuildVehicle<Game::Presentation::Train::CargoRailroadVehicle>(root, 12.5f, WorldKind::CargoWagon);
     AddLoad(root);
 }
 
 void BuildPassengerWagonVehicle(Engine::SceneObject& root) {
-    BuildVehicle<Game::Presentation::Train::RailroadVehicle>(root, 14.0f);
+    BuildVehicle<Game::Presentation::Train::RailroadVehicle>(root, 14.0f, WorldKind::PassengerWagon);
 }
 
 void RegisterTrainyardTrains() {

@@ -1,8 +1,7 @@
 #include "Content/Templates/VisualUpgradeElements.h"
 
-#include "Engine/Math/Bounds.h"
+#include "Content/Templates/WorldShapes.h"
 #include "Engine/ParticleSystem.h"
-#include "Engine/Renderer.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Templates.h"
 #include "Scripts/Game/Presentation/VisualUpgrade/VisualUpgradeCraneBehaviour.h"
@@ -16,13 +15,11 @@ namespace {
 
 namespace VU = Game::Presentation::VisualUpgrade;
 
-// The moving part under the root, drawn as a box of the given size (none for a zero size).
+// The moving part under the root, drawn as a box of the given size standing on its origin (none for
+// a zero size).
 Engine::Transform* MovingPart(Engine::SceneObject& root, const char* name, const Engine::Vector3& size) {
-    Engine::SceneObject* part = Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()));
-    if (size != Engine::Vector3::zero) {
-        part->AddComponent<Engine::Renderer>()->SetLocalBounds(Engine::Bounds(Engine::Vector3(0, size.y / 2, 0), size));
-    }
-    return part->Transform();
+    if (size != Engine::Vector3::zero) return WorldBoxChild(root, name, WorldKind::Construction, size)->Transform();
+    return Engine::SceneObject::Create(name, Engine::Ref<Engine::Transform>(root.Transform()))->Transform();
 }
 
 // An effect that waits for its element to start it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "Engine/Texture2D.h"
@@ -87,6 +88,7 @@ ScreenRaster::ScreenRaster(int width, int height) : _width(width), _height(heigh
 void ScreenRaster::Clear(const Color& color) {
     const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     for (std::size_t i = 0; i < _pixels.size(); i += 4) std::copy(rgba, rgba + 4, _pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    _nearness.clear();
 }
 
 void ScreenRaster::Blend(int x, int y, float r, float g, float b, float a) {
@@ -168,6 +170,23 @@ void ScreenRaster::FillTriangle(const RasterVertex& a, const RasterVertex& b, co
 void ScreenRaster::FillConvex(std::span<const Vector2> points, const Color& color, const PixelBox& clip) {
     ConvexSpans(points, clip.Intersect(Bounds()), [&](int row, int begin, int end) {
         for (int x = begin; x < end; ++x) Blend(x, row, color.r, color.g, color.b, color.a);
+    });
+}
+
+void ScreenRaster::FillConvexNearer(std::span<const Vector2> points, const Nearness& nearness, const Color& color,
+                                    const PixelBox& clip) {
+    if (_nearness.empty())
+        _nearness.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height),
+                         -std::numeric_limits<float>::infinity());
+    ConvexSpans(points, clip.Intersect(Bounds()), [&](int row, int begin, int end) {
+        float* line = &_nearness[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width)];
+        const float y = static_cast<float>(row) + 0.5F;
+        for (int x = begin; x < end; ++x) {
+            const float here = nearness.At(static_cast<float>(x) + 0.5F, y);
+            if (!(here > line[x])) continue;
+            line[x] = here;
+            Blend(x, row, color.r, color.g, color.b, color.a);
+        }
     });
 }
 

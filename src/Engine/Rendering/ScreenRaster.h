@@ -1,7 +1,8 @@
 #pragma once
 // The pixels of one drawn frame and the few fills the screen renderer needs: triangles with a
-// colour per vertex and an optional texture, flat convex polygons, coverage bitmaps (glyphs) and
-// rect outlines, each alpha-blended over what is there and cut to a clip box.
+// colour per vertex and an optional texture, flat convex polygons (also depth-tested ones, for the
+// world), coverage bitmaps (glyphs) and rect outlines, each alpha-blended over what is there and
+// cut to a clip box.
 //
 // Coordinates are screen pixels from the bottom-left corner, y up; pixel (x, y) covers
 // [x, x + 1) x [y, y + 1) and is filled when its centre lies inside the shape. Edges are
@@ -43,6 +44,17 @@ struct TextureSampler {
     Color Sample(const Vector2& uv) const;
 };
 
+// How near a flat shape is at each point of the screen: a * x + b * y + c, larger is nearer (the
+// inverse of a perspective camera's depth, or the negated depth of an orthographic one; both are
+// linear on the screen).
+struct Nearness {
+    float a = 0.0F;
+    float b = 0.0F;
+    float c = 0.0F;
+
+    float At(float x, float y) const noexcept { return a * x + b * y + c; }
+};
+
 struct RasterVertex {
     Vector2 position;
     Vector2 uv;
@@ -65,6 +77,10 @@ public:
                       const TextureSampler* sampler, float alpha, const PixelBox& clip);
     // A convex polygon, in either winding.
     void FillConvex(std::span<const Vector2> points, const Color& color, const PixelBox& clip);
+    // The same, drawn only at pixels where it is nearer (at the pixel centre) than every earlier
+    // depth-tested fill since the last Clear; those pixels take its nearness.
+    void FillConvexNearer(std::span<const Vector2> points, const Nearness& nearness, const Color& color,
+                          const PixelBox& clip);
     // An 8-bit coverage bitmap, rows from the top, whose top-left pixel is (left, top - 1): each
     // pixel blends color at its coverage.
     void BlendCoverage(int left, int top, int width, int rows, int pitch, const std::uint8_t* coverage,
@@ -87,6 +103,9 @@ private:
     int _height;
     // Premultiplied by nothing: straight RGBA, rows from the top.
     std::vector<std::uint8_t> _pixels;
+    // The nearness of the depth-tested fill at each pixel, rows from the bottom; made on the first
+    // such fill, emptied by Clear.
+    std::vector<float> _nearness;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Engine/Camera.h"
@@ -61,29 +62,6 @@ struct Projector {
     }
 };
 
-// The convex hull of points (monotone chain), counter-clockwise.
-std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
-    std::sort(points.begin(), points.end(), [](const Vector2& a, const Vector2& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
-    if (points.size() < 3) return points;
-    auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    std::vector<Vector2> hull(points.size() * 2);
-    std::size_t k = 0;
-    for (const Vector2& p : points) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], p) <= 0.0F) --k;
-        hull[k++] = p;
-    }
-    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
-        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0F) --k;
-        hull[k++] = points[i];
-    }
-    hull.resize(k - 1);
-    return hull;
-}
-
 // The part of a polygon on the side of the plane where distance() >= 0.
 template <class Distance>
 std::vector<Vector3> ClipPolygon(const std::vector<Vector3>& polygon, Distance distance) {
@@ -97,6 +75,42 @@ std::vector<Vector3> ClipPolygon(const std::vector<Vector3>& polygon, Distance d
         if ((da >= 0.0F) != (db >= 0.0F)) out.push_back(a + (b - a) * (da / (da - db)));
     }
     return out;
+}
+
+// The plane through the polygon's points (screen x, y and nearness as z), from its first point and
+// the two others that span the largest area; none for a polygon seen edge-on.
+std::optional<Nearness> NearnessOf(const std::vector<Vector3>& points) {
+    if (points.size() < 3) return std::nullopt;
+    const Vector3& o = points.front();
+    float best = 0.0F;
+    Vector3 normal;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        for (std::size_t j = i + 1; j < points.size(); ++j) {
+            const Vector3 n = Vector3::Cross(points[i] - o, points[j] - o);
+            if (std::abs(n.z) > best) {
+                best = std::abs(n.z);
+                normal = n;
+            }
+        }
+    }
+    // Less than a hundredth of a pixel square: nothing to fill.
+    if (!(best > 0.01F)) return std::nullopt;
+    // normal . (p - o) = 0, solved for p.z.
+    Nearness plane;
+    plane.a = -normal.x / normal.z;
+    plane.b = -normal.y / normal.z;
+    plane.c = o.z - plane.a * o.x - plane.b * o.y;
+    return plane;
+}
+
+// A box's face in its colour as the sky lights it from above: the top in the colour itself, the
+// sides facing along z and x darker, the bottom darkest.
+Color Shaded(const Color& color, int axis, bool positive) {
+    constexpr float AlongX = 0.7F;
+    constexpr float AlongZ = 0.82F;
+    constexpr float Bottom = 0.5F;
+    const float light = axis == 1 ? (positive ? 1.0F : Bottom) : (axis == 0 ? AlongX : AlongZ);
+    return Color(color.r * light, color.g * light, color.b * light, color.a);
 }
 
 Color MaterialColor(const Renderer& renderer) {
@@ -123,48 +137,53 @@ public:
         const Vector3 origin = eye->Position();
         const Vector3 forward = eye->Forward();
         const float nearPlane = camera->NearClipPlane();
+        const bool orthographic = camera->Orthographic();
         auto inFront = [&](const Vector3& p) { return Vector3::Dot(p - origin, forward) - nearPlane; };
         const PixelBox view = PixelBox::Covering(camera->PixelRect());
-        const Projector projector{camera};
 
-        struct Item {
-            float depth;
-            Color color;
-            std::vector<Vector2> outline;
-        };
-        std::vector<Item> items;
         for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
             if (!renderer->IsActiveAndEnabled()) continue;
             const Bounds bounds = renderer->Bounds();
             const Vector3 extents = bounds.Extents();
             const int spans = (extents.x > 0.0F) + (extents.y > 0.0F) + (extents.z > 0.0F);
             if (spans < 2) continue;
+            const Color color = MaterialColor(*renderer);
             const Vector3 low = bounds.Min();
             const Vector3 high = bounds.Max();
             auto corner = [&](int bits) {
                 return Vector3((bits & 1) != 0 ? high.x : low.x, (bits & 2) != 0 ? high.y : low.y,
                                (bits & 4) != 0 ? high.z : low.z);
             };
-            std::vector<Vector2> projected;
+            // Each face of the box, cut at the near plane, with its nearness across the screen: a
+            // box hidden behind another, or standing on the ground, shows only where it is nearer.
             for (int axis = 0; axis < 3; ++axis) {
                 const int u = 1 << ((axis + 1) % 3);
                 const int v = 1 << ((axis + 2) % 3);
                 for (int side = 0; side < 2; ++side) {
                     const int base = side != 0 ? 1 << axis : 0;
+                    // A face turned away from the eye is hidden by the box's others (and a flat
+                    // box's two faces lie in one plane: the one towards the eye shows).
+                    Vector3 outward;
+                    outward[axis] = side != 0 ? 1.0F : -1.0F;
+                    const Vector3 toEye = orthographic ? -forward : origin - corner(base);
+                    if (!(Vector3::Dot(outward, toEye) > 0.0F)) continue;
                     const std::vector<Vector3> face{corner(base), corner(base | u), corner(base | u | v),
                                                     corner(base | v)};
+                    std::vector<Vector3> screen;
                     for (const Vector3& p : ClipPolygon(face, inFront)) {
-                        Vector2 at;
-                        if (projector.ToScreen(p, at)) projected.push_back(at);
+                        const Vector3 at = camera->WorldToScreenPoint(p);
+                        if (!orthographic && !(at.z > 0.0F)) continue;
+                        screen.push_back(Vector3(at.x, at.y, orthographic ? -at.z : 1.0F / at.z));
                     }
+                    std::optional<Nearness> nearness = NearnessOf(screen);
+                    if (!nearness) continue;
+                    std::vector<Vector2> outline;
+                    outline.reserve(screen.size());
+                    for (const Vector3& p : screen) outline.emplace_back(p.x, p.y);
+                    _raster->FillConvexNearer(outline, *nearness, Shaded(color, axis, side != 0), view);
                 }
             }
-            std::vector<Vector2> hull = ConvexHull(std::move(projected));
-            if (hull.size() < 3) continue;
-            items.push_back(Item{camera->WorldToScreenPoint(bounds.Center()).z, MaterialColor(*renderer), std::move(hull)});
         }
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-        for (const Item& item : items) _raster->FillConvex(item.outline, item.color, view);
     }
 
     void DrawCanvases() {

@@ -1,10 +1,15 @@
 #pragma once
 // Draws one frame of what the device shows, at the screen's size, into an RGBA32 texture.
 //
-// Beneath: the world as the main camera sees it. Each active, enabled renderer is its world bounds
-// projected by the camera (cut at the near plane) and filled in its material's colour ("_BaseColor",
-// else "_Color", whichever is set; a neutral grey for a material with neither, or none), farthest
-// first. No lighting, no textures. Without a main camera the world is the clear colour.
+// Beneath: the world as the main camera sees it. Each active, enabled renderer is the box of its
+// world bounds (a mesh renderer's are its mesh's, carried through its transform), each face turned
+// towards the eye cut at the near plane, projected by the camera and filled in the material's colour ("_BaseColor", else
+// "_Color", whichever is set; a neutral grey for a material with neither, or none): the top face in
+// that colour, the faces along z at 0.82 of it, those along x at 0.7, the bottom at 0.5, so that a
+// box reads as one. A depth test at each pixel keeps the nearest face, so a box shows in front of
+// what stands behind it and above the ground it stands on, whatever their sizes. Bounds flat along
+// two axes or more draw nothing. No lighting, no textures. Without a main camera the world is the
+// clear colour.
 //
 // Above: the UI. Every canvas (a root one or one nested in another) is a layer; layers draw in
 // sorting order, camera and world canvases before overlay ones, equal orders in hierarchy order.

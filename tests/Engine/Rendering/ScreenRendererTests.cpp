@@ -12,10 +12,13 @@
 
 #include "Engine/Camera.h"
 #include "Engine/Material.h"
+#include "Engine/Mesh.h"
 #include "Engine/Math/Bounds.h"
+#include "Engine/Math/Quaternion.h"
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Rendering/ScreenRenderer.h"
 #include "Engine/Renderer.h"
+#include "Engine/RendererKinds.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Canvas.h"
@@ -38,6 +41,9 @@ using Engine::ScreenRenderer;
 using Engine::UIRect;
 using Engine::Vector2;
 using TestSupport::SameColor;
+
+// A box's face of that colour, lit as the renderer lights a face along z (towards or away from +z).
+Color AlongZ(const Color& c) { return Color(c.r * 0.82F, c.g * 0.82F, c.b * 0.82F, c.a); }
 
 Color Over(const Color& top, const Color& below) {
     const float a = top.a;
@@ -277,15 +283,57 @@ TEST_F(ScreenRendererTest, TheWorldIsEachRenderersBoundsInItsMaterialsColourNear
     box("Ground", Engine::Vector3(0.0F, -3.0F, 0.0F), Engine::Vector3(100.0F, 0.5F, 100.0F), "_Color", Color::yellow);
     Engine::Camera* camera = eye->GetComponent<Engine::Camera>();
 
+    // The camera looks along z: it sees the faces towards it, shaded as faces along z are.
     const ScreenRaster frame = Draw();
-    EXPECT_TRUE(SameColor(frame.GetPixel(960, 540), Color::blue));
+    EXPECT_TRUE(SameColor(frame.GetPixel(960, 540), AlongZ(Color::blue)));
     const Engine::Vector3 farEdge = camera->WorldToScreenPoint(Engine::Vector3(3.5F, 3.5F, 19.5F));
-    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(farEdge.x), static_cast<int>(farEdge.y)), Color::red));
+    EXPECT_TRUE(
+        SameColor(frame.GetPixel(static_cast<int>(farEdge.x), static_cast<int>(farEdge.y)), AlongZ(Color::red)));
     const Engine::Vector3 plain = camera->WorldToScreenPoint(Engine::Vector3(6.0F, 0.0F, 0.0F));
-    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(plain.x), static_cast<int>(plain.y)), ScreenRenderer::DefaultWorldColor));
+    EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(plain.x), static_cast<int>(plain.y)),
+                          AlongZ(ScreenRenderer::DefaultWorldColor)));
     const Engine::Vector3 off = camera->WorldToScreenPoint(Engine::Vector3(-6.0F, 0.0F, 0.0F));
     EXPECT_TRUE(SameColor(frame.GetPixel(static_cast<int>(off.x), static_cast<int>(off.y)), ScreenRenderer::ClearColor));
     EXPECT_TRUE(SameColor(frame.GetPixel(960, 5), Color::yellow));
+}
+
+// Looking down on a yard: the ground's centre is nearer than the shed standing at its far end, yet
+// the shed shows whole above it, and the rail lying on the ground in front of the shed shows over
+// the ground; each is a mesh renderer drawing its mesh's box.
+TEST_F(ScreenRendererTest, TheNearestFaceShowsAtEachPixelWhateverTheBoxesSizes) {
+    Engine::SceneObject* eye = Engine::SceneObject::Create("Camera");
+    eye->SetTag(Engine::Camera::MainCameraTag);
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    eye->Transform()->SetPosition(Engine::Vector3(0.0F, 60.0F, -60.0F));
+    eye->Transform()->SetRotation(Engine::Quaternion::Euler(45.0F, 0.0F, 0.0F));
+    auto box = [](const char* name, Engine::Vector3 at, Engine::Vector3 size, Color color) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(name);
+        object->Transform()->SetPosition(at);
+        object->AddComponent<Engine::MeshFilter>()->SetSharedMesh(
+            Engine::Mesh::CreateBox(name, Engine::Vector3(0.0F, size.y * 0.5F, 0.0F), size));
+        auto material = std::make_shared<Engine::Material>(Engine::Shader("Lit", {}));
+        material->SetColor("_BaseColor", color);
+        object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    };
+    box("Ground", Engine::Vector3(0.0F, -1.0F, 0.0F), Engine::Vector3(400.0F, 1.0F, 400.0F), Color::green);
+    box("Shed", Engine::Vector3(0.0F, 0.0F, 40.0F), Engine::Vector3(12.0F, 10.0F, 12.0F), Color::red);
+    box("Rail", Engine::Vector3(0.0F, 0.0F, 0.0F), Engine::Vector3(100.0F, 0.3F, 1.5F), Color::blue);
+    box("Mat", Engine::Vector3(-30.0F, 0.05F, 10.0F), Engine::Vector3(6.0F, 0.0F, 6.0F), Color::white);
+    const auto at = [&](const ScreenRaster& frame, const Engine::Vector3& world) {
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        return frame.GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+
+    const ScreenRaster frame = Draw();
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(0.0F, 10.0F, 40.0F)), Color::red)) << "the shed's roof";
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(0.0F, 5.0F, 34.0F)), AlongZ(Color::red))) << "the shed's front";
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(30.0F, 0.3F, 0.0F)), Color::blue)) << "the rail";
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(30.0F, 0.0F, 20.0F)), Color::green)) << "the ground";
+    // Behind the shed's roof the ground is hidden; beside it, it shows.
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(0.0F, 0.0F, 50.0F)), AlongZ(Color::red)));
+    // A flat box shows the face towards the eye: a mat lying on the ground in its colour.
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(20.0F, 0.0F, 50.0F)), Color::green));
+    EXPECT_TRUE(SameColor(at(frame, Engine::Vector3(-30.0F, 0.05F, 10.0F)), Color::white));
 }
 
 TEST_F(ScreenRendererTest, AFontThatCannotBeLoadedDrawsTextsAsTheirRectsOutlineAndWarnsOnce) {
