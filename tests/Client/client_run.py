@@ -153,10 +153,11 @@ TOURS = {
     "tour-hud": [("locomotive_depot", "Locomotive depot"), ("locomotive_depot_upgrade", "Locomotive depot"), ("train_list", "Trains"),
                  ("warehouse", "Warehouse"), ("warehouse_upgrade", "Warehouse"), ("fuel_station_consumables", "Fuel station"),
                  ("fuel_station_upgrade", "Fuel station"), ("market", "Market"), ("regular_offer_shop", "Vehicle shop"),
-                 ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", ""), ("nuvo_id", "")],
-    "tour-popups": [("settings", "Settings"), ("era_pass", ""), ("era_pass_offer", ""), ("locomotive_depot", "Locomotive depot"),
-                    ("locomotive_detail", "")],
-    "tour-screens": [("map", ""), ("era_pass", ""), ("headquarters", ""), ("company_profile", ""), ("company_value", ""),
+                 ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", "Invite friends"), ("nuvo_id", "Account")],
+    "tour-popups": [("settings", "Settings"), ("era_pass", "Era pass"), ("era_pass_offer", "Premium era pass"), ("locomotive_depot", "Locomotive depot"),
+                    ("locomotive_detail", "Vehicle details")],
+    "tour-screens": [("map", "Map"), ("era_pass", "Era pass"), ("headquarters", "Headquarters"), ("company_profile", "Company profile"),
+                     ("company_value", "Company value"),
                      ("company_name", "Company name"), ("company_logo", "Company logo")],
 }
 

@@ -320,6 +320,7 @@ NU::NuvoIdView* AccountView(Engine::SceneObject& root) {
     nuvoIdView->_loginContent = LoginFlow(*rootTabs);
     nuvoIdView->_mainContent = MainContent(*rootTabs);
     nuvoIdView->_faq = Faq(*rootTabs);
+    TopTitle(root, "nuvo_id_title");
     nuvoIdView->_closeButton = ButtonAt(view, "CloseButton", Spot::TopRight, {-70.0F, -70.0F}, {100.0F, 100.0F});
     nuvoIdView->_faqButton = ButtonAt(view, "FaqButton", Spot::TopRight, {-190.0F, -70.0F}, {100.0F, 100.0F});
     return nuvoIdView;

@@ -189,6 +189,7 @@ UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) 
 
 void BuildLocomotiveDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDetailPopupBehaviour>(root, std::string(PopupIds::LocomotiveDetail));
+    TopTitle(root, "locomotive_detail_title");
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     templates.SetActive(false);
     popup._infoHeader = Header(root, templates);
@@ -204,7 +205,8 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     popup._lockedButton = KitButton(root, "Locked");
     At(popup._lockedButton, Spot::Bottom, {190.0F, BodyBottom}, ActionButtonSize);
     Engine::SceneObject& badgeObject = *Rect(root, "EraBadge")->SceneObject();
-    At(RectOf(badgeObject), Spot::TopLeft, {SideInset + 850.0F, -40.0F}, {100.0F, 60.0F});
+    // Beside the lock that it explains.
+    At(RectOf(badgeObject), Spot::Bottom, {190.0F + ActionButtonSize.x / 2.0F + 70.0F, BodyBottom + 25.0F}, {100.0F, 60.0F});
     auto* badge = badgeObject.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->Text = Text(badgeObject, "EraBadgeText");
     popup._eraBadge = badge;

@@ -116,6 +116,7 @@ void BuildCompanyLogo(Engine::SceneObject& root) {
 // Its own close button is wired by the popup.
 void BuildCompanyProfile(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyProfilePopupBehaviour>(root, PopupIds::CompanyProfile);
+    TopTitle(root, "company_profile_title");
     // The logo at the left with its edit button, the name (with its edit button), the rank and
     // its name beside it; the trophies and the bar below; back and close in the top corners.
     auto* logo = KitButton(root, "EditLogoButton");
@@ -223,6 +224,8 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
 // Two counters of competitions and challenges won; its own close button is wired by the popup.
 void BuildCompanyValue(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyValuePopupBehaviour>(root, PopupIds::CompanyValue);
+    // Named as the headquarters' tab that leads here.
+    TopTitle(root, "GUI063");
     // The company at the left (logo, rank, bar, the two counters, the upgrade), its graph at the right.
     popup._companyLogoImage = Popups::Image(root, "CompanyLogoImage");
     At(popup._companyLogoImage, Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});

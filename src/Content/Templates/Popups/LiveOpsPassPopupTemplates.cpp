@@ -196,6 +196,8 @@ UX::UXLibHorizontalShineCanvas* HorizontalShine(Engine::SceneObject& button) {
 
 void BuildEraPass(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EraPassPopupBehaviour>(root, PopupIds::EraPass);
+    // Named as the map's card that leads here.
+    TopTitle(root, "GUI035");
     // The close button waits for the year animation.
     auto* close = KitButton(root, "CloseButton");
     At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
@@ -328,11 +330,11 @@ void BuildEventPassOffer(Engine::SceneObject& root) {
 }
 
 // A pass offer with one buy button: its rewards, the super-premium bonus where the offer has one,
-// and its active and inactive looks.
+// and its active and inactive looks; titled with the key's translation where one is given.
 template <class TPopup>
-void BuildPassOffer(Engine::SceneObject& root, std::string_view id) {
+void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_view titleKey = {}) {
     auto& popup = AnimatedPopupRoot<TPopup>(root, id);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, titleKey);
     popup._buyButton = KitButton(root, "BuyButton");
     At(popup._buyButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
     RewardSlots(popup, root);
@@ -349,7 +351,9 @@ void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
     BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
 }
 
-void BuildEraPassOffer(Engine::SceneObject& root) { BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer); }
+void BuildEraPassOffer(Engine::SceneObject& root) {
+    BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer, "era_pass_offer_title");
+}
 
 } // namespace
 

@@ -34,6 +34,7 @@ namespace UX = Quarrowe::Common::UxLibrary;
 // reward flies from, and the three states; the tag's animations on their own graph.
 void BuildSocialInvite(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SocialInvitePopupBehaviour>(root, "social_invite");
+    TopTitle(root, "social_invite_title");
     popup._FAKE_friendImage = Image(root, "FriendImage");
     Engine::SceneObject& tagObject = *Rect(root, "PlayerTag")->SceneObject();
     auto* tag = tagObject.AddComponent<UI::PlayerTagComponentBehaviour>();
