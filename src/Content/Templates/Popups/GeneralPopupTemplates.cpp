@@ -6,7 +6,6 @@
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
-#include "Quarrowe.Common.Localization/LocalizationProvider.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/InputField.h"
@@ -175,10 +174,6 @@ void BuildQuit(Engine::SceneObject& root) {
     popup._modularComponent = Panel(root, 0, 1);
     // No code writes the question or the button's label: the template's own words.
     Localized(popup._modularComponent->TitleText.Get(), "quit_title");
-    // The back key opens it from an Update, after that frame's Start step, where the translation
-    // is written: the question is there at once, so no frame shows it without one.
-    if (Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance() != nullptr)
-        popup._modularComponent->TitleText->SetText(Quarrowe::Common::Localization::LocalizationProvider::Translate("quit_title"));
     Localized(popup._modularComponent->Buttons.front()->Text.Get(), "quit_button");
     CloseButton(root, popup);
 }

@@ -201,9 +201,11 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
     auto* graph = object.AddComponent<UP::CompanyValueGraphBehaviour>();
     graph->_companyTempFakeButton = KitButton(object, "CompanyTempFakeButton");
     At(graph->_companyTempFakeButton, Spot::Top, {0.0F, 0.0F}, {320.0F, 80.0F});
+    Stretch(Localized(graph->_companyTempFakeButton->Text.Get(), "company_value_competitions"));
     // The switch between the company graph (off) and the competition graph (on).
     graph->_switchButtons = KitSwitch<UX::UXLibToggleButton>(object, "SwitchButtons");
     At(graph->_switchButtons, Spot::TopRight, {0.0F, 0.0F}, {220.0F, 80.0F});
+    Stretch(Localized(graph->_switchButtons->Text.Get(), "company_value_ranking"));
     UX::UXLibHorizontalLayout* bars = HorizontalLayout(object, "CompanyLevelGraphItemsHolder", 600.0F);
     At(bars, Spot::Bottom, {0.0F, 60.0F}, {1000.0F, 500.0F});
     graph->_companyLevelGraphItemsHolder = bars;

@@ -119,8 +119,10 @@ void PassSlots(TPopup& popup, Engine::SceneObject& root) {
     At(popup._passActiveText, Spot::TopLeft, {SideInset, -BodyTop - 60.0F}, {560.0F, 50.0F});
     popup._premiumPassButton = KitButton(root, "PremiumPassButton");
     PassButton(popup._premiumPassButton.Get(), 0);
+    Stretch(Localized(popup._premiumPassButton->Text.Get(), "pass_premium_button"));
     popup._passInfoButton = KitButton(root, "PassInfoButton");
     PassButton(popup._passInfoButton.Get(), 1);
+    Stretch(Localized(popup._passInfoButton->Text.Get(), "pass_info_button"));
     Engine::UIRect* view = Rect(root, "MilestoneScrollRect", 400.0F);
     At(*view, Spot::BottomLeft, {SideInset, BodyBottom}, {TrackWidth, TrackHeight});
     Engine::UIRect* content = Rect(*view->SceneObject(), "MilestonesParent", 2000.0F);
@@ -226,7 +228,9 @@ void BuildEraPass(Engine::SceneObject& root) {
     end->_eraText = Text(endObject, "EraText");
     end->_infoText = Text(endObject, "InfoText");
     end->_globalMapButton = KitButton(endObject, "GlobalMapButton");
+    Stretch(Localized(end->_globalMapButton->Text.Get(), "map_title"));
     end->_viewButton = KitButton(endObject, "ViewButton");
+    Stretch(Localized(end->_viewButton->Text.Get(), "era_pass_view_button"));
     At(RectOf(endObject), Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
     EndFace({end->_pointsText.Get(), end->_eraText.Get(), end->_infoText.Get()},
             {end->_viewButton.Get(), end->_globalMapButton.Get()});
