@@ -122,7 +122,7 @@ constexpr Shape Shapes[] = {
     {"Popups/event_pass_super_premium_pass_offer", 9681661510656842879ULL},
     {"UI/Cards/WeeklyTasksReward", 6224243254253071872ULL},
     {"UI/Cards/DailyTaskCard", 5155837645717206129ULL},
-    {"Popups/weekly_tasks", 11907499215594954585ULL},
+    {"Popups/weekly_tasks", 7285881458179969345ULL},
     {"Popups/city_info", 992194301139414175ULL},
     {"Popups/city_expand", 13506560319233461610ULL},
     {"Popups/city_building", 4538956337801049815ULL},

@@ -161,7 +161,8 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
     row->_statImage = Image(rowObject, "Icon");
     At(row->_statImage.Get(), Spot::Left, {0.0F, 0.0F}, {SimpleStatSize.y, SimpleStatSize.y});
     row->_statComponent = Basic(rowObject, "Label");
-    At(row->_statComponent, Spot::Left, {SimpleStatSize.y + 10.0F, 0.0F}, {250.0F, SimpleStatSize.y});
+    // Up to the value, which stands 110 + 120 from the right end.
+    At(row->_statComponent, Spot::Left, {SimpleStatSize.y + 10.0F, 0.0F}, {220.0F, SimpleStatSize.y});
     Stretch(row->_statComponent->Text.Get());
     FitToRect(*row->_statComponent->Text);
     RectOf(row->_statComponent->Image.Get()).SetSizeDelta({0.0F, 0.0F});
