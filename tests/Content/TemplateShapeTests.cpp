@@ -157,7 +157,7 @@ constexpr Shape Shapes[] = {
     {"Popups/factory_upgrade", 10812948969375113189ULL},
     {"Popups/factory_upgrade_complete", 517039973249368865ULL},
     {"Popups/factory_consumables", 4101357863176608345ULL},
-    {"Popups/locomotive_detail", 6934658427526088899ULL},
+    {"Popups/locomotive_detail", 923645273356509848ULL},
     {"PopupItems/Depots/locomotive_depot_card", 7020326610251851087ULL},
     {"PopupItems/Depots/locomotive_depot_tab", 18171012797094409426ULL},
     {"PopupItems/Depots/locomotive_depot_era_tab", 594120635315662588ULL},
