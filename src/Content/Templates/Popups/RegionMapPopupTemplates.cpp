@@ -265,6 +265,7 @@ void BuildMap(Engine::SceneObject& root) {
     BarFace(*popup._regionProgressBar);
     popup._backButton = PlainButton(detail, "BackButton");
     At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {120.0F, 100.0F});
+    Stretch(OwnText(*popup._backButton->SceneObject(), "Label", "button_back"));
     popup._cardsPanel = CardsPanel(detail);
     At(popup._cardsPanel, Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 480.0F});
     detail.SetActive(false);
@@ -311,6 +312,7 @@ void BuildRegion(Engine::SceneObject& root) {
     At(popup._locationTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._locationCloseButton = TapButton(location, "LocationCloseButton");
     At(popup._locationCloseButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
+    Stretch(Localized(popup._locationCloseButton->Text.Get(), "button_close"));
     popup._cardsPanel = CardsPanel(location);
     Stretch(popup._cardsPanel, {.Top = 110.0F});
     location.SetActive(false);
