@@ -153,10 +153,11 @@ TOURS = {
     "tour-hud": [("locomotive_depot", "Locomotive depot"), ("locomotive_depot_upgrade", "Locomotive depot"), ("train_list", "Trains"),
                  ("warehouse", "Warehouse"), ("warehouse_upgrade", "Warehouse"), ("fuel_station_consumables", "Fuel station"),
                  ("fuel_station_upgrade", "Fuel station"), ("market", "Market"), ("regular_offer_shop", "Vehicle shop"),
-                 ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", ""), ("nuvo_id", "")],
-    "tour-popups": [("settings", "Settings"), ("era_pass", ""), ("era_pass_offer", ""), ("locomotive_depot", "Locomotive depot"),
-                    ("locomotive_detail", "")],
-    "tour-screens": [("map", ""), ("era_pass", ""), ("headquarters", ""), ("company_profile", ""), ("company_value", ""),
+                 ("news", "News"), ("weekly_tasks", "Weekly tasks"), ("social_invite", "Invite friends"), ("nuvo_id", "Account")],
+    "tour-popups": [("settings", "Settings"), ("era_pass", "Era pass"), ("era_pass_offer", "Premium era pass"), ("locomotive_depot", "Locomotive depot"),
+                    ("locomotive_detail", "Vehicle details")],
+    "tour-screens": [("map", "Map"), ("era_pass", "Era pass"), ("headquarters", "Headquarters"), ("company_profile", "Company profile"),
+                     ("company_value", "Company value"),
                      ("company_name", "Company name"), ("company_logo", "Company logo")],
 }
 
@@ -1194,9 +1195,9 @@ with tempfile.TemporaryDirectory() as data:
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
-        for offer, over in [("era_pass_offer", "era_pass"), ("event_pass_offer", "event_pass"),
-                            ("event_pass_super_premium_pass_offer", "event_pass")]:
-            expect(any(l.startswith(offer + ' ""; ' + over + ' ') for l in shown),
+        for offer, title, over in [("era_pass_offer", "Premium era pass", "era_pass"), ("event_pass_offer", "", "event_pass"),
+                                   ("event_pass_super_premium_pass_offer", "", "event_pass")]:
+            expect(any(l.startswith(offer + ' "' + title + '"; ' + over + ' ') for l in shown),
                    offer + " over " + over + ": " + str(shown), r)
         expect(popups_opened(out, ("screen_transition",), True) == [
             "era_pass", "era_pass_offer", "era_pass", "event_pass", "event_pass_offer", "event_pass",

@@ -22,6 +22,7 @@
 #include "Content/PopupTitles.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
+#include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
@@ -168,6 +169,15 @@ const std::map<std::string, std::string>& Titles() {
         {"regular_offer_shop", "Vehicle shop"},
         {"company_name", "Company name"},
         {"company_logo", "Company logo"},
+        {"map", "Map"},
+        {"headquarters", "Headquarters"},
+        {"company_profile", "Company profile"},
+        {"company_value", "Company value"},
+        {"social_invite", "Invite friends"},
+        {"nuvo_id", "Account"},
+        {"era_pass", "Era pass"},
+        {"era_pass_offer", "Premium era pass"},
+        {"locomotive_detail", "Vehicle details"},
         {"wagon_depo", "Wagon depot"},
         {"achievements", "Achievements"},
         {"challenges", "Challenges"},
@@ -310,6 +320,25 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     const Engine::Transform* parent = popup->SceneObject()->Transform()->Parent();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
+}
+
+// The back key on the station screen opens the quit popup from an Update, after that frame's Start
+// step: the popup shows its question on the very frame it opens, as --show prints it.
+TEST_F(BootedPopupsTest, TheBackKeysQuitPopupShowsItsTitleOnTheFrameItOpens) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    ASSERT_TRUE(Testing::PlayFramesUntil(Testing::HudShown, [this](double dt) { RunFrame(dt); }, 10));
+    auto& popups = PopupManager::Instance();
+    auto parsed = Engine::ParseTouchScript("back\n");
+    ASSERT_FALSE(parsed.error);
+    Engine::TouchPlayer player(std::move(parsed.steps));
+    for (int frame = 0; frame < 10 && popups.Get("quit") == nullptr; ++frame) {
+        player.Advance();
+        RunFrame(1.0 / 60.0);
+    }
+    const auto* quit = popups.Get("quit");
+    ASSERT_NE(quit, nullptr) << "the back key opens no quit popup";
+    EXPECT_EQ(ShownPopupTitle(*quit), "Quit the game?");
 }
 
 // Each row's bubble is revealed as it shows, and a tap past the typed text shifts the conversation

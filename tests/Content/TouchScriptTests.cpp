@@ -172,6 +172,45 @@ TEST_F(TouchScriptTest, AStarInAPathStandsForAnyOneName) {
     EXPECT_EQ(clicks.count, 1);
 }
 
+// "NAME#N" is the N-th of the active siblings of that name in child order, under any name and
+// at any depth of the path; a hidden sibling is not counted, and a number past the last matches
+// nothing.
+TEST_F(TouchScriptTest, ASiblingNumberNamesOneOfTheSiblingsOfOneName) {
+    Engine::Button* first = AddButton("Row(Clone)", 100, 100, "First");
+    Engine::Button* second = AddButton("Row(Clone)", 400, 100, "Second");
+    Engine::Button* third = AddButton("Row(Clone)", 700, 100, "Third");
+    const struct {
+        const char* path;
+        const Engine::Button* found;
+    } cases[] = {
+        {"Row(Clone)#1", first},
+        {"Row(Clone)#2", second},
+        {"UIScreens/Row(Clone)#3", third},
+        {"UIScreens#1/Row(Clone)#2", second},
+        {"Row(Clone)#4", nullptr},
+        {"UIScreens#2/Row(Clone)", nullptr},
+        {"Row#2", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Engine::SceneObject* found = TouchPlayer::FindByPath(c.path);
+        EXPECT_EQ(found, c.found != nullptr ? c.found->SceneObject() : nullptr);
+    }
+    EXPECT_EQ(TouchPlayer::FindByPath("*/Row(Clone)#2/Label"), second->SceneObject()->Transform()->Find("Label")->SceneObject());
+    first->SceneObject()->SetActive(false);
+    EXPECT_EQ(TouchPlayer::FindByPath("Row(Clone)#1"), second->SceneObject());
+    EXPECT_EQ(TouchPlayer::FindByPath("Row(Clone)#3"), nullptr);
+    // A tap, a wait for it and a wait until it is clear take the numbered sibling too.
+    auto player = Play("wait-for Row(Clone)#2\nwait-clear Row(Clone)#2\ntap Row(Clone)#2/Label\n");
+    EXPECT_EQ(player.CurrentState(), TouchPlayer::State::Finished)
+        << (player.Failure() ? player.Failure()->message : std::string());
+    EXPECT_EQ(clicks.count, 1);
+    auto absent = Play("tap Row(Clone)#3\n");
+    ASSERT_EQ(absent.CurrentState(), TouchPlayer::State::Failed);
+    EXPECT_NE(absent.Failure()->message.find("no active and interactable UI object at 'Row(Clone)#3'"), std::string::npos)
+        << absent.Failure()->message;
+}
+
 // Of several objects a step names (by the end of their path or by their text), it taps one a
 // finger reaches, whichever comes first in the scene; with none reached it names the first's cover.
 TEST_F(TouchScriptTest, OfSeveralMatchesATapTakesOneItReaches) {

@@ -14,6 +14,7 @@
 
 #include "Content/ContentRegistry.h"
 #include "Content/BootedGameFixture.h"
+#include "Engine/Input/TouchScript.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
@@ -217,6 +218,48 @@ TEST_F(TrainListTest, TheTrainsButtonListsTheTrainsInUseSwitchesTabsAndSendsASpe
     ASSERT_NE(row, nullptr);
     row->_speedUpButton->Button->Click();
     EXPECT_TRUE(PlayUntil([&] { return Received("Locomotive:SpeedUp") == 1; }, 20));
+}
+
+// The list's rows are clones of one template, named alike after their locomotive's kind: a touch
+// path takes the second of them by its number among its siblings, and its speed-up is sent for
+// that row's train alone.
+TEST_F(TrainListTest, ATouchPathWithASiblingNumberTapsTheSecondOfTheClonedRows) {
+    Boot();
+    if (HasFatalFailure()) return;
+    auto* trains = Find<Game::Presentation::UI::HUD::HUDTrainsButton>();
+    ASSERT_NE(trains, nullptr);
+    trains->ImageButton->SetInteractable(true);
+    trains->ImageButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return List() != nullptr && List()->InUseRows().size() == 2; }, 10));
+    const std::vector<TrainListItemBehaviour*> rows = List()->InUseRows();
+    ASSERT_EQ(rows[0]->SceneObject()->Name(), rows[1]->SceneObject()->Name());
+    const std::string row = rows[0]->SceneObject()->Name();
+    EXPECT_EQ(Engine::TouchPlayer::FindByPath(row + "#1"), rows[0]->SceneObject());
+    EXPECT_EQ(Engine::TouchPlayer::FindByPath(row + "#2"), rows[1]->SceneObject());
+    EXPECT_EQ(Engine::TouchPlayer::FindByPath(row + "#3"), nullptr);
+    const Ids::LocomotiveReferenceId second = rows[1]->TrainReference().LocomotiveReferenceId();
+    const Ids::LocomotiveReferenceId first = rows[0]->TrainReference().LocomotiveReferenceId();
+    const auto* routes = Presentation().Services().TrainRouteModel;
+    const auto* warehouse = Presentation().Services().WarehouseModel;
+    ASSERT_TRUE(PlayUntil([&] {
+        return warehouse->HasEnough(routes->CalculateTrainSpeedUpCost(second, Presentation().Services().ServerNow()));
+    }, 90));
+    const std::string speedUp = rows[1]->_speedUpButton->SceneObject()->Name();
+    ASSERT_EQ(speedUp, rows[0]->_speedUpButton->SceneObject()->Name());
+    auto parsed = Engine::ParseTouchScript("tap " + row + "#2/" + speedUp + "\n");
+    ASSERT_FALSE(parsed.error);
+    Engine::TouchPlayer player(std::move(parsed.steps));
+    ASSERT_TRUE(PlayUntil([&] { return player.Advance() != Engine::TouchPlayer::State::Playing; }, 10));
+    ASSERT_EQ(player.CurrentState(), Engine::TouchPlayer::State::Finished)
+        << (player.Failure() ? player.Failure()->message : std::string());
+    ASSERT_TRUE(PlayUntil([&] { return Received("Locomotive:SpeedUp") == 1; }, 20));
+    for (const auto& collection : Server().Commands().Received("command_processing_collection")) {
+        for (const auto& sent : collection.value("Commands", nlohmann::ordered_json::array())) {
+            if (sent.value("Command", std::string()) != "Locomotive:SpeedUp") continue;
+            EXPECT_NE(sent.dump().find(second.Id()), std::string::npos) << sent.dump();
+            EXPECT_EQ(sent.dump().find(first.Id()), std::string::npos) << sent.dump();
+        }
+    }
 }
 
 TEST_F(TrainListTest, ViewingAnArrivedTrainOpensTheFollowPopupWhoseButtonOpensTheListAndWhoseCloseStopsTheFollow) {

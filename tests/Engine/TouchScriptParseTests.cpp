@@ -106,6 +106,19 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         {"shot a/b", 1, "shot needs a picture name"},
         {"shot two words", 1, "shot needs a picture name"},
         {"tap A\nwait 1\nwait x\nwait y", 3, "wait needs seconds"},
+        // A sibling's number is a whole number from 1 after a name, on every step that takes a path.
+        {"tap Rows/Row(Clone)#0/Button", 1, "'Row(Clone)#0': a name's '#' is followed by its number"},
+        {"tap Row(Clone)#", 1, "'Row(Clone)#'"},
+        {"tap Row#02", 1, "'Row#02'"},
+        {"tap Row#two", 1, "'Row#two'"},
+        {"tap Row#-1", 1, "'Row#-1'"},
+        {"tap Row#1#2", 1, "'Row#1#2'"},
+        {"tap Row#9999999", 1, "'Row#9999999'"},
+        {"tap #2/Button", 1, "'#2'"},
+        {"tap Rows/*#2", 1, "a star takes none"},
+        {"wait-clear Row#x within 5", 1, "'Row#x'"},
+        {"drag Row#1 Row#0", 1, "'Row#0'"},
+        {"hold 1 Row#", 1, "'Row#'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -115,6 +128,26 @@ TEST(TouchScriptParse, TheFirstMalformedLineIsRefusedWithItsNumberAndNoSteps) {
         EXPECT_NE(parsed.error->message.find(c.says), std::string::npos) << parsed.error->message;
         EXPECT_TRUE(parsed.steps.empty());
     }
+}
+
+// A name's sibling number stays in the step's path for the player to match; texts are not paths.
+TEST(TouchScriptParse, SiblingNumbersStandInThePathsOfEveryStepThatTakesOne) {
+    const auto parsed = ParseTouchScript(
+        "tap Rows/Row(Clone)#2/Button\n"
+        "wait-clear Row(Clone)#12 within 3\n"
+        "drag Cards/Card#1 Cards/Card#3\n"
+        "hold 1 */Row#2\n"
+        "tap-text Item #0\n"
+        "wait-for Row(Clone)#2\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->message;
+    ASSERT_EQ(parsed.steps.size(), 6U);
+    EXPECT_EQ(parsed.steps[0].target, "Rows/Row(Clone)#2/Button");
+    EXPECT_EQ(parsed.steps[1].target, "Row(Clone)#12");
+    EXPECT_EQ(parsed.steps[2].target, "Cards/Card#1");
+    EXPECT_EQ(parsed.steps[2].dragTo, "Cards/Card#3");
+    EXPECT_EQ(parsed.steps[3].target, "*/Row#2");
+    EXPECT_EQ(parsed.steps[4].target, "Item #0");
+    EXPECT_EQ(parsed.steps[5].target, "Row(Clone)#2");
 }
 
 TEST(TouchScriptParse, AnEmptyScriptIsFinishedAtOnce) {

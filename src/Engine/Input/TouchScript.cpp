@@ -32,6 +32,9 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view WithinWord = " within ";
+// Between a name of a path and its number among the siblings of that name.
+constexpr char SiblingMark = '#';
+constexpr std::size_t MaxSiblingDigits = 6;
 
 // The first word and the trimmed rest.
 std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
@@ -57,23 +60,83 @@ bool ParseCoordinate(std::string_view text, float& value) {
     return true;
 }
 
-// Name by name from the end: the wanted names are the path's last ones, "*" standing for any one.
-bool PathMatches(std::string_view path, std::string_view wanted) {
-    if (wanted.find('*') == std::string_view::npos) {
+// A name of a wanted path split at its sibling number: "Card(Clone)#2" is the second of the
+// siblings named "Card(Clone)"; a name without one takes any of them (number 0).
+struct WantedName {
+    std::string_view name;
+    int number = 0;
+};
+
+// A name whose mark is not followed by a number a script may give stays whole (and so matches no
+// object).
+WantedName SplitSiblingNumber(std::string_view name) {
+    const auto mark = name.rfind(SiblingMark);
+    if (mark == std::string_view::npos) return {name, 0};
+    const std::string_view digits = name.substr(mark + 1);
+    if (digits.empty() || digits.size() > MaxSiblingDigits || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return {name, 0};
+    int number = 0;
+    for (char digit : digits) number = number * 10 + (digit - '0');
+    return {name.substr(0, mark), number};
+}
+
+// Which of its parent's active children of its own name the object is, counted from 1 in child
+// order; an object without a parent is the first.
+int SiblingNumber(const SceneObject& object) {
+    const Transform* parent = object.Transform()->Parent();
+    if (parent == nullptr) return 1;
+    int number = 0;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const SceneObject* sibling = parent->GetChild(i)->SceneObject();
+        if (sibling->Name() != object.Name() || !sibling->ActiveSelf()) continue;
+        ++number;
+        if (sibling == &object) return number;
+    }
+    return 0;
+}
+
+// Name by name from the end: the wanted names are the object's path's last ones, "*" standing
+// for any one name and "NAME#N" for the N-th active sibling of that name.
+bool PathMatches(const SceneObject& object, std::string_view wanted) {
+    if (wanted.find_first_of("*#") == std::string_view::npos) {
+        const std::string path = TouchPlayer::PathOf(object);
         if (path == wanted) return true;
         return path.size() > wanted.size() && path.ends_with(wanted) && path[path.size() - wanted.size() - 1] == '/';
     }
+    const Transform* at = object.Transform();
     while (true) {
+        if (at == nullptr) return false;
         const auto wantedSlash = wanted.rfind('/');
-        const auto pathSlash = path.rfind('/');
-        const std::string_view wantedName = wantedSlash == std::string_view::npos ? wanted : wanted.substr(wantedSlash + 1);
-        const std::string_view pathName = pathSlash == std::string_view::npos ? path : path.substr(pathSlash + 1);
-        if (wantedName != "*" && wantedName != pathName) return false;
+        const WantedName wantedName =
+            SplitSiblingNumber(wantedSlash == std::string_view::npos ? wanted : wanted.substr(wantedSlash + 1));
+        const SceneObject& here = *at->SceneObject();
+        if (wantedName.name != "*" && wantedName.name != here.Name()) return false;
+        if (wantedName.number > 0 && SiblingNumber(here) != wantedName.number) return false;
         if (wantedSlash == std::string_view::npos) return true;
-        if (pathSlash == std::string_view::npos) return false;
         wanted = wanted.substr(0, wantedSlash);
-        path = path.substr(0, pathSlash);
+        at = at->Parent();
     }
+}
+
+// Why the path's names cannot be matched: a sibling number that is not a whole number from 1, or
+// one on a star or on no name; empty when they can.
+std::string SiblingNumberFault(std::string_view path) {
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        if (const auto mark = name.find(SiblingMark); mark != std::string_view::npos) {
+            const std::string_view digits = name.substr(mark + 1);
+            const std::string_view before = name.substr(0, mark);
+            const bool number = !digits.empty() && digits.size() <= MaxSiblingDigits && digits.front() != '0' &&
+                                digits.find_first_not_of("0123456789") == std::string_view::npos;
+            if (!number || before.empty() || before == "*")
+                return "'" + std::string(name) + "': a name's '#' is followed by its number among its siblings of " +
+                       "that name, counted from 1 (Card(Clone)#2), and a star takes none";
+        }
+        if (slash == std::string_view::npos) break;
+        path = path.substr(slash + 1);
+    }
+    return {};
 }
 
 template <class Predicate>
@@ -257,6 +320,12 @@ TouchScriptParse ParseTouchScript(std::string_view text) {
             return fail("unknown step '" + std::string(command) +
                         "' (wait, wait-for, wait-clear, tap, tap-text, drag, drag-ground, hold, back or shot)");
         }
+        for (const std::string* path : {&step.target, &step.dragTo}) {
+            const bool isPath = step.kind == TouchStep::Kind::Tap || step.kind == TouchStep::Kind::WaitClear ||
+                                step.kind == TouchStep::Kind::Drag || step.kind == TouchStep::Kind::Hold;
+            if (!isPath) break;
+            if (std::string fault = SiblingNumberFault(*path); !fault.empty()) return fail(std::move(fault));
+        }
         result.steps.push_back(std::move(step));
     }
     return result;
@@ -302,7 +371,7 @@ bool TouchPlayer::IsInteractable(const SceneObject& object) {
 }
 
 SceneObject* TouchPlayer::FindByPath(std::string_view path) {
-    return FindUI([path](const SceneObject& object) { return PathMatches(PathOf(object), path); });
+    return FindUI([path](const SceneObject& object) { return PathMatches(object, path); });
 }
 
 SceneObject* TouchPlayer::FindByText(std::string_view text) {
@@ -320,7 +389,7 @@ SceneObject* TouchPlayer::FindWorldByPath(std::string_view path) {
     for (Collider* collider : Object::FindObjectsOfType<Collider>()) {
         SceneObject* object = collider->SceneObject();
         if (object == nullptr || !collider->IsActiveAndEnabled() || object->GetComponent<UIRect>() != nullptr) continue;
-        if (PathMatches(PathOf(*object), path) && WorldScreenPoint(*collider, at)) return object;
+        if (PathMatches(*object, path) && WorldScreenPoint(*collider, at)) return object;
     }
     return nullptr;
 }
@@ -469,7 +538,7 @@ SceneObject* TouchPlayer::TapTarget(const TouchStep& step, const std::string& wh
     for (UIRect* rect : Object::FindObjectsOfType<UIRect>()) {
         SceneObject* object = rect->SceneObject();
         if (object == nullptr || !IsInteractable(*object)) continue;
-        if (byText ? ShownText(*object) != what : !PathMatches(PathOf(*object), what)) continue;
+        if (byText ? ShownText(*object) != what : !PathMatches(*object, what)) continue;
         if (target == nullptr) target = object;
         if (ReachFault(*object, at).empty()) {
             target = object;
@@ -533,7 +602,8 @@ void TouchPlayer::PlayStep(const TouchStep& step) {
             _waited += Time::DeltaTime();
         }
         ++_frame;
-        if (FindContaining(step.target) != nullptr) {
+        if (FindContaining(step.target) != nullptr ||
+            (step.target.find(SiblingMark) != std::string::npos && FindByPath(step.target) != nullptr)) {
             Next();
         } else if (_elapsed >= step.seconds) {
             Fail(System::String::Format("no active and interactable UI object with '{0}' within {1} s", step.target,

@@ -7,8 +7,9 @@
 // Steps (blank lines and lines starting with '#' are skipped):
 //   wait SECONDS                 game time passes
 //   wait-for TEXT [within S]     until a UI object whose scene path or shown text contains TEXT is
-//                                active and interactable; fails after S seconds of game time
-//                                (DefaultWaitForLimit without "within")
+//                                active and interactable (a TEXT with a sibling number, below, is
+//                                a path); fails after S seconds of game time (DefaultWaitForLimit
+//                                without "within")
 //   wait-clear PATH [within S]   until a tap at PATH (as tap finds it) would reach it: nothing
 //                                lies over it (a world marker out from under the HUD); fails
 //                                after S seconds of game time as wait-for does
@@ -27,8 +28,11 @@
 //                                digits, '-', '_' and '.'), taken by the shot handler
 // A PATH is the names from the scene root down, joined by '/'; it also matches the end of a longer
 // path ("Panel/Ok" matches "Canvas/Popup/Panel/Ok"); a name "*" matches any one name (a world
-// object named at run time, "Trains/*/Wagon/Body"). Among several matches the first active and
-// interactable one in creation order is taken.
+// object named at run time, "Trains/*/Wagon/Body"); a name "NAME#N" matches only the N-th (from 1)
+// of the active children of one parent named NAME, in child order ("Rows/Row(Clone)#2/Button":
+// the second of the rows cloned from one template), and a line with a '#' not so followed, or on
+// a star, is refused. Among several matches the first active and interactable one in creation
+// order is taken.
 #include <functional>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 
 #include <string>
+#include <string_view>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -44,10 +45,16 @@ TTab* Tab(NU::TabsView& view, const std::string& name, const std::string& id) {
     return tab;
 }
 
+// With a key, the button's own label "Label" over its face says what it does.
 Engine::Button* ButtonAt(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 spot,
-                         Engine::Vector2 offset, Engine::Vector2 size = ControlSize) {
+                         Engine::Vector2 offset, Engine::Vector2 size = ControlSize, std::string_view key = {}) {
     Engine::Button* button = PlainButton(parent, name);
     At(button, spot, offset, size);
+    if (!key.empty()) {
+        Engine::TextComponent* label = OwnText(*button->SceneObject(), "Label", key);
+        Stretch(label);
+        FitToRect(*label);
+    }
     return button;
 }
 
@@ -94,23 +101,29 @@ NU::LoginTabbedView* LoginFlow(NU::TabsViewOf<N::LoginContext>& root) {
     auto* pager = pages->SceneObject()->AddComponent<NU::TabPager>();
     for (int i = 0; i < 3; ++i) pager->_toggles.emplace_back(ToggleAt(*pages->SceneObject(), "Page" + std::to_string(i), {}));
     benefits->_pager = pager;
-    benefits->_continueButton = ButtonAt(*benefits->SceneObject(), "ContinueButton", Spot::Bottom, {0.0F, 100.0F});
+    benefits->_continueButton =
+        ButtonAt(*benefits->SceneObject(), "ContinueButton", Spot::Bottom, {0.0F, 100.0F}, ControlSize, "account_deletion_continue");
 
     auto* choice = Tab<NU::LoginOrCreateTab>(*login, "LoginOrCreateTab", NU::LoginTabId::LoginOrCreate);
-    choice->_loginButton = ButtonAt(*choice->SceneObject(), "LoginButton", Spot::Centre, {-240.0F, 0.0F});
-    choice->_createButton = ButtonAt(*choice->SceneObject(), "CreateButton", Spot::Centre, {240.0F, 0.0F});
-    choice->_eulaButton = ButtonAt(*choice->SceneObject(), "EulaButton", Spot::Bottom, {0.0F, 100.0F}, {300.0F, 60.0F});
+    choice->_loginButton = ButtonAt(*choice->SceneObject(), "LoginButton", Spot::Centre, {-240.0F, 0.0F}, ControlSize, "account_log_in");
+    choice->_createButton =
+        ButtonAt(*choice->SceneObject(), "CreateButton", Spot::Centre, {240.0F, 0.0F}, ControlSize, "account_create");
+    choice->_eulaButton =
+        ButtonAt(*choice->SceneObject(), "EulaButton", Spot::Bottom, {0.0F, 100.0F}, {300.0F, 60.0F}, "settings_terms");
 
     auto* existing = Tab<NU::LoginTab>(*login, "LoginTab", NU::LoginTabId::Login);
     existing->_emailInputField = Field(*existing->SceneObject(), "EmailInputField", {0.0F, 120.0F});
-    existing->_continueButton = ButtonAt(*existing->SceneObject(), "ContinueButton", Spot::Centre, {-240.0F, -80.0F});
-    existing->_createButton = ButtonAt(*existing->SceneObject(), "CreateButton", Spot::Centre, {240.0F, -80.0F});
+    existing->_continueButton =
+        ButtonAt(*existing->SceneObject(), "ContinueButton", Spot::Centre, {-240.0F, -80.0F}, ControlSize, "account_log_in");
+    existing->_createButton =
+        ButtonAt(*existing->SceneObject(), "CreateButton", Spot::Centre, {240.0F, -80.0F}, ControlSize, "account_create");
 
     auto* create = Tab<NU::CreateNuvoIdTab>(*login, "CreateNuvoIdTab", NU::LoginTabId::CreateNuvoId);
     create->_emailInputField = Field(*create->SceneObject(), "EmailInputField", {0.0F, 120.0F});
     create->_newsToggle = ToggleAt(*create->SceneObject(), "NewsToggle", {-370.0F, 0.0F});
     TextAt(*create->SceneObject(), "NewsText", Spot::Centre, {60.0F, 0.0F}, {700.0F, 60.0F});
-    create->_createButton = ButtonAt(*create->SceneObject(), "CreateButton", Spot::Centre, {0.0F, -120.0F});
+    create->_createButton =
+        ButtonAt(*create->SceneObject(), "CreateButton", Spot::Centre, {0.0F, -120.0F}, ControlSize, "account_create");
 
     auto* confirmation = Tab<NU::ConfirmationTab>(*login, "ConfirmationTab", NU::LoginTabId::Confirmation);
     Engine::SceneObject& codeObject = *confirmation->SceneObject();
@@ -121,13 +134,13 @@ NU::LoginTabbedView* LoginFlow(NU::TabsViewOf<N::LoginContext>& root) {
     At(RectOf(code), Spot::Centre, {0.0F, 80.0F}, FieldSize);
     Stretch(code->_inputFieldGlobal.Get());
     confirmation->_authCodeInput = code;
-    confirmation->_confirmButton = ButtonAt(codeObject, "ConfirmButton", Spot::Centre, {240.0F, -100.0F});
+    confirmation->_confirmButton = ButtonAt(codeObject, "ConfirmButton", Spot::Centre, {240.0F, -100.0F}, ControlSize, "GUI019");
     confirmation->_resendButton = ButtonAt(codeObject, "ResendButton", Spot::Centre, {-240.0F, -100.0F});
     confirmation->_resendText = Text(*confirmation->_resendButton->SceneObject(), "ResendText");
     Stretch(confirmation->_resendText.Get());
 
     auto* success = Tab<NU::LoginSuccessTab>(*login, "LoginSuccessTab", NU::LoginTabId::LoginSuccess);
-    success->_confirmButton = ButtonAt(*success->SceneObject(), "ConfirmButton", Spot::Bottom, {0.0F, 100.0F});
+    success->_confirmButton = ButtonAt(*success->SceneObject(), "ConfirmButton", Spot::Bottom, {0.0F, 100.0F}, ControlSize, "GUI149");
 
     // Over the tabs, hidden until a failure shows it.
     Engine::UIRect* errorRect = Rect(object, "ErrorMessageView");
@@ -320,8 +333,9 @@ NU::NuvoIdView* AccountView(Engine::SceneObject& root) {
     nuvoIdView->_loginContent = LoginFlow(*rootTabs);
     nuvoIdView->_mainContent = MainContent(*rootTabs);
     nuvoIdView->_faq = Faq(*rootTabs);
+    TopTitle(root, "nuvo_id_title");
     nuvoIdView->_closeButton = ButtonAt(view, "CloseButton", Spot::TopRight, {-70.0F, -70.0F}, {100.0F, 100.0F});
-    nuvoIdView->_faqButton = ButtonAt(view, "FaqButton", Spot::TopRight, {-190.0F, -70.0F}, {100.0F, 100.0F});
+    nuvoIdView->_faqButton = ButtonAt(view, "FaqButton", Spot::TopRight, {-190.0F, -70.0F}, {100.0F, 100.0F}, "account_faq");
     return nuvoIdView;
 }
 

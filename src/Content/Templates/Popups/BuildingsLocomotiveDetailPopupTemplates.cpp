@@ -55,6 +55,12 @@ Engine::UIGraph::GraphController* ChildGraph(Engine::SceneObject& parent, const 
     return PopupGraph(*Rect(parent, name)->SceneObject());
 }
 
+// A label over the whole face of its control, shrunk to fit it.
+void FaceLabel(Engine::TextComponent* label) {
+    Stretch(label);
+    FitToRect(*label);
+}
+
 UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::SceneObject& templates) {
     Engine::SceneObject& object = *Rect(root, "Header")->SceneObject();
     At(RectOf(object), Spot::TopLeft, {SideInset + 130.0F, -30.0F}, {700.0F, 220.0F});
@@ -65,6 +71,7 @@ UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::Sce
     Column({header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {560.0F, 64.0F}, 72.0F);
     header->_historyButton = PlainButton(object, "History");
+    FaceLabel(OwnText(*header->_historyButton->SceneObject(), "Label", "locomotive_detail_history"));
     At(header->_historyButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
     header->_historyEntriesHolder = Rect(object, "HistoryEntries")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     At(header->_historyEntriesHolder, Spot::TopLeft, {0.0F, -230.0F}, {700.0F, 320.0F});
@@ -154,7 +161,8 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
     row->_statImage = Image(rowObject, "Icon");
     At(row->_statImage.Get(), Spot::Left, {0.0F, 0.0F}, {SimpleStatSize.y, SimpleStatSize.y});
     row->_statComponent = Basic(rowObject, "Label");
-    At(row->_statComponent, Spot::Left, {SimpleStatSize.y + 10.0F, 0.0F}, {250.0F, SimpleStatSize.y});
+    // Up to the value, which stands 110 + 120 from the right end.
+    At(row->_statComponent, Spot::Left, {SimpleStatSize.y + 10.0F, 0.0F}, {220.0F, SimpleStatSize.y});
     Stretch(row->_statComponent->Text.Get());
     FitToRect(*row->_statComponent->Text);
     RectOf(row->_statComponent->Image.Get()).SetSizeDelta({0.0F, 0.0F});
@@ -189,6 +197,8 @@ UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) 
 
 void BuildLocomotiveDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDetailPopupBehaviour>(root, std::string(PopupIds::LocomotiveDetail));
+    // Right of the header, which names the vehicle at the top left.
+    At(&TopTitle(root, "locomotive_detail_title"), Spot::Top, {300.0F, -30.0F}, {560.0F, TopTitleSize.y});
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     templates.SetActive(false);
     popup._infoHeader = Header(root, templates);
@@ -204,20 +214,26 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     popup._lockedButton = KitButton(root, "Locked");
     At(popup._lockedButton, Spot::Bottom, {190.0F, BodyBottom}, ActionButtonSize);
     Engine::SceneObject& badgeObject = *Rect(root, "EraBadge")->SceneObject();
-    At(RectOf(badgeObject), Spot::TopLeft, {SideInset + 850.0F, -40.0F}, {100.0F, 60.0F});
+    // Beside the lock that it explains.
+    At(RectOf(badgeObject), Spot::Bottom, {190.0F + ActionButtonSize.x / 2.0F + 70.0F, BodyBottom + 25.0F}, {100.0F, 60.0F});
     auto* badge = badgeObject.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->Text = Text(badgeObject, "EraBadgeText");
     popup._eraBadge = badge;
     popup._previousButton = KitButton(root, "Previous");
     At(popup._previousButton, Spot::Bottom, {-600.0F, BodyBottom}, {120.0F, 110.0F});
+    FaceLabel(Localized(popup._previousButton->Text.Get(), "button_previous"));
     popup._nextButton = KitButton(root, "Next");
     At(popup._nextButton, Spot::Bottom, {600.0F, BodyBottom}, {120.0F, 110.0F});
+    FaceLabel(Localized(popup._nextButton->Text.Get(), "button_next"));
     popup._closeButton = KitButton(root, "Close");
     At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
+    FaceLabel(Localized(popup._closeButton->Text.Get(), "button_close"));
     popup._backButton = PlainButton(root, "Back");
     At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
+    FaceLabel(OwnText(*popup._backButton->SceneObject(), "Label", "button_back"));
     popup._viewModeButton = PlainButton(root, "ViewMode");
     At(popup._viewModeButton, Spot::BottomLeft, {SideInset, BodyBottom}, {140.0F, 110.0F});
+    FaceLabel(OwnText(*popup._viewModeButton->SceneObject(), "Label", "locomotive_detail_view_mode"));
     popup._mainHolder = Rect(root, "MainHolder")->SceneObject()->AddComponent<UX::UXLibObjectVisibilityController>();
     popup._animations.GraphController = ChildGraph(root, "DetailGraph");
     // The detail view (the header and the stats) and the upgrade manager take the same place in

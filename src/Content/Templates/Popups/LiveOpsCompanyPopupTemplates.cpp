@@ -116,6 +116,7 @@ void BuildCompanyLogo(Engine::SceneObject& root) {
 // Its own close button is wired by the popup.
 void BuildCompanyProfile(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyProfilePopupBehaviour>(root, PopupIds::CompanyProfile);
+    TopTitle(root, "company_profile_title");
     // The logo at the left with its edit button, the name (with its edit button), the rank and
     // its name beside it; the trophies and the bar below; back and close in the top corners.
     auto* logo = KitButton(root, "EditLogoButton");
@@ -200,9 +201,11 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
     auto* graph = object.AddComponent<UP::CompanyValueGraphBehaviour>();
     graph->_companyTempFakeButton = KitButton(object, "CompanyTempFakeButton");
     At(graph->_companyTempFakeButton, Spot::Top, {0.0F, 0.0F}, {320.0F, 80.0F});
+    Stretch(Localized(graph->_companyTempFakeButton->Text.Get(), "company_value_competitions"));
     // The switch between the company graph (off) and the competition graph (on).
     graph->_switchButtons = KitSwitch<UX::UXLibToggleButton>(object, "SwitchButtons");
     At(graph->_switchButtons, Spot::TopRight, {0.0F, 0.0F}, {220.0F, 80.0F});
+    Stretch(Localized(graph->_switchButtons->Text.Get(), "company_value_ranking"));
     UX::UXLibHorizontalLayout* bars = HorizontalLayout(object, "CompanyLevelGraphItemsHolder", 600.0F);
     At(bars, Spot::Bottom, {0.0F, 60.0F}, {1000.0F, 500.0F});
     graph->_companyLevelGraphItemsHolder = bars;
@@ -223,6 +226,8 @@ UP::CompanyValueGraphBehaviour* Graph(Engine::SceneObject& parent) {
 // Two counters of competitions and challenges won; its own close button is wired by the popup.
 void BuildCompanyValue(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::CompanyValuePopupBehaviour>(root, PopupIds::CompanyValue);
+    // Named as the headquarters' tab that leads here.
+    TopTitle(root, "GUI063");
     // The company at the left (logo, rank, bar, the two counters, the upgrade), its graph at the right.
     popup._companyLogoImage = Popups::Image(root, "CompanyLogoImage");
     At(popup._companyLogoImage, Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});

@@ -119,8 +119,10 @@ void PassSlots(TPopup& popup, Engine::SceneObject& root) {
     At(popup._passActiveText, Spot::TopLeft, {SideInset, -BodyTop - 60.0F}, {560.0F, 50.0F});
     popup._premiumPassButton = KitButton(root, "PremiumPassButton");
     PassButton(popup._premiumPassButton.Get(), 0);
+    Stretch(Localized(popup._premiumPassButton->Text.Get(), "pass_premium_button"));
     popup._passInfoButton = KitButton(root, "PassInfoButton");
     PassButton(popup._passInfoButton.Get(), 1);
+    Stretch(Localized(popup._passInfoButton->Text.Get(), "pass_info_button"));
     Engine::UIRect* view = Rect(root, "MilestoneScrollRect", 400.0F);
     At(*view, Spot::BottomLeft, {SideInset, BodyBottom}, {TrackWidth, TrackHeight});
     Engine::UIRect* content = Rect(*view->SceneObject(), "MilestonesParent", 2000.0F);
@@ -196,6 +198,8 @@ UX::UXLibHorizontalShineCanvas* HorizontalShine(Engine::SceneObject& button) {
 
 void BuildEraPass(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EraPassPopupBehaviour>(root, PopupIds::EraPass);
+    // Named as the map's card that leads here.
+    TopTitle(root, "GUI035");
     // The close button waits for the year animation.
     auto* close = KitButton(root, "CloseButton");
     At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
@@ -224,7 +228,9 @@ void BuildEraPass(Engine::SceneObject& root) {
     end->_eraText = Text(endObject, "EraText");
     end->_infoText = Text(endObject, "InfoText");
     end->_globalMapButton = KitButton(endObject, "GlobalMapButton");
+    Stretch(Localized(end->_globalMapButton->Text.Get(), "map_title"));
     end->_viewButton = KitButton(endObject, "ViewButton");
+    Stretch(Localized(end->_viewButton->Text.Get(), "era_pass_view_button"));
     At(RectOf(endObject), Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
     EndFace({end->_pointsText.Get(), end->_eraText.Get(), end->_infoText.Get()},
             {end->_viewButton.Get(), end->_globalMapButton.Get()});
@@ -328,11 +334,11 @@ void BuildEventPassOffer(Engine::SceneObject& root) {
 }
 
 // A pass offer with one buy button: its rewards, the super-premium bonus where the offer has one,
-// and its active and inactive looks.
+// and its active and inactive looks; titled with the key's translation where one is given.
 template <class TPopup>
-void BuildPassOffer(Engine::SceneObject& root, std::string_view id) {
+void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_view titleKey = {}) {
     auto& popup = AnimatedPopupRoot<TPopup>(root, id);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, titleKey);
     popup._buyButton = KitButton(root, "BuyButton");
     At(popup._buyButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
     RewardSlots(popup, root);
@@ -349,7 +355,9 @@ void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
     BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
 }
 
-void BuildEraPassOffer(Engine::SceneObject& root) { BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer); }
+void BuildEraPassOffer(Engine::SceneObject& root) {
+    BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer, "era_pass_offer_title");
+}
 
 } // namespace
 

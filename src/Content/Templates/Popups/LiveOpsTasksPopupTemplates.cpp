@@ -95,6 +95,12 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     return bonus;
 }
 
+// Where the weekly bar and its milestones stand: right of the week's points and its new badge,
+// left of the week's and the next challenge's timers (a milestone at the bar's end stays clear of
+// them).
+constexpr float WeeklyBarLeft = SideInset + 480.0F;
+constexpr float WeeklyBarWidth = 780.0F;
+
 // The weekly bar 500 wide with its milestones on a 300 wide holder and 10 wide separators; the
 // daily cards on a 600 wide holder, covered by the blocker once the day's tasks are done.
 void BuildWeeklyTasks(Engine::SceneObject& root) {
@@ -107,8 +113,9 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
 
     // The week at the top: its points and time left, its bar with the milestones along it; the
     // day below: its time left, its cards in a row and the extra bonus at the right.
+    // The bar runs between the week's points at the left and its timers at the right.
     popup._weeklyTasksProgressBar = Bar(root, "WeeklyTasksProgressBar");
-    At(popup._weeklyTasksProgressBar, Spot::Top, {0.0F, -BodyTop - 120.0F}, {1200.0F, 40.0F});
+    At(popup._weeklyTasksProgressBar, Spot::TopLeft, {WeeklyBarLeft, -BodyTop - 120.0F}, {WeeklyBarWidth, 40.0F});
     BarFace(*popup._weeklyTasksProgressBar);
     popup._weeklyTasksProgress = Text(root, "WeeklyTasksProgress");
     At(popup._weeklyTasksProgress, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 50.0F});
@@ -119,10 +126,12 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._weeklyTasksNewNotification = Popups::Rect(root, "WeeklyTasksNewNotification");
     At(RectOf(*popup._weeklyTasksNewNotification->SceneObject()), Spot::TopLeft, {SideInset + 410.0F, -BodyTop}, {50.0F, 50.0F});
     Engine::UIRect* milestones = Rect(root, "WeeklyTasksMilestones", 500.0F);
-    At(*milestones, Spot::Top, {0.0F, -BodyTop - 60.0F}, {1200.0F, 160.0F});
+    At(*milestones, Spot::TopLeft, {WeeklyBarLeft, -BodyTop - 60.0F}, {WeeklyBarWidth, 160.0F});
     popup._weeklyTasksMilestones = milestones;
     Engine::SceneObject& milestonesObject = *milestones->SceneObject();
+    // The milestones spread over the bar's whole width.
     Engine::UIRect* holder = Rect(milestonesObject, "WeeklyTasksRewardsHolder", 300.0F);
+    Stretch(*holder);
     popup._weeklyTasksRewardsHolder = holder;
     popup._weeklyTasksRewardsLayout = holder->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     popup._weeklyTasksMilestonesSeparator = Rect(milestonesObject, "WeeklyTasksMilestonesSeparator", 10.0F);

@@ -36,6 +36,7 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::SocialInvitePopupBehaviour>(root, "social_invite");
     // The friends above the player's tag; the tag's line (logo, name, then the reward or the time
     // to the next one) over its backgrounds, its two buttons side by side below that line.
+    TopTitle(root, "social_invite_title");
     popup._FAKE_friendImage = Image(root, "FriendImage");
     At(popup._FAKE_friendImage.Get(), Spot::Top, {0.0F, -BodyTop}, {900.0F, 300.0F});
     Engine::UIRect* tagRect = Rect(root, "PlayerTag");

@@ -36,6 +36,13 @@ bool TakesPointer(Engine::SceneObject& object) {
 
 } // namespace
 
+Engine::TextComponent& TopTitle(Engine::SceneObject& root, std::string_view titleKey) {
+    Engine::TextComponent& title = Centre(*OwnText(root, "Title", titleKey));
+    At(&title, Spot::Top, {0.0F, -30.0F}, TopTitleSize);
+    FitToRect(title);
+    return title;
+}
+
 Engine::UIRect& Band(Engine::UIRect& element, BandPlace place) {
     const float edge = place.AtBottom ? 0.0F : 1.0F;
     element.SetAnchorMin({0.0F, edge});

@@ -3,6 +3,7 @@
 // 1920 × 1080 canvas: anchored spots and stretches in the parent, rows and columns that lay
 // themselves out, and the pass that leaves touches to the controls alone.
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 #include <string>
 
@@ -28,6 +29,11 @@ inline constexpr float BodyBottom = 40.0F;
 inline constexpr float SideInset = 80.0F;
 // The main button of a popup, at the bottom of its body.
 inline constexpr Engine::Vector2 ActionButtonSize{340.0F, 110.0F};
+
+// The title "Title" of a popup whose own buttons stand in its top corners: the key's translation
+// (the template's own words), centred along the top edge between them and fitted to its width.
+inline constexpr Engine::Vector2 TopTitleSize{800.0F, 100.0F};
+Engine::TextComponent& TopTitle(Engine::SceneObject& root, std::string_view titleKey);
 
 // The element across the whole width of its parent (but the side insets), height tall, inset below
 // the parent's top edge (above its bottom edge when atBottom).

@@ -115,6 +115,7 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
     BarFace(*card->_progressBar);
     card->_button = TapButton(object, "Button");
     At(card->_button, Spot::Right, {-12.0F, 0.0F}, {130.0F, 80.0F});
+    Stretch(Localized(card->_button->Text.Get(), "map_goal_button"));
     Engine::SceneObject& levels = *Holder(object, "Levels");
     At(RectOf(levels), Spot::BottomLeft, {16.0F, 6.0F}, {300.0F, 30.0F});
     card->_levelHolder = &levels;
@@ -144,6 +145,9 @@ UI::MapEraCardBehaviour* EraCard(Engine::SceneObject& parent) {
     At(card->_enterButton, Spot::Bottom, {-120.0F, 20.0F}, {220.0F, 90.0F});
     card->_showHideButton = TapButton(object, "ShowHideButton");
     At(card->_showHideButton, Spot::Bottom, {120.0F, 20.0F}, {220.0F, 90.0F});
+    Stretch(Localized(card->_showHideButton->Text.Get(), "map_goals_button"));
+    Stretch(card->_enterButton->Text.Get(), {.Left = 8.0F, .Right = 8.0F});
+    FitToRect(*card->_enterButton->Text);
     Engine::SceneObject& background = *Holder(object, "BackgroundShine");
     Stretch(RectOf(background));
     auto* shine = background.AddComponent<Kit::UXLibVerticalShineCanvas>();
@@ -204,12 +208,14 @@ void BuildEraSelectorItem(Engine::SceneObject& root) {
     root.SetName("EraSelectorItem");
     auto* item = root.AddComponent<UI::EraSelectorItemBehaviour>();
     RectOf(root).SetSizeDelta({EraSelectorSize.x, 100.0F});
+    // The badge's image is its own object's: only its year is stretched over it.
     item->_eraBadge = EraBadge(root, "EraBadge");
     At(item->_eraBadge, Spot::Left, {10.0F, 0.0F}, {90.0F, 60.0F});
-    Stretch(item->_eraBadge->Image.Get());
     Stretch(item->_eraBadge->Text.Get());
+    FitToRect(*item->_eraBadge->Text);
     item->_nameText = Text(root, "Name");
     At(item->_nameText, Spot::TopLeft, {115.0F, -10.0F}, {EraSelectorSize.x - 125.0F, 44.0F});
+    FitToRect(*item->_nameText);
     item->_progressBar = Bar(root, "Progress");
     At(item->_progressBar, Spot::BottomLeft, {115.0F, 14.0F}, {EraSelectorSize.x - 125.0F, 26.0F});
     BarFace(*item->_progressBar);
@@ -218,6 +224,7 @@ void BuildEraSelectorItem(Engine::SceneObject& root) {
 
 void BuildMap(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MapPopupBehaviour>(root, std::string(PopupIds::Map));
+    TopTitle(root, "map_title");
     // The map's markers over the whole screen; the era card at the left, the event regions at the
     // right, the era selector at the top left, the era's bar at the top and the close at the top
     // right, the marker toggle at the bottom right. Nothing covers the map between them.
@@ -239,8 +246,9 @@ void BuildMap(Engine::SceneObject& root) {
     eraSelector->_parentLayout = items.AddComponent<Kit::UXLibVerticalLayout>();
     eraSelector->_itemTemplate = ShippedTemplate<UI::EraSelectorItemBehaviour>(EraSelectorItemPath);
     popup._eraSelector = eraSelector;
-    popup._eraSelectorStateManager =
-        States(root, "EraSelectorStates", {popup._eraSelectorOpenState, popup._eraSelectorClosedState});
+    // The list of eras shows only while it is open.
+    popup._eraSelectorStateManager = ShowingStates(
+        root, "EraSelectorStates", {{popup._eraSelectorOpenState, {&RectOf(selector)}}, {popup._eraSelectorClosedState, {}}});
     popup._eraSelectorButton = EraSelectorButton(root);
     At(popup._eraSelectorButton, Spot::TopLeft, {SideInset, -30.0F}, {EraSelectorSize.x, 100.0F});
     // The detail of one region: a tap beside its panels goes back to the overview.
@@ -257,14 +265,16 @@ void BuildMap(Engine::SceneObject& root) {
     BarFace(*popup._regionProgressBar);
     popup._backButton = PlainButton(detail, "BackButton");
     At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {120.0F, 100.0F});
+    Stretch(OwnText(*popup._backButton->SceneObject(), "Label", "button_back"));
     popup._cardsPanel = CardsPanel(detail);
     At(popup._cardsPanel, Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 480.0F});
     detail.SetActive(false);
     popup._eraProgressBar = Bar(root, "EraProgress");
     popup._eraProgressBar->Text = &Centre(*Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel"));
-    At(popup._eraProgressBar, Spot::Top, {0.0F, -50.0F}, {600.0F, 50.0F});
+    At(popup._eraProgressBar, Spot::Top, {0.0F, -150.0F}, {600.0F, 50.0F});
     BarFace(*popup._eraProgressBar);
     popup._toggleButton = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "MarkerViewToggle");
+    Stretch(Localized(popup._toggleButton->Text.Get(), "map_jobs_toggle"));
     At(popup._toggleButton, Spot::BottomRight, {-SideInset, BodyBottom}, {160.0F, 100.0F});
     popup._closeButton = TapButton(root, "CloseButton");
     At(popup._closeButton, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
@@ -291,8 +301,10 @@ void BuildRegion(Engine::SceneObject& root) {
     popup._bottomHolder = &bottom;
     popup._homeButton = TapButton(bottom, "HomeButton");
     At(popup._homeButton, Spot::Left, {0.0F, 0.0F}, {140.0F, 110.0F});
+    Stretch(Localized(popup._homeButton->Text.Get(), "GUI057"));
     popup._mapButton = TapButton(bottom, "MapButton");
     At(popup._mapButton, Spot::Left, {160.0F, 0.0F}, {140.0F, 110.0F});
+    Stretch(Localized(popup._mapButton->Text.Get(), "map_title"));
     Engine::SceneObject& location = *Holder(main, "Location");
     At(RectOf(location), Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 600.0F});
     popup._locationHolder = &location;
@@ -300,6 +312,7 @@ void BuildRegion(Engine::SceneObject& root) {
     At(popup._locationTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._locationCloseButton = TapButton(location, "LocationCloseButton");
     At(popup._locationCloseButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
+    Stretch(Localized(popup._locationCloseButton->Text.Get(), "button_close"));
     popup._cardsPanel = CardsPanel(location);
     Stretch(popup._cardsPanel, {.Top = 110.0F});
     location.SetActive(false);

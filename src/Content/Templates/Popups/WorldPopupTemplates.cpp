@@ -77,12 +77,14 @@ UI::HeadquartersDraggableBgBehaviour* DraggableBackground(Engine::SceneObject& r
 
 void BuildHeadquarters(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::HeadquartersPopupBehaviour>(root, std::string(PopupIds::Headquarters));
+    TopTitle(root, "headquarters_title");
     popup._draggableBg = DraggableBackground(root);
     popup._eraProgress = EraProgress(root);
     popup._companyValue = CompanyValue(root);
     popup._infoButton = PlainButton(root, "InfoButton");
     popup._closeButton = PlainButton(root, "CloseButton");
     popup._toggle = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ViewToggle");
+    Stretch(Localized(popup._toggle->Text.Get(), "headquarters_view_toggle"));
     // The building and its markers fill the middle: the info and close buttons in the top corners,
     // the era progress (main view) or the company value (company view) along the bottom, the
     // view's switch at its right.

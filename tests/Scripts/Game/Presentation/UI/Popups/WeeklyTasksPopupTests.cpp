@@ -87,9 +87,10 @@ TEST_F(WeeklyTasksPopupTest, OnlyTheFirstReachedMilestoneAfterTheLastClaimedOneI
     EXPECT_EQ(CardStates(*popup), (Strings{"Claimable", "Unavailable", "Unavailable", "Unavailable"}));
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "InProgress");
     EXPECT_EQ(popup->_weeklyTasksProgress->Text(), "25/30");
-    // Placed along the bar by progress: 10 of 30 on a 300 wide holder.
-    EXPECT_FLOAT_EQ(popup->RewardCards()[0]->MainUIRect()->AnchoredPosition().x, -50.0F);
-    EXPECT_FLOAT_EQ(popup->RewardCards()[3]->MainUIRect()->AnchoredPosition().x, 150.0F);
+    // Placed along the bar by progress: 10 of 30, and 30 of 30, on the 780 wide holder spread over
+    // the bar.
+    EXPECT_FLOAT_EQ(popup->RewardCards()[0]->MainUIRect()->AnchoredPosition().x, -130.0F);
+    EXPECT_FLOAT_EQ(popup->RewardCards()[3]->MainUIRect()->AnchoredPosition().x, 390.0F);
 
     popup->RewardCards()[1]->_claimButton->Click();
     EXPECT_TRUE(network.sent.empty()) << "an unavailable card without vehicles claims nothing";
