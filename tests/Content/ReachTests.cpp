@@ -136,7 +136,6 @@ const std::vector<Overlap>& KnownOverlaps() {
         {"locomotive_depot", "TitleBar/Title", "Header/Level"},
         {"locomotive_depot", "TitleBar/Title", "Header/Level/LevelText"},
         {"locomotive_depot_upgrade", "Requirement0/Row/RowLabel", "Requirement0/Row/RowIcon"},
-        {"map-screen", "MarkerManagerBehaviour/MapRegionMarker/NameLayout/NameText", "MarkerManagerBehaviour/MapRegionMarker/JobsAmountText"},
         {"map-screen", "StatusTexts/GameInfo", ScreenEdge},
         {"market-gems",
          "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/ButtonLabel",

@@ -376,6 +376,9 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
         Engine::Ref<Engine::TextComponent>(Rect(*nameRow->SceneObject(), "NameText")->SceneObject()->AddComponent<Engine::TextComponent>());
     marker->_jobsAmountText =
         Engine::Ref<Engine::TextComponent>(Rect(root, "JobsAmountText")->SceneObject()->AddComponent<Engine::TextComponent>());
+    // Region names and job counts shrink to the marker's width: neighbouring markers stand close.
+    Popups::FitToRect(*marker->_nameText);
+    Popups::FitToRect(*marker->_jobsAmountText);
     marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
         States(root, "States",
                {marker->_regionState, marker->_regionEventState, marker->_regionLockedState, marker->_regionCountdownState,

@@ -1,7 +1,11 @@
 #include "Content/Templates/OffscreenIndicators.h"
 
 #include <string>
+#include <string_view>
 
+#include "Content/Templates/Icons.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UITemplates.h"
 #include "Engine/UI/Image.h"
@@ -22,6 +26,7 @@ constexpr float OffscreenMargin = 40.0F;
 // bar above and below.
 const Engine::Vector2 BorderMargin{180.0F, 140.0F};
 const Engine::Vector2 IndicatorSize{120.0F, 120.0F};
+constexpr Engine::Color IndicatorColour{0.13F, 0.17F, 0.23F, 0.85F};
 
 Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 inset) {
     Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
@@ -41,9 +46,9 @@ Engine::UIRect* Sized(Engine::SceneObject& parent, const std::string& name, cons
     return rect;
 }
 
-// The indicator, its arrow (pointing up by default) and its icon, over the two rects.
+// The indicator, its arrow (pointing up by default) and its icon (what it points at), over the two rects.
 template <class TKind>
-TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name) {
+TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name, std::string_view icon) {
     root.SetName(name);
     // Over the whole screen it is put under.
     if (auto* self = dynamic_cast<Engine::UIRect*>(root.Transform())) {
@@ -59,14 +64,15 @@ TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name) {
     shown->SceneObject()->SetActive(false);
     indicator->_indicator = Engine::Ref<Engine::SceneObject>(shown->SceneObject());
     Engine::UIRect* arrow = Sized(*shown->SceneObject(), "Arrow", IndicatorSize);
-    arrow->SceneObject()->AddComponent<Engine::Image>();
+    // A dark badge under the icon, so that the icon reads over the world.
+    arrow->SceneObject()->AddComponent<Engine::Image>()->SetColor(IndicatorColour);
     indicator->_indicatorArrow = Engine::Ref<Engine::SceneObject>(arrow->SceneObject());
-    Sized(*shown->SceneObject(), "Icon", IndicatorSize * 0.6F)->SceneObject()->AddComponent<Engine::Image>();
+    Popups::ShowSprite(*Sized(*shown->SceneObject(), "Icon", IndicatorSize * 0.6F)->SceneObject()->AddComponent<Engine::Image>(), icon);
     return root.AddComponent<TKind>();
 }
 
 void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
-    auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator");
+    auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator", Icons::TrainFuel);
     auto* indicator = root.GetComponent<Indicators::OffscreenIndicatorBehaviour>();
     Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 16.0F));
     auto* progress = bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
@@ -78,15 +84,15 @@ void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
 }
 
 void BuildBuildUpgradeOffscreenIndicator(Engine::SceneObject& root) {
-    BuildIndicator<Indicators::BuildUpgradeOffscreenIndicatorBehaviour>(root, "BuildUpgradeOffscreenIndicator");
+    BuildIndicator<Indicators::BuildUpgradeOffscreenIndicatorBehaviour>(root, "BuildUpgradeOffscreenIndicator", Icons::Trainyard);
 }
 
 void BuildNewOffscreenIndicator(Engine::SceneObject& root) {
-    BuildIndicator<Indicators::NewOffscreenIndicatorBehaviour>(root, "NewOffscreenIndicator");
+    BuildIndicator<Indicators::NewOffscreenIndicatorBehaviour>(root, "NewOffscreenIndicator", Icons::Info);
 }
 
 void BuildAchievementOffscreenIndicator(Engine::SceneObject& root) {
-    BuildIndicator<Indicators::AchievementOffscreenIndicatorBehaviour>(root, "AchievementOffscreenIndicator");
+    BuildIndicator<Indicators::AchievementOffscreenIndicatorBehaviour>(root, "AchievementOffscreenIndicator", Icons::Company);
 }
 
 } // namespace
