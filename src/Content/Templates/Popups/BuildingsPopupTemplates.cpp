@@ -50,6 +50,7 @@ const std::string BuildUnlockItemPath = std::string(BuildingItemsFolder) + "/bui
 // ---- the list items
 
 constexpr Engine::Vector2 WarehouseItemSize{200.0F, 200.0F};
+constexpr Engine::Color CapacityFillColour{0.18F, 0.42F, 0.30F, 1.0F};
 
 // One material tile of the warehouse: its button under all of it, and inside it from the top the
 // material's icon, its amount and its name; what the tile adds for a consumable (the size of one)
@@ -145,6 +146,8 @@ void BuildWarehouse(Engine::SceneObject& root) {
     popup._progressBar = CountedBar(root, "Capacity");
     At(popup._progressBar, Spot::TopLeft, {SideInset, -BodyTop}, {700.0F, 50.0F});
     BarFace(*popup._progressBar);
+    // A fill the bar's light figure reads on.
+    popup._progressBar->Image->SetColor(CapacityFillColour);
     popup._uprgadeProgressHolder = Rect(root, "UpgradeHolder");
     At(*popup._uprgadeProgressHolder, Spot::TopRight, {-SideInset, -BodyTop}, {500.0F, 60.0F});
     popup._consumablesInfoHolder = Rect(root, "ConsumablesHolder");

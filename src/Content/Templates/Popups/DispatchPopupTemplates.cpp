@@ -158,8 +158,7 @@ void LineWithFigure(Engine::TextComponent* line, Engine::TextComponent* figure, 
     Centre(*figure);
     FitToRect(*figure);
 }
-// A card's bar at a height from the card's top, its figure over it and its label (what is left,
-// or that it is full) in a row of its own just below it.
+// A bar's height on a card, and that of its label's row below it.
 constexpr float CardBarHeight = 24.0F;
 constexpr float CardBarLabelHeight = 28.0F;
 // The bar's figure over it and its label in a row just below it, light or dark for what lies under.
@@ -180,6 +179,8 @@ void LabelBelow(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, bool onLight
         FitToRect(*label.Text);
     }
 }
+// A card's bar at a height from the card's top, its figure over it and its label (what is left,
+// or that it is full) in a row of its own just below it.
 void CardBar(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, float top) {
     Band(&bar, {.Inset = top, .Height = CardBarHeight, .SideInset = CardMargin});
     LabelBelow(bar, true);
