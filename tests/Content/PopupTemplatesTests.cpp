@@ -16,12 +16,16 @@
 
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScenes.h"
+#include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Localization/Localization.h"
@@ -278,6 +282,107 @@ TYPED_TEST(SelectableJobCardTemplateTest, ShipsTheSelectableFrameWithItsOwnLookN
               (std::vector<std::string>{"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"}));
     EXPECT_FALSE(card->_eraState.empty());
     EXPECT_EQ(names(card->_typeStateManager.Get()), (std::vector<std::string>{card->_eraState, card->_eventState}));
+}
+
+
+// A card or tile shows its parts inside it and apart: every text and picture it holds lies within
+// its rect, no two texts cover each other, and a picture that meets a text is the face behind it,
+// not an icon over it. Parts that take turns in one place (one shown at a time), and the tooltips
+// that stand above a card, are named per card.
+struct CardLayout {
+    const char* Folder;
+    const char* Name;
+    std::vector<std::string> TakingTurns;
+    std::vector<std::string> Outside;
+};
+
+struct Box {
+    float Left, Bottom, Right, Top;
+    bool Within(const Box& outer) const {
+        constexpr float Slack = 0.5F;
+        return Left >= outer.Left - Slack && Right <= outer.Right + Slack && Bottom >= outer.Bottom - Slack &&
+               Top <= outer.Top + Slack;
+    }
+    bool Overlaps(const Box& other) const {
+        constexpr float Slack = 0.5F;
+        return std::min(Right, other.Right) - std::max(Left, other.Left) > Slack &&
+               std::min(Top, other.Top) - std::max(Bottom, other.Bottom) > Slack;
+    }
+};
+
+// The object's path below the card's root.
+std::string PathBelow(const Engine::SceneObject& object, const Engine::SceneObject& root) {
+    std::string path = object.Name();
+    for (const Engine::Transform* at = object.Transform()->Parent(); at != nullptr && at != root.Transform(); at = at->Parent())
+        path = at->SceneObject()->Name() + "/" + path;
+    return path;
+}
+
+Box BoxOf(const Engine::SceneObject& object) {
+    const auto corners = object.GetComponent<Engine::UIRect>()->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// Whether the object or one of its ancestors below root has one of the names.
+bool UnderAny(const Engine::SceneObject& object, const Engine::SceneObject& root, const std::vector<std::string>& names) {
+    for (const Engine::Transform* at = object.Transform(); at != nullptr && at != root.Transform(); at = at->Parent()) {
+        if (std::find(names.begin(), names.end(), at->SceneObject()->Name()) != names.end()) return true;
+    }
+    return false;
+}
+
+TEST_F(PopupTemplatesTest, EveryCardKeepsItsTextsAndPicturesInsideItAndApart) {
+    using Templates::Popups::BuildingItemsFolder;
+    using Templates::Popups::DispatchItemsFolder;
+    const CardLayout cards[] = {
+        {DispatchItemsFolder, "cargo_job_card", {"EnRoute", "JobLineProgress"}, {}},
+        {DispatchItemsFolder, "material_job_card", {}, {}},
+        {DispatchItemsFolder, "map_jobs_reminder_card", {}, {}},
+        {DispatchItemsFolder, "passengers_job_card", {"DebugText"}, {}},
+        {DispatchItemsFolder, "mega_job_card", {"DebugText"}, {}},
+        {DispatchItemsFolder, "material_automatization_card", {"SetupHint", "EditHint"}, {}},
+        {DispatchItemsFolder, "passengers_automatization_card", {"SetupHint", "EditHint"}, {}},
+        {DispatchItemsFolder, "available_train_card", {}, {"CapacityTooltip", "NotEnoughMaterialTooltip"}},
+        {DispatchItemsFolder, "maintenance_train_card", {}, {}},
+        {DispatchItemsFolder, "in_use_train_card", {}, {}},
+        {DispatchItemsFolder, "job_reward_item", {}, {}},
+        {BuildingItemsFolder, "warehouse_item", {}, {}},
+    };
+    for (const CardLayout& card : cards) {
+        const std::string path = std::string(card.Folder) + "/" + card.Name;
+        SCOPED_TRACE(path);
+        auto* prototype = Engine::Resources::Load<Engine::UIRect>(path);
+        ASSERT_NE(prototype, nullptr);
+        // A copy in the scene: what it shows is what is active there.
+        Engine::SceneObject* instance = Engine::Instantiate(prototype->SceneObject());
+        ASSERT_NE(instance, nullptr);
+        const Engine::SceneObject& root = *instance;
+        const Box outline = BoxOf(root);
+        std::vector<const Engine::SceneObject*> texts;
+        std::vector<const Engine::SceneObject*> pictures;
+        const auto gather = [&](const auto& shown, std::vector<const Engine::SceneObject*>& into) {
+            for (const Engine::Component* part : shown) {
+                const Engine::SceneObject& object = *part->SceneObject();
+                if (&object == &root || UnderAny(object, root, card.Outside)) continue;
+                EXPECT_TRUE(BoxOf(object).Within(outline)) << PathBelow(object, root) << " stands outside the card";
+                if (!UnderAny(object, root, card.TakingTurns)) into.push_back(&object);
+            }
+        };
+        gather(root.GetComponentsInChildren<Engine::TextComponent>(false), texts);
+        gather(root.GetComponentsInChildren<Engine::Image>(false), pictures);
+        EXPECT_FALSE(texts.empty());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(BoxOf(*texts[i]).Overlaps(BoxOf(*texts[j]))) << PathBelow(*texts[i], root) << " covers " << PathBelow(*texts[j], root);
+            for (const Engine::SceneObject* picture : pictures) {
+                const Box text = BoxOf(*texts[i]);
+                const Box face = BoxOf(*picture);
+                EXPECT_TRUE(!face.Overlaps(text) || text.Within(face)) << PathBelow(*picture, root) << " stands over " << PathBelow(*texts[i], root);
+            }
+        }
+        Engine::Object::Destroy(instance);
+        RunFrame();
+    }
 }
 
 } // namespace

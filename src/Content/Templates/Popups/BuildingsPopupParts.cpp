@@ -1,5 +1,6 @@
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 
+
 namespace Content::Templates::Popups {
 
 namespace Widgets = Game::Presentation::SharedWidgets;
@@ -27,11 +28,71 @@ Widgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& par
     tooltip->_text = Text(premium, "PremiumText");
     At(gems->_button.Get(), Spot::Right, {0.0F, 0.0F}, {180.0F, 110.0F});
     Stretch(tooltip->_text.Get(), {.Right = 190.0F});
+    Sentence(*tooltip->_text);
     return tooltip;
 }
 
 Widgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int index) {
-    return RequirementRow(*Rect(parent, "Requirement" + std::to_string(index))->SceneObject());
+    Widgets::RequirementItemBehaviour* row = RequirementRow(*Rect(parent, "Requirement" + std::to_string(index))->SceneObject());
+    RequirementFace(*row);
+    return row;
+}
+
+namespace {
+constexpr Engine::Color RequirementFaceColour{0.20F, 0.24F, 0.30F, 1.0F};
+} // namespace
+
+void RequirementFace(Widgets::RequirementItemBehaviour& row) {
+    constexpr float IconSize = 40.0F;
+    constexpr float MarkSize = 32.0F;
+    constexpr Engine::Vector2 BadgeSize{72.0F, 36.0F};
+    if (Quarrowe::Common::UxLibrary::UXLibButton* button = row._button.Get()) {
+        Stretch(button, {.Right = BadgeSize.x + 4.0F});
+        // A dark face: the row writes its amount in light or in the colour of what is missing.
+        if (button->SceneObject()->GetComponent<Engine::Image>() == nullptr)
+            button->SceneObject()->AddComponent<Engine::Image>()->SetColor(RequirementFaceColour);
+        // The figure between the icon and the met-mark.
+        IconFigure(button->Image.Get(), button->Text.Get(), IconSize);
+        if (button->Text) RectOf(button->Text.Get()).SetOffsetMax({-MarkSize - 4.0F, 0.0F});
+        if (!button->SubComponents.empty())
+            if (Engine::UIRect* mark = button->SubComponents[0].MainHolder.Get())
+                At(*mark, Spot::Right, {0.0F, 0.0F}, {MarkSize, MarkSize});
+    }
+    if (Widgets::EraBadgeBehaviour* badge = row._eraBadge.Get()) {
+        At(badge, Spot::Right, {0.0F, 0.0F}, BadgeSize);
+        BadgeFace(*badge);
+    }
+}
+
+void BadgeFace(Widgets::EraBadgeBehaviour& badge) {
+    if (!badge.Text) return;
+    Stretch(badge.Text.Get());
+    FitToRect(*badge.Text);
+}
+
+void IconFigure(const Engine::Component* icon, Engine::TextComponent* figure, float iconSize) {
+    if (icon != nullptr) At(icon, Spot::Left, {0.0F, 0.0F}, {iconSize, iconSize});
+    if (figure == nullptr) return;
+    Stretch(figure, {.Left = icon != nullptr ? iconSize + 6.0F : 0.0F});
+    FitToRect(*figure);
+}
+
+float RowsDown(std::initializer_list<ColumnRow> rows, float top, float sideMargin, float spacing) {
+    float at = top;
+    for (const auto& [element, height] : rows) {
+        if (element != nullptr) Band(element, {.Inset = at, .Height = height, .SideInset = sideMargin});
+        at += height + spacing;
+    }
+    return at - spacing;
+}
+
+void HalfRow(const Engine::Component* element, bool left, float top, float height, float sideMargin) {
+    Engine::UIRect& rect = RectOf(element);
+    rect.SetAnchorMin({left ? 0.0F : 0.5F, 1.0F});
+    rect.SetAnchorMax({left ? 0.5F : 1.0F, 1.0F});
+    rect.SetPivot({0.5F, 1.0F});
+    rect.SetOffsetMin({left ? sideMargin : 0.5F * sideMargin, -top - height});
+    rect.SetOffsetMax({left ? -0.5F * sideMargin : -sideMargin, -top});
 }
 
 void UpgradeRows(std::initializer_list<UpgradeRow> rows, bool complete) {

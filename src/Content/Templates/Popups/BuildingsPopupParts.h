@@ -2,6 +2,7 @@
 // What the building popups' templates share: the upgrade popups' common
 // body (buttons, speed-up, premium tooltip, requirements, timer, bar and states), a kit component
 // with its image, and the requirement rows.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,23 +21,49 @@ Quarrowe::Common::UxLibrary::UXLibBasicComponent* PicturedComponent(Engine::Scen
 Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name);
 // The premium-upgrade tooltip "Premium": its gems button and its text.
 Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& parent);
-// The requirement row "Requirement<index>".
+// The requirement row "Requirement<index>", laid out as RequirementFace does.
 Game::Presentation::SharedWidgets::RequirementItemBehaviour* Requirement(Engine::SceneObject& parent, int index);
+// A requirement row on one line: its button over the row, the material's icon at the button's left
+// with the amount beside it, the met-mark and the era badge at its right end.
+void RequirementFace(Game::Presentation::SharedWidgets::RequirementItemBehaviour& row);
+
+// An era badge's text over its face, shrinking to fit it.
+void BadgeFace(Game::Presentation::SharedWidgets::EraBadgeBehaviour& badge);
+// An icon and its figure on one line of their holder: the icon square at the holder's left, as
+// tall as iconSize, the figure over the rest, shrinking to fit it (null parts are skipped).
+void IconFigure(const Engine::Component* icon, Engine::TextComponent* figure, float iconSize);
+// A row of a card's column: the element and its height (a null element leaves its row empty).
+struct ColumnRow {
+    const Engine::Component* Element = nullptr;
+    float Height = 0.0F;
+};
+// The rows one below the other from top inside their parent, each across its width but the side
+// margin, spacing apart; returns how far down the last row ends.
+float RowsDown(std::initializer_list<ColumnRow> rows, float top, float sideMargin, float spacing);
+// The element over the left or the right half of a row of its parent: top below the parent's top
+// edge, height tall, the side margin at the parent's edges and between the halves.
+void HalfRow(const Engine::Component* element, bool left, float top, float height, float sideMargin);
 
 inline constexpr int UpgradeRequirementRows = 3;
 // A line of an upgrade popup (a requirement, a value from → to) and the step to the next one.
 inline constexpr Engine::Vector2 FromToSize{720.0F, 80.0F};
 inline constexpr float FromToStep = 95.0F;
-// The caption of a building's level.
+// The caption of a building's level, and the labels of the upgrade popups' own buttons.
 inline constexpr std::string_view LevelCaptionKey = "GUI074";
+inline constexpr std::string_view UpgradeKey = "GUI008";
+inline constexpr std::string_view ClaimKey = "GUI009";
+inline constexpr std::string_view BuildKey = "GUI052";
+inline constexpr std::string_view CloseAllKey = "upgrade_close_all";
 
 // The upgrade popups' common body, for any popup with these fields.
 template <class TPopup>
 void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     popup._closeAllButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "CloseAll");
     At(popup._closeAllButton, Spot::TopRight, {-SideInset - 130.0F, -30.0F}, {110.0F, 100.0F});
+    Localized(popup._closeAllButton->Text.Get(), CloseAllKey);
     popup._upgradeButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
     At(popup._upgradeButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    Localized(popup._upgradeButton->Text.Get(), UpgradeKey);
     popup._speedUpButton = GemsButton(root, "SpeedUp");
     At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._levelFromTo = KitComponent(root, "Level", 2);
@@ -68,6 +95,7 @@ void UpgradeCompleteBody(TPopup& popup, Engine::SceneObject& root) {
     Localized(popup._levelFromTo->Text.Get(), LevelCaptionKey);
     popup._actionButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "Claim");
     At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    Localized(popup._actionButton->Text.Get(), ClaimKey);
 }
 
 // The rows an upgrade changes ("from → to"), in the right column of an upgrade popup's body and in

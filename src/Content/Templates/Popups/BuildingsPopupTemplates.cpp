@@ -39,6 +39,7 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 using Game::Presentation::UI::Popup::PopupIds;
+using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
 
@@ -48,16 +49,41 @@ const std::string BuildUnlockItemPath = std::string(BuildingItemsFolder) + "/bui
 
 // ---- the list items
 
-constexpr Engine::Vector2 WarehouseItemSize{180.0F, 180.0F};
+constexpr Engine::Vector2 WarehouseItemSize{200.0F, 200.0F};
+constexpr Engine::Color CapacityFillColour{0.18F, 0.42F, 0.30F, 1.0F};
 
-// One material tile of the warehouse: its button and the material with its amount.
+// One material tile of the warehouse: its button under all of it, and inside it from the top the
+// material's icon, its amount and its name; what the tile adds for a consumable (the size of one)
+// and where the material comes from stand in its top corners.
 void BuildWarehouseItem(Engine::SceneObject& root) {
+    constexpr float Margin = 8.0F;
+    constexpr float IconSize = 90.0F;
+    constexpr float LineHeight = 40.0F;
     root.SetName("WarehouseItem");
     RectOf(root).SetSizeDelta(WarehouseItemSize);
     auto* item = MaterialTile(root);
     auto* tile = root.AddComponent<UI::WarehouseItemBehaviour>();
     tile->_itemButton = root.AddComponent<Engine::Button>();
     tile->_materialItemComponent = item;
+    UXLibBasicComponent* material = item->_itemComponent.Get();
+    Stretch(material);
+    // The tile's parts stand where they are placed here, not in the kit's row.
+    material->Layout = nullptr;
+    At(material->Image.Get(), Spot::Top, {0.0F, -Margin}, {IconSize, IconSize});
+    Engine::UIRect* name = material->SubComponents[1].MainHolder.Get();
+    RowsDown({{material->Text.Get(), LineHeight}, {name, LineHeight}}, Margin + IconSize + 4.0F, Margin, 4.0F);
+    Stretch(material->SubComponents[1].Text.Get());
+    Centre(*material->SubComponents[1].Text);
+    FitToRect(*material->SubComponents[1].Text);
+    FitToRect(*material->Text);
+    constexpr Engine::Vector2 CornerSize{0.5F * (WarehouseItemSize.x - IconSize) - Margin, LineHeight};
+    At(*material->SubComponents[0].MainHolder, Spot::TopLeft, {Margin / 2.0F, -Margin}, CornerSize);
+    Stretch(material->SubComponents[0].Text.Get());
+    FitToRect(*material->SubComponents[0].Text);
+    UXLibBasicComponent* consumable = item->_consumableDescriptorComponent.Get();
+    At(consumable, Spot::TopRight, {-Margin / 2.0F, -Margin}, CornerSize);
+    consumable->Layout = nullptr;
+    IconFigure(consumable->Image.Get(), consumable->Text.Get(), 28.0F);
 }
 
 void BuildWarehouseTab(Engine::SceneObject& root) {
@@ -98,6 +124,7 @@ Engine::SceneObject& CaptionedRow(Engine::SceneObject& column, const std::string
     Engine::UIRect* line = Rect(column, name, FromToSize);
     Engine::TextComponent* caption = Localized(Text(*line->SceneObject(), name + "Caption"), captionKey);
     Stretch(caption, {.Right = 0.5F * FromToSize.x});
+    caption->SetAlignment(Engine::TextAnchor::MiddleLeft);
     FitToRect(*caption);
     return *line->SceneObject();
 }
@@ -106,6 +133,7 @@ Engine::SceneObject& CaptionedRow(Engine::SceneObject& column, const std::string
 Engine::TextComponent* RowValue(Engine::SceneObject& row, const std::string& name) {
     Engine::TextComponent* value = Text(row, name);
     Stretch(value, {.Left = 0.5F * FromToSize.x});
+    value->SetAlignment(Engine::TextAnchor::MiddleLeft);
     FitToRect(*value);
     return value;
 }
@@ -118,6 +146,8 @@ void BuildWarehouse(Engine::SceneObject& root) {
     popup._progressBar = CountedBar(root, "Capacity");
     At(popup._progressBar, Spot::TopLeft, {SideInset, -BodyTop}, {700.0F, 50.0F});
     BarFace(*popup._progressBar);
+    // A fill the bar's light figure reads on.
+    popup._progressBar->Image->SetColor(CapacityFillColour);
     popup._uprgadeProgressHolder = Rect(root, "UpgradeHolder");
     At(*popup._uprgadeProgressHolder, Spot::TopRight, {-SideInset, -BodyTop}, {500.0F, 60.0F});
     popup._consumablesInfoHolder = Rect(root, "ConsumablesHolder");
@@ -126,7 +156,13 @@ void BuildWarehouse(Engine::SceneObject& root) {
     At(popup._upgradeButton, Spot::BottomRight, {-SideInset, BodyBottom}, {300.0F, 100.0F});
     const ScrollParts scroll = Scroll(root, "Scroll");
     ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + 170.0F, .Bottom = BodyBottom + 130.0F});
-    Grid(*scroll.Content->SceneObject(), WarehouseItemSize, {20.0F, 20.0F});
+    // The tiles stand in rows of a grid, not in the column a scroll view's content starts with.
+    Engine::SceneObject& tiles = *scroll.Content->SceneObject();
+    if (auto* column = tiles.GetComponent<Engine::HorizontalOrVerticalLayoutGroup>()) Engine::Object::DestroyImmediate(column);
+    Grid(tiles, WarehouseItemSize, {20.0F, 20.0F});
+    // The list takes a finger anywhere over it, between and below the tiles too: a drag there
+    // scrolls it rather than reaching the world behind the popup.
+    scroll.Scroll->SceneObject()->AddComponent<Engine::Image>()->SetColor({0.0F, 0.0F, 0.0F, 0.0F});
     popup._warehouseScrollRect = scroll.Scroll;
     popup._warehouseItemTemplate = ShippedTemplate<UI::WarehouseItemBehaviour>(WarehouseItemPath);
     popup._tabParent = Rect(root, "Tabs");
@@ -202,6 +238,7 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     At(popup._buildingTimerText.Get(), Spot::Bottom, {0.0F, BodyBottom + 160.0F}, {500.0F, 50.0F});
     popup._buildButton = KitComponent<UXLibButton>(root, "Build");
     At(popup._buildButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    Localized(popup._buildButton->Text.Get(), BuildKey);
     popup._speedUpButton = GemsButton(root, "SpeedUp");
     At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Engine::UIRect* unlocks = Rect(root, "Unlocks");
@@ -228,6 +265,7 @@ void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
     At(popup._buildingItem->Text.Get(), Spot::Top, {0.0F, 60.0F}, {1000.0F, 70.0F});
     popup._actionButton = KitComponent<UXLibButton>(root, "Claim");
     At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    Localized(popup._actionButton->Text.Get(), ClaimKey);
     popup._stateManager = States(root, "States", {"Default", "Factory"});
     popup._defaultState = "Default";
     popup._factoryState = "Factory";

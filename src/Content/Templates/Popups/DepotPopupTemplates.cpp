@@ -241,15 +241,16 @@ constexpr Engine::Vector2 LevelSize{260.0F, 70.0F};
 void BuildLocomotiveDepot(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::LocomotiveDepotPopupBehaviour>(root, std::string(PopupIds::LocomotiveDepot));
     // The depot's name across the top; the list below it has its own title (the era's year or all
-    // trains). The header the popup lines up holds the depot's level in the middle of the title's
-    // band, clear of the name and the close button.
+    // trains). The header the popup lines up holds the depot's level at the left end of the title's
+    // band, clear of the name in its middle and of the close button.
     TitleBar(root, &popup, "BLD006");
     Engine::UIRect* headerRect = Rect(root, "Header");
-    Band(*headerRect, {.Inset = 0.0F, .Height = TitleBarHeight, .SideInset = 0.5F * (1920.0F - LevelSize.x) - SideInset});
+    At(*headerRect, Spot::TopLeft, {SideInset, 0.0F}, {LevelSize.x, TitleBarHeight});
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
     popup._buildingLevel = KitComponent(header, "Level");
     RectOf(popup._buildingLevel.Get()).SetSizeDelta(LevelSize);
+    Stretch(popup._buildingLevel->Text.Get());
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(AllVehiclesTabPath);

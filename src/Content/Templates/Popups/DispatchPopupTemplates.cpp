@@ -69,13 +69,17 @@ const std::string MegaJobInfoTrainCardPath = std::string(DispatchItemsFolder) + 
 
 // Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
-const Engine::Vector2 JobCardSize{260.0F, 360.0F};
-const Engine::Vector2 TrainCardSize{300.0F, 420.0F};
+constexpr Engine::Vector2 JobCardSize{280.0F, 420.0F};
+constexpr Engine::Vector2 TrainCardSize{300.0F, 420.0F};
 
 // The job's panel of the train step at the left, below the title, and its lines one below the other.
 constexpr Engine::Vector2 DetailSize{420.0F, 640.0F};
-constexpr Engine::Vector2 DetailLineSize{380.0F, 70.0F};
-constexpr float DetailLineStep = 90.0F;
+// The panel's rows from its top, across it but its margins.
+constexpr float DetailTop = 20.0F;
+constexpr float DetailMargin = 20.0F;
+constexpr float DetailGap = 12.0F;
+constexpr float DetailRowHeight = 60.0F;
+constexpr float DetailBarHeight = 36.0F;
 void DetailPanel(Engine::UIRect& panel) { At(panel, Spot::TopLeft, {SideInset, -BodyTop - 100.0F}, DetailSize); }
 
 // A step's way back, in the top left corner with its background.
@@ -104,20 +108,119 @@ Quarrowe::Common::UxLibrary::UXLibUIStateManager* SelectionStates(Engine::SceneO
     return States(card, "SelectionStates", {"Selected", "Deselected", "SelectedImmediately", "DeselectedImmediately"});
 }
 
-// A job card's lines from its top (where, which line, how far), its badges in its top corners,
-// its figures and rewards towards its foot; its middle stays free for the tap on the card.
-void CardLine(const Engine::Component* line, int row) {
-    At(line, Spot::Top, {0.0F, -10.0F - static_cast<float>(row) * 38.0F}, {JobCardSize.x - 20.0F, 36.0F});
+// A job card is a column of rows from its top: its badges in its top corners, then its lines (where,
+// which line, how far), its bar, its figures and its rewards, and its action button along its
+// foot; nothing of it stands over another part or outside the card. Its middle holds no control,
+// so that a tap on the card's body reaches the card.
+constexpr float CardMargin = 8.0F;
+constexpr float CardLineHeight = 34.0F;
+constexpr float CardRowGap = 4.0F;
+constexpr float CardFigureHeight = 44.0F;
+constexpr Engine::Vector2 CardActionSize{JobCardSize.x - 4.0F * CardMargin, 52.0F};
+// The tops of a job card's rows below its corner badges.
+constexpr float CardLineTop(int row) {
+    return CardMargin + 36.0F + CardRowGap + static_cast<float>(row) * (CardLineHeight + CardRowGap);
+}
+void CardLine(Engine::TextComponent* line, int row) {
+    Band(line, {.Inset = CardLineTop(row), .Height = CardLineHeight, .SideInset = CardMargin});
+    Centre(*line);
+    FitToRect(*line);
 }
 void CardCorner(const Engine::Component* mark, bool right) {
     At(mark, right ? Spot::TopRight : Spot::TopLeft, {right ? -6.0F : 6.0F, -6.0F}, {60.0F, 36.0F});
 }
-void CardFigure(const Engine::Component* figure, float fromBottom, float x = 0.0F, float width = JobCardSize.x - 20.0F) {
-    At(figure, Spot::Bottom, {x, fromBottom}, {width, 44.0F});
+void CardCorner(SW::EraBadgeBehaviour* badge, bool right) {
+    CardCorner(static_cast<const Engine::Component*>(badge), right);
+    BadgeFace(*badge);
 }
-// A train card's figures: a pair side by side at a height from its top or its foot.
-void TrainFigure(const Engine::Component* figure, Engine::Vector2 spot, float x, float y) {
-    At(figure, spot, {x, y}, {TrainCardSize.x / 2.0F - 12.0F, 44.0F});
+// A row of figures or pictures at a height from the card's top (across the card, or over its left
+// or right half).
+enum class Across { Whole, Left, Right };
+void CardFigure(const Engine::Component* figure, float top, float height = CardFigureHeight, Across across = Across::Whole) {
+    if (across == Across::Whole) Band(figure, {.Inset = top, .Height = height, .SideInset = CardMargin});
+    else HalfRow(figure, across == Across::Left, top, height, CardMargin);
+}
+// A picture of the card, centred in its row at a height from the card's top.
+void CardPicture(const Engine::Component* picture, float top, float height) {
+    At(picture, Spot::Top, {0.0F, -top}, {JobCardSize.x - 8.0F * CardMargin, height});
+}
+// A text at the card's top between its corner badges (a tester's line).
+void CardTopLine(Engine::TextComponent* text) {
+    At(text, Spot::Top, {0.0F, -6.0F}, {JobCardSize.x - 140.0F, 36.0F});
+    FitToRect(*text);
+}
+// A line of the card with a figure at its right end (a line's progress beside its name).
+constexpr float CardLineFigureWidth = 70.0F;
+void LineWithFigure(Engine::TextComponent* line, Engine::TextComponent* figure, int row) {
+    CardLine(line, row);
+    RectOf(line).SetOffsetMax({-CardMargin - CardLineFigureWidth, -CardLineTop(row)});
+    At(figure, Spot::TopRight, {-CardMargin, -CardLineTop(row)}, {CardLineFigureWidth, CardLineHeight});
+    Centre(*figure);
+    FitToRect(*figure);
+}
+// A bar's height on a card, and that of its label's row below it.
+constexpr float CardBarHeight = 24.0F;
+constexpr float CardBarLabelHeight = 28.0F;
+// The bar's figure over it and its label in a row just below it, light or dark for what lies under.
+void LabelBelow(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, bool onLight) {
+    BarFace(bar);
+    if (bar.Text) FitToRect(*bar.Text);
+    if (bar.SubComponents.empty()) return;
+    const auto& label = bar.SubComponents.front();
+    if (Engine::UIRect* holder = label.MainHolder.Get()) {
+        holder->SetAnchorMin({0.0F, 0.0F});
+        holder->SetAnchorMax({1.0F, 0.0F});
+        holder->SetPivot({0.5F, 1.0F});
+        holder->SetSizeDelta({0.0F, CardBarLabelHeight});
+        holder->SetAnchoredPosition({0.0F, -CardRowGap});
+    }
+    if (label.Text) {
+        if (onLight) label.Text->SetColor(LabelOnLightColour);
+        FitToRect(*label.Text);
+    }
+}
+// A card's bar at a height from the card's top, its figure over it and its label (what is left,
+// or that it is full) in a row of its own just below it.
+void CardBar(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, float top) {
+    Band(&bar, {.Inset = top, .Height = CardBarHeight, .SideInset = CardMargin});
+    LabelBelow(bar, true);
+}
+// A kit component's text over the whole of it, shrinking to fit.
+void FilledText(const UXLibBasicComponent* component) {
+    if (component == nullptr || !component->Text) return;
+    Stretch(component->Text.Get());
+    Centre(*component->Text);
+    FitToRect(*component->Text);
+}
+// The card's action button along its foot, its label over it.
+void CardAction(UXLibButton* button) {
+    At(button, Spot::Bottom, {0.0F, CardMargin}, CardActionSize);
+    FilledText(button);
+}
+// A train card's figures: a pair side by side at a height from its top.
+void TrainFigure(const Engine::Component* figure, bool left, float top) {
+    HalfRow(figure, left, top, CardFigureHeight, CardMargin);
+}
+// A kit component "<name>" showing an icon "<name>Icon" at the left of its figure.
+UXLibBasicComponent* IconAndFigure(Engine::SceneObject& parent, const std::string& name) {
+    UXLibBasicComponent* component = KitComponent(parent, name);
+    component->Image = Image(*component->SceneObject(), name + "Icon");
+    IconFigure(component->Image.Get(), component->Text.Get(), CardFigureHeight);
+    return component;
+}
+// A train card's rows: its name, its picture, its fuel and cargo side by side, then two rows the
+// kind of card fills, and its buttons side by side along its foot.
+constexpr float TrainNameTop = CardMargin;
+constexpr float TrainPictureTop = TrainNameTop + 40.0F + CardRowGap;
+constexpr float TrainCostTop = TrainPictureTop + 104.0F + CardRowGap;
+constexpr float TrainRowTop(int row) {
+    return TrainCostTop + static_cast<float>(row + 1) * (CardFigureHeight + 2.0F * CardRowGap);
+}
+constexpr float TrainButtonsTop = TrainCardSize.y - CardMargin - CardActionSize.y;
+// A button of a train card's foot: alone across it, or over its left or right half.
+void TrainButton(const Engine::Component* button, Across across = Across::Whole) {
+    CardFigure(button, TrainButtonsTop, CardActionSize.y, across);
+    if (auto* kit = dynamic_cast<const UXLibBasicComponent*>(button)) FilledText(kit);
 }
 
 // Space between two cards, and between two groups of a row.
@@ -204,7 +307,8 @@ constexpr Insets TrainRowInsets{.Left = 2.0F * SideInset + DetailSize.x, .Right 
 template <class Card>
 void SelectableJobCard(Engine::SceneObject& root, Card& card, const std::string& name) {
     card._cardButton = CardRoot(root, name, JobCardSize);
-    card._actionButton = PressableButton(root, "ActionButton", {0.0F, -150.0F});
+    card._actionButton = PressableButton(root, "ActionButton", {0.0F, 0.0F});
+    CardAction(card._actionButton.Get());
     card._selectionStateManager = SelectionStates(root);
     card._typeStateManager = States(root, "TypeStates", {card._eraState, card._eventState});
 }
@@ -216,14 +320,22 @@ void BuildJobRewardItem(Engine::SceneObject& root) {
     auto* reward = root.AddComponent<UXLibBasicComponent>();
     reward->Text = Text(root, "Amount");
     reward->Image = Image(root, "Icon");
+    // The icon at the left of its amount, both inside the item, on a chip of its own that reads on a
+    // card and on a popup's dark body alike.
+    RootRect(root).SetSizeDelta({120.0F, CardFigureHeight});
+    Engine::Image* chip = root.AddComponent<Engine::Image>();
+    chip->SetColor(ButtonFaceColour);
+    chip->SetRaycastTarget(false);
+    reward->Text->SetColor(LabelOnLightColour);
+    IconFigure(reward->Image.Get(), reward->Text.Get(), CardFigureHeight);
 }
 
 // A job card's row of rewards: the shipped reward item to copy, and the row with its layout.
 template <class TTemplate, class TContent, class TLayout>
-void RewardRow(Engine::SceneObject& root, TTemplate& rewardTemplate, TContent& content, TLayout& layout) {
+void RewardRow(Engine::SceneObject& root, TTemplate& rewardTemplate, TContent& content, TLayout& layout, float top) {
     rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     Engine::SceneObject& rewards = *Rect(root, "Rewards")->SceneObject();
-    CardFigure(&RectOf(rewards), 72.0F);
+    CardFigure(&RectOf(rewards), top, 56.0F);
     content = rewards.Transform();
     layout = rewards.AddComponent<UXLibHorizontalLayout>();
 }
@@ -234,10 +346,10 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     SelectableJobCard(root, *card, "CargoJobCard");
     card->_locationNameText = Text(root, "LocationName");
     CardLine(card->_locationNameText.Get(), 0);
+    // The job's line with its progress; once nothing is left to send, the note that it is on its way.
     card->_jobLineText = Text(root, "JobLine");
-    CardLine(card->_jobLineText.Get(), 1);
     card->_jobLineProgressText = Text(root, "JobLineProgress");
-    CardLine(card->_jobLineProgressText.Get(), 2);
+    LineWithFigure(card->_jobLineText.Get(), card->_jobLineProgressText.Get(), 1);
     card->_enRouteText = Text(root, "EnRoute");
     CardLine(card->_enRouteText.Get(), 2);
     card->_eraBadge = EraBadge(root, "EraBadge");
@@ -245,18 +357,19 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     card->_eventImage = Image(root, "EventImage");
     CardCorner(card->_eventImage.Get(), true);
     Engine::SceneObject* requirement = Rect(root, "TrainRequirement")->SceneObject();
-    At(RectOf(*requirement), Spot::TopRight, {-6.0F, -46.0F}, {44.0F, 44.0F});
+    At(RectOf(*requirement), Spot::TopRight, {-72.0F, -6.0F}, {36.0F, 36.0F});
     card->_trainRequirementHolder = requirement;
     card->_trainRequirementImage = Image(*requirement, "TrainRequirementImage");
     Stretch(card->_trainRequirementImage.Get());
     card->_progressBar = CountedBar(root, "Progress");
-    CardFigure(card->_progressBar.Get(), 176.0F);
-    BarFace(*card->_progressBar);
+    // The bar across the card's middle, where a tap goes to the card.
     card->_requiredMaterial = Requirement(root, 0);
-    CardFigure(card->_requiredMaterial.Get(), 126.0F, -62.0F, 116.0F);
+    CardFigure(card->_requiredMaterial.Get(), CardLineTop(3) - 6.0F, 38.0F);
+    CardBar(*card->_progressBar, 198.0F);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
-    CardFigure(card->_warehouseStatus.Get(), 126.0F, 62.0F, 116.0F);
-    RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards);
+    CardFigure(card->_warehouseStatus.Get(), 254.0F, 36.0F);
+    FilledText(card->_warehouseStatus.Get());
+    RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards, 296.0F);
     card->_jobProgressionStateManager =
         States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
 }
@@ -268,7 +381,7 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     card->_eventState = "Event";
     SelectableJobCard(root, *card, "MaterialJobCard");
     card->_materialImage = Image(root, "MaterialImage");
-    At(card->_materialImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    CardPicture(card->_materialImage.Get(), CardLineTop(2), 100.0F);
     card->_eraEventImage = Image(root, "EraEventImage");
     CardCorner(card->_eraEventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
@@ -278,7 +391,8 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     card->_materialNameText = Text(root, "MaterialName");
     CardLine(card->_materialNameText.Get(), 1);
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
-    CardFigure(card->_warehouseStatus.Get(), 126.0F);
+    CardFigure(card->_warehouseStatus.Get(), 232.0F);
+    FilledText(card->_warehouseStatus.Get());
 }
 
 // The card that sends the player to a region with locations still to unlock.
@@ -286,7 +400,9 @@ void BuildMapJobsReminderCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::MapJobsReminderCardBehaviour>();
     card->_cardButton = CardRoot(root, "MapJobsReminderCard", JobCardSize);
     card->_infoText = Text(root, "Info");
-    CardLine(card->_infoText.Get(), 1);
+    CardFigure(card->_infoText.Get(), CardLineTop(1), 260.0F);
+    Centre(*card->_infoText);
+    Sentence(*card->_infoText);
     card->_locationNameText = Text(root, "LocationName");
     CardLine(card->_locationNameText.Get(), 0);
     card->_eraBadge = EraBadge(root, "EraBadge");
@@ -300,9 +416,8 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::PassengersJobCardBehaviour>();
     SelectableJobCard(root, *card, "PassengersJobCard");
     card->_destinationImage = Image(root, "DestinationImage");
-    At(card->_destinationImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    CardPicture(card->_destinationImage.Get(), CardLineTop(2), 76.0F);
     card->_destinationName = Text(root, "DestinationName");
-    CardLine(card->_destinationName.Get(), 1);
     card->_locationNameText = Text(root, "LocationName");
     CardLine(card->_locationNameText.Get(), 0);
     card->_eventImage = Image(root, "EventImage");
@@ -310,13 +425,13 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     card->_eraBadge = EraBadge(root, "EraBadge");
     CardCorner(card->_eraBadge.Get(), false);
     card->_progressBar = CountedBar(root, "Progress");
-    CardFigure(card->_progressBar.Get(), 176.0F);
-    BarFace(*card->_progressBar);
+    CardBar(*card->_progressBar, 204.0F);
+    // Where the passengers go, with the progress of the job's line beside it.
     card->_progressAmount = Text(root, "ProgressAmount");
-    CardFigure(card->_progressAmount.Get(), 126.0F);
-    RewardRow(root, card->_rewardItem, card->_rewardHolder, card->_rewardLayout);
+    LineWithFigure(card->_destinationName.Get(), card->_progressAmount.Get(), 1);
+    RewardRow(root, card->_rewardItem, card->_rewardHolder, card->_rewardLayout, 296.0F);
     card->DEBUG_Text = Text(root, "DebugText");
-    At(card->DEBUG_Text.Get(), Spot::Bottom, {0.0F, -40.0F}, {JobCardSize.x, 36.0F});
+    CardTopLine(card->DEBUG_Text.Get());
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);
     card->DEBUG_ForceCompleteButton = KitButton(*debug, "ForceCompleteButton");
@@ -327,9 +442,8 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
 void BuildMegaJobCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::MegaJobCardBehaviour>();
     card->_cardButton = CardRoot(root, "MegaJobCard", JobCardSize);
-    card->_trainYardButton = PressableButton(root, "TrainYardButton", {0.0F, -150.0F});
-    card->_trainYardButton->Text = Text(*card->_trainYardButton->SceneObject(), "TrainYardText");
-    Stretch(card->_trainYardButton->Text.Get());
+    card->_trainYardButton = PressableButton(root, "TrainYardButton", {0.0F, 0.0F});
+    CardAction(card->_trainYardButton.Get());
     card->_selectionStateManager = SelectionStates(root);
     card->_typeStateManager = States(root, "TypeStates", {card->_defaultMegaJobState, card->_eventMegaJobState});
     card->_megajobNameText = Text(root, "MegaJobName");
@@ -343,11 +457,13 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
     card->_eventImage = Image(root, "EventImage");
     CardCorner(card->_eventImage.Get(), true);
     card->_powerText = Text(root, "Power");
-    CardFigure(card->_powerText.Get(), 176.0F);
+    CardFigure(card->_powerText.Get(), CardLineTop(3), 40.0F);
+    Centre(*card->_powerText);
+    FitToRect(*card->_powerText);
     Engine::Transform* rewards = nullptr;
-    RewardRow(root, card->_rewardTemplate, rewards, card->_layoutRewards);
+    RewardRow(root, card->_rewardTemplate, rewards, card->_layoutRewards, 210.0F);
     card->DEBUG_Text = Text(root, "DebugText");
-    At(card->DEBUG_Text.Get(), Spot::Bottom, {0.0F, -40.0F}, {JobCardSize.x, 36.0F});
+    CardTopLine(card->DEBUG_Text.Get());
     Engine::SceneObject* debug = Rect(root, "Debug")->SceneObject();
     debug->SetActive(false);
     card->DEBUG_ForceCompleteButton = PlainButton(*debug, "ForceCompleteButton");
@@ -359,9 +475,8 @@ void BuildMegaJobCard(Engine::SceneObject& root) {
 template <class Card>
 void AutomatizationCard(Engine::SceneObject& root, Card& card, const std::string& name) {
     card._cardButton = CardRoot(root, name, JobCardSize);
-    card._actionButton = PressableButton(root, "ActionButton", {0.0F, -150.0F});
-    card._actionButton->Text = Text(*card._actionButton->SceneObject(), "ActionText");
-    Stretch(card._actionButton->Text.Get());
+    card._actionButton = PressableButton(root, "ActionButton", {0.0F, 0.0F});
+    CardAction(card._actionButton.Get());
     card._selectionStateManager = SelectionStates(root);
     card._locationNameText = Text(root, "LocationName");
     CardLine(card._locationNameText.Get(), 0);
@@ -370,8 +485,11 @@ void AutomatizationCard(Engine::SceneObject& root, Card& card, const std::string
     card._setupAutomazationInfoTextRT = Rect(root, "SetupHint");
     card._editAutomazationInfoTextRT = Rect(root, "EditHint");
     for (Engine::UIRect* hint : {card._setupAutomazationInfoTextRT.Get(), card._editAutomazationInfoTextRT.Get()}) {
-        CardFigure(hint, 72.0F);
-        Stretch(Text(*hint->SceneObject(), "HintText"));
+        CardFigure(hint, 284.0F, 70.0F);
+        Engine::TextComponent* text = Text(*hint->SceneObject(), "HintText");
+        Stretch(text);
+        Centre(*text);
+        Sentence(*text);
     }
 }
 
@@ -384,13 +502,17 @@ void BuildMaterialAutomatizationCard(Engine::SceneObject& root) {
     AutomatizationCard(root, *card, "MaterialAutomatizationCard");
     card->_typeStateManager = States(root, "TypeStates", {card->_eraState, card->_eventState});
     card->_materialImage = Image(root, "MaterialImage");
-    At(card->_materialImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    CardPicture(card->_materialImage.Get(), CardLineTop(1), 100.0F);
     card->_eventImage = Image(root, "EventImage");
     CardCorner(card->_eventImage.Get(), true);
     card->_incomeText = Text(root, "Income");
-    CardFigure(card->_incomeText.Get(), 176.0F);
+    CardFigure(card->_incomeText.Get(), 192.0F, 40.0F);
     card->_warehouseAmount = Text(root, "WarehouseAmount");
-    CardFigure(card->_warehouseAmount.Get(), 126.0F);
+    CardFigure(card->_warehouseAmount.Get(), 238.0F, 40.0F);
+    for (Engine::TextComponent* figure : {card->_incomeText.Get(), card->_warehouseAmount.Get()}) {
+        Centre(*figure);
+        FitToRect(*figure);
+    }
 }
 
 // A passenger automation line's card: where the line goes and its income per cycle.
@@ -398,12 +520,12 @@ void BuildPassengersAutomatizationCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::PassengersAutomatizationCardBehaviour>();
     AutomatizationCard(root, *card, "PassengersAutomatizationCard");
     card->_destinationImage = Image(root, "DestinationImage");
-    At(card->_destinationImage.Get(), Spot::Top, {0.0F, -90.0F}, {160.0F, 80.0F});
+    CardPicture(card->_destinationImage.Get(), CardLineTop(2), 80.0F);
     card->_lineNameText = Text(root, "LineName");
     CardLine(card->_lineNameText.Get(), 1);
     // The income and, after it, the cycle length; a figure, not a control.
     Engine::UIRect* income = Rect(root, "Income");
-    CardFigure(income, 176.0F);
+    CardFigure(income, 210.0F);
     card->_incomeComponent = income->SceneObject()->AddComponent<UXLibBasicComponent>();
     card->_incomeComponent->Text = Text(*income->SceneObject(), "IncomeText");
     Engine::UIRect* cycle = Rect(*income->SceneObject(), "Cycle");
@@ -427,13 +549,15 @@ void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& roo
     // Its name and picture at the top, its fuel and cargo below them, its other figures and its
     // buttons towards its foot; its middle stays free for the tap on the card.
     card._trainName = Text(root, "TrainName");
-    At(card._trainName.Get(), Spot::Top, {0.0F, -10.0F}, {TrainCardSize.x - 20.0F, 40.0F});
-    card._fuel = PicturedComponent(root, "Fuel");
-    TrainFigure(card._fuel.Get(), Spot::Top, -TrainCardSize.x / 4.0F, -164.0F);
-    card._material = PicturedComponent(root, "Material");
-    TrainFigure(card._material.Get(), Spot::Top, TrainCardSize.x / 4.0F, -164.0F);
+    CardFigure(card._trainName.Get(), TrainNameTop, 40.0F);
+    Centre(*card._trainName);
+    FitToRect(*card._trainName);
+    card._fuel = IconAndFigure(root, "Fuel");
+    TrainFigure(card._fuel.Get(), true, TrainCostTop);
+    card._material = IconAndFigure(root, "Material");
+    TrainFigure(card._material.Get(), false, TrainCostTop);
     Engine::UIRect* trainImage = Rect(root, "TrainImage");
-    At(*trainImage, Spot::Top, {0.0F, -54.0F}, {TrainCardSize.x - 20.0F, 104.0F});
+    CardFigure(trainImage, TrainPictureTop, 104.0F);
     card._trainImage = trainImage->SceneObject()->AddComponent<Engine::Image>();
     SW::JobTrainCardAnimBehaviour& anim = card._animationBehaviour;
     anim._mainHolder = &RootRect(root);
@@ -451,13 +575,18 @@ void BuildAvailableTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainAvailableCardBehaviour>();
     TrainCardBase(*card, root, "AvailableTrainCard");
     card->_wagonsDefault = KitComponent(root, "WagonsDefault");
-    TrainFigure(card->_wagonsDefault.Get(), Spot::Bottom, -TrainCardSize.x / 4.0F, 120.0F);
+    TrainFigure(card->_wagonsDefault.Get(), true, TrainRowTop(0));
     card->_wagonsAdvanced = KitComponent(root, "WagonsAdvanced");
-    TrainFigure(card->_wagonsAdvanced.Get(), Spot::Bottom, TrainCardSize.x / 4.0F, 120.0F);
+    TrainFigure(card->_wagonsAdvanced.Get(), false, TrainRowTop(0));
     card->_durabilityStatus = KitComponent(root, "DurabilityStatus");
-    At(card->_durabilityStatus.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
-    card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {-80.0F, -170.0F});
-    card->_sendButton = PressableButton(root, "SendButton", {80.0F, -170.0F});
+    CardFigure(card->_durabilityStatus.Get(), TrainRowTop(1));
+    for (const UXLibBasicComponent* figure :
+         {card->_wagonsDefault.Get(), card->_wagonsAdvanced.Get(), card->_durabilityStatus.Get()})
+        FilledText(figure);
+    card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {0.0F, 0.0F});
+    TrainButton(card->_editWagonButton.Get(), Across::Left);
+    card->_sendButton = PressableButton(root, "SendButton", {0.0F, 0.0F});
+    TrainButton(card->_sendButton.Get(), Across::Right);
     // The tooltips stand above the card.
     Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
     At(RectOf(*capacity), Spot::Top, {0.0F, 70.0F}, {TrainCardSize.x, 60.0F});
@@ -478,24 +607,35 @@ void BuildMaintenanceTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainInMaintenanceCardBehaviour>();
     TrainCardBase(*card, root, "MaintenanceTrainCard");
     card->_inMaintenanceDurabilityStatus = KitComponent(root, "DurabilityStatus");
-    At(card->_inMaintenanceDurabilityStatus.Get(), Spot::Bottom, {0.0F, 120.0F}, {TrainCardSize.x - 20.0F, 44.0F});
+    CardFigure(card->_inMaintenanceDurabilityStatus.Get(), TrainRowTop(0));
     card->_inMaintenanceSelectedTimer = KitComponent(root, "MaintenanceTimer");
-    At(card->_inMaintenanceSelectedTimer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
-    card->_fixButton = PressableButton(root, "FixButton", {0.0F, -170.0F});
+    CardFigure(card->_inMaintenanceSelectedTimer.Get(), TrainRowTop(1));
+    FilledText(card->_inMaintenanceDurabilityStatus.Get());
+    FilledText(card->_inMaintenanceSelectedTimer.Get());
+    card->_fixButton = PressableButton(root, "FixButton", {0.0F, 0.0F});
+    TrainButton(card->_fixButton.Get());
 }
 
 // A locomotive on a trip: where it is, its timer, the speed-up and the view of the train.
 void BuildInUseTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainInUseCardBehaviour>();
     TrainCardBase(*card, root, "InUseTrainCard");
-    card->_viewTrainButton = PressableButton(root, "ViewTrainButton", {-80.0F, -170.0F});
+    card->_viewTrainButton = PressableButton(root, "ViewTrainButton", {0.0F, 0.0F});
+    TrainButton(card->_viewTrainButton.Get(), Across::Left);
+    // The speed-up's word at its left, its price at its right end.
     auto* speedUp = KitComponent<UXLibButton>(root, "SpeedUpButton", 1);
-    Placed(speedUp, {80.0F, -170.0F});
+    TrainButton(speedUp, Across::Right);
+    constexpr float PriceWidth = 70.0F;
+    Stretch(speedUp->Text.Get(), {.Right = PriceWidth});
+    At(*speedUp->SubComponents.front().MainHolder, Spot::Right, {0.0F, 0.0F}, {PriceWidth, CardActionSize.y});
+    Stretch(speedUp->SubComponents.front().Text.Get());
+    FitToRect(*speedUp->SubComponents.front().Text);
     card->_speedUpButton = speedUp;
     card->_timer = KitComponent(root, "Timer");
-    At(card->_timer.Get(), Spot::Bottom, {0.0F, 70.0F}, {TrainCardSize.x - 20.0F, 44.0F});
+    CardFigure(card->_timer.Get(), TrainRowTop(0));
+    FilledText(card->_timer.Get());
     card->_inUseIndicatorsHolder = Rect(root, "InUseIndicators");
-    At(*card->_inUseIndicatorsHolder, Spot::TopRight, {-6.0F, -6.0F}, {60.0F, 36.0F});
+    At(*card->_inUseIndicatorsHolder, Spot::TopRight, {-CardMargin, -TrainPictureTop}, {60.0F, 36.0F});
     card->_trainStateManager = States(root, "TrainStates", card->InOrder());
 }
 
@@ -526,7 +666,9 @@ void BuildTrainInfo(Engine::SceneObject& root) {
 // The card shown at an event location where no train qualifies: it opens the event's pass.
 void BuildEventShopCard(Engine::SceneObject& root) {
     CardRoot(root, "EventShopCard", TrainCardSize);
-    root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = PressableButton(root, "EventShopButton", {0.0F, -170.0F});
+    UXLibButton* shop = PressableButton(root, "EventShopButton", {0.0F, 0.0F});
+    TrainButton(shop);
+    root.AddComponent<SW::EventShopCardBehaviour>()->_eventShopButton = shop;
 }
 
 // One locomotive of an unfolded mega-job card: its picture and name at the top, the load it
@@ -694,10 +836,18 @@ Dispatch::JobCargoDetailBehaviour* CargoDetail(Engine::SceneObject& step) {
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardTemplate = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
     detail->_rewardContent = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
-    Column({detail->_requiredMaterial.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_progressBar.Get(),
-            detail->_warehouseStatus.Get(), detail->_rewardContent.Get()},
-           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
-    BarFace(*detail->_progressBar);
+    // One row each, the bar's label in the row kept free below the bar.
+    RowsDown({{detail->_requiredMaterial.Get(), DetailRowHeight},
+              {detail->_durability.Get(), DetailRowHeight},
+              {detail->_timer.Get(), DetailRowHeight},
+              {detail->_progressBar.Get(), DetailBarHeight},
+              {nullptr, CardBarLabelHeight},
+              {detail->_warehouseStatus.Get(), DetailRowHeight},
+              {detail->_rewardContent.Get(), DetailRowHeight}},
+             DetailTop, DetailMargin, DetailGap);
+    LabelBelow(*detail->_progressBar, false);
+    for (const UXLibBasicComponent* figure : {detail->_durability.Get(), detail->_timer.Get(), detail->_warehouseStatus.Get()})
+        FilledText(figure);
     return detail;
 }
 
@@ -712,9 +862,19 @@ Dispatch::JobMaterialDetailBehaviour* MaterialDetail(Engine::SceneObject& step) 
     detail->_warehouseStatus = KitComponent(object, "WarehouseStatus");
     detail->_rewardImage = Image(object, "RewardImage");
     detail->_reward = KitComponent(object, "Reward");
-    Column({detail->_locationNameText.Get(), detail->_durabilityText.Get(), detail->_durationTimeText.Get(),
-            detail->_warehouseStatus.Get(), detail->_rewardImage.Get(), detail->_reward.Get()},
-           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
+    const float pictureTop = RowsDown({{detail->_locationNameText.Get(), DetailRowHeight},
+                                       {detail->_durabilityText.Get(), DetailRowHeight},
+                                       {detail->_durationTimeText.Get(), DetailRowHeight},
+                                       {detail->_warehouseStatus.Get(), DetailRowHeight}},
+                                      DetailTop, DetailMargin, DetailGap) + DetailGap;
+    At(detail->_rewardImage.Get(), Spot::Top, {0.0F, -pictureTop}, {120.0F, 120.0F});
+    RowsDown({{detail->_reward.Get(), DetailRowHeight}}, pictureTop + 120.0F + DetailGap, DetailMargin, DetailGap);
+    for (Engine::TextComponent* line : {detail->_locationNameText.Get(), detail->_durabilityText.Get(), detail->_durationTimeText.Get()}) {
+        Centre(*line);
+        FitToRect(*line);
+    }
+    FilledText(detail->_warehouseStatus.Get());
+    FilledText(detail->_reward.Get());
     return detail;
 }
 
@@ -819,11 +979,21 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     jobs->_scrollRect = scroll;
     Engine::SceneObject& content = *row->SceneObject();
     jobs->_automationHolder = CardGroup(content, "Automation");
-    Engine::SceneObject& automation = *jobs->_automationHolder->CardsParent()->SceneObject();
+    // The automation entry stands as a card of its own in its group: its status over its upper
+    // part, its badge in its corner, its two buttons one above the other along its foot.
+    Engine::UIRect* entry = Rect(*jobs->_automationHolder->CardsParent()->SceneObject(), "AutomationEntry", JobCardSize);
+    entry->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    Engine::SceneObject& automation = *entry->SceneObject();
     jobs->_automatizationCardHolder = KitComponent(automation, "AutomationStatus");
+    CardFigure(jobs->_automatizationCardHolder.Get(), CardLineTop(0), 3.0F * CardLineHeight);
+    FilledText(jobs->_automatizationCardHolder.Get());
+    Sentence(*jobs->_automatizationCardHolder->Text);
     jobs->_automatizationNotificationBehaviour = AutomationBadge(automation);
-    jobs->_regularTransportButton = PressableButton(automation, "RegularTransportButton", {0.0F, -100.0F});
-    jobs->_statsButton = PressableButton(automation, "StatsButton", {0.0F, -170.0F});
+    jobs->_regularTransportButton = PressableButton(automation, "RegularTransportButton", {0.0F, 0.0F});
+    jobs->_statsButton = PressableButton(automation, "StatsButton", {0.0F, 0.0F});
+    CardAction(jobs->_statsButton.Get());
+    At(jobs->_regularTransportButton.Get(), Spot::Bottom, {0.0F, 2.0F * CardMargin + CardActionSize.y}, CardActionSize);
+    FilledText(jobs->_regularTransportButton.Get());
     for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));
     jobs->_storyHolder = CardGroup(content, "Story");
     jobs->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
@@ -842,9 +1012,15 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     detail->_timer = timer;
     detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
-    Column({detail->_progressBar.Get(), detail->_durability.Get(), detail->_timer.Get(), detail->_rewardLayoutHolder.Get()},
-           Spot::Top, {0.0F, -20.0F}, DetailLineSize, DetailLineStep);
-    BarFace(*detail->_progressBar);
+    RowsDown({{detail->_progressBar.Get(), DetailBarHeight},
+              {nullptr, CardBarLabelHeight},
+              {detail->_durability.Get(), DetailRowHeight},
+              {detail->_timer.Get(), DetailRowHeight},
+              {detail->_rewardLayoutHolder.Get(), DetailRowHeight}},
+             DetailTop, DetailMargin, DetailGap);
+    LabelBelow(*detail->_progressBar, false);
+    FilledText(detail->_durability.Get());
+    FilledText(timer);
     return detail;
 }
 

@@ -368,12 +368,16 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
     SalePicture(offer->_wagonImage.Get());
     offer->_wagonNameText = Text(card, "WagonNameText");
     SaleName(offer->_wagonNameText.Get());
+    // The stats and the wagon's type each on a row across the card below its picture (the type's
+    // icon beside its name; the card's middle just below the picture stays free for a tap on the
+    // card), the era badge in the picture's corner, clear of the name.
     offer->_wagonStats = KitComponent(card, "WagonStats");
-    SaleFigure(offer->_wagonStats.Get(), 0);
+    At(offer->_wagonStats, Spot::Top, {0.0F, -250.0F}, {320.0F, 44.0F});
     offer->_wagonTypeComponent = IconAmount(card, "WagonType");
-    SaleFigure(offer->_wagonTypeComponent.Get(), 1);
+    At(offer->_wagonTypeComponent, Spot::Top, {0.0F, -300.0F}, {320.0F, 44.0F});
+    RectOf(offer->_wagonTypeComponent->Image.Get()).SetSizeDelta({44.0F, 44.0F});
     offer->_eraBadge = EraBadge(card, "EraBadge");
-    At(offer->_eraBadge, Spot::TopLeft, {8.0F, -8.0F}, {72.0F, 40.0F});
+    At(offer->_eraBadge, Spot::TopLeft, {28.0F, -64.0F}, {72.0F, 40.0F});
     offer->_mainButton = PlainButton(card, "MainButton");
     UnderAll(offer->_mainButton.Get());
     offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");

@@ -2,8 +2,10 @@
 // details beside its card.
 #include <string>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
@@ -26,6 +28,8 @@ void BuildBuyDetail(Engine::SceneObject& root) {
     popup._availableCountText = Text(root, "AvailableCountText");
     popup._plusButton = KitButton(root, "PlusButton");
     popup._minusButton = KitButton(root, "MinusButton");
+    Localized(popup._plusButton->Text.Get(), "wagon_buy_more");
+    Localized(popup._minusButton->Text.Get(), "wagon_buy_fewer");
     // The offer's card at the left of the middle, the count to buy with its buttons at the right.
     At(RectOf(*popup._shopCardContent->SceneObject()), Spot::Centre, {-260.0F, -40.0F}, {400.0F, 600.0F});
     At(popup._minusButton.Get(), Spot::Centre, {140.0F, 0.0F}, {100.0F, 100.0F});
@@ -38,15 +42,22 @@ void BuildBuyDetail(Engine::SceneObject& root) {
     popup._shopWagonCardTemplate = CardTemplate<UI::ShopWagonCardBehaviour>(templates, LiveOps::ShopWagonCardKey, "ShopWagonCard");
 }
 
+// The wagon's details beside its card, and their rows.
+constexpr Engine::Vector2 InfoSize{640.0F, 640.0F};
+constexpr float InfoLineHeight = 60.0F;
+constexpr float MaterialsHeight = 200.0F;
+
 void BuildStatsDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonShopStatsDetailPopupBehaviour>(root, "wagon_shop_stats_detail");
     TitleBar(root, &popup);
     popup._wagonCardBehaviour = LiveOps::Card<UI::ShopWagonCardBehaviour>(root, LiveOps::ShopWagonCardKey, "ShopWagonCard");
     // The wagon's card at the left, its details beside it.
     At(popup._wagonCardBehaviour.Get(), Spot::Centre, {-380.0F, -40.0F}, {340.0F, 480.0F});
-    Engine::SceneObject& infoObject = *Rect(root, "WagonDetailInfo", {600.0F, 600.0F})->SceneObject();
-    At(RectOf(infoObject), Spot::Centre, {220.0F, -40.0F}, {600.0F, 600.0F});
+    Engine::SceneObject& infoObject = *Rect(root, "WagonDetailInfo", InfoSize)->SceneObject();
+    At(RectOf(infoObject), Spot::Centre, {220.0F, -40.0F}, InfoSize);
     auto* info = infoObject.AddComponent<UI::WagonDetailInfoBehaviour>();
+    // The details one row below the other: name, capacity, how many can be had, the materials the
+    // wagon is built from, what selling gives with its button, and the buy button at the foot.
     info->_nameText = Text(infoObject, "NameText");
     info->_capacityText = Text(infoObject, "CapacityText");
     info->_availableText = Text(infoObject, "AvailableText");
@@ -55,11 +66,25 @@ void BuildStatsDetail(Engine::SceneObject& root) {
     info->_sellInfoText = Text(sell, "SellInfoText");
     info->_sellButton = KitButton(sell, "SellButton");
     info->_buyButton = KitButton(infoObject, "BuyButton");
-    Engine::UIRect* materials = Rect(infoObject, "MaterialsContent", {600.0F, 300.0F});
+    Engine::UIRect* materials = Rect(infoObject, "MaterialsContent", {InfoSize.x, MaterialsHeight});
     materials->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     info->_materialsContent = materials;
+    RowsDown({{info->_nameText.Get(), InfoLineHeight},
+              {info->_capacityText.Get(), InfoLineHeight},
+              {info->_availableText.Get(), InfoLineHeight},
+              {materials, MaterialsHeight},
+              {&RectOf(sell), InfoLineHeight + 20.0F}},
+             0.0F, 0.0F, 12.0F);
+    for (Engine::TextComponent* line : {info->_nameText.Get(), info->_capacityText.Get(), info->_availableText.Get()})
+        FitToRect(*line);
+    Stretch(info->_sellInfoText.Get(), {.Right = ActionButtonSize.x + 20.0F});
+    Sentence(*info->_sellInfoText);
+    At(info->_sellButton.Get(), Spot::Right, {0.0F, 0.0F}, {ActionButtonSize.x, InfoLineHeight + 20.0F});
+    At(info->_buyButton.Get(), Spot::Bottom, {0.0F, 0.0F}, ActionButtonSize);
     auto* row = KitComponent(infoObject, "MaterialTemplate");
     row->Image = Image(*row->SceneObject(), "MaterialTemplateIcon");
+    RectOf(row).SetSizeDelta({InfoSize.x, 56.0F});
+    IconFigure(row->Image.Get(), row->Text.Get(), 56.0F);
     row->SceneObject()->SetActive(false);
     info->_wagonDepotDetailInfoMaterialTemplate = row;
     popup._wagonDetailInfo = info;

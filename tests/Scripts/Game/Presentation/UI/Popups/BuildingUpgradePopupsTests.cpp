@@ -163,7 +163,7 @@ TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeCompleteWritesItsNewValues
         P::WagonDepotUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("wagon_depot")});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
-    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI011]");
+    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI638]");
 }
 
 class FuelStationPopupTest : public BuildingUpgradePopupsTest {

@@ -70,7 +70,8 @@ void WagonDepotUpgradeCompletePopupBehaviour::Init() {
     if (current == nullptr || next == nullptr) return;
     SetLevelFromTo(current->Level, next->Level);
     SetFromTo(_wagonCargoFromTo.Get(), NumberExtensions::ToCV3Format(current->Diff().boxcar),
-              System::String::Format("{0} {1}", next->Diff().boxcar, Actions::Translate(context, "GUI011")));
+              // What one wagon carries, in the word for cargo.
+              System::String::Format("{0} {1}", next->Diff().boxcar, Actions::Translate(context, "GUI638")));
     SetFromTo(_wagonAmountFromTo.Get(), NumberExtensions::ToCV3Format(current->Capacity),
               System::String::Format("{0} {1}", next->Capacity, Actions::Translate(context, "GUI150")));
 }
