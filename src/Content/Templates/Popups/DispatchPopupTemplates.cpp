@@ -994,6 +994,8 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     CardAction(jobs->_statsButton.Get());
     At(jobs->_regularTransportButton.Get(), Spot::Bottom, {0.0F, 2.0F * CardMargin + CardActionSize.y}, CardActionSize);
     FilledText(jobs->_regularTransportButton.Get());
+    // It opens the passenger automation.
+    Localized(jobs->_regularTransportButton->Text.Get(), "GUI022");
     for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));
     jobs->_storyHolder = CardGroup(content, "Story");
     jobs->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
