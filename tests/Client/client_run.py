@@ -747,8 +747,10 @@ with tempfile.TemporaryDirectory() as data:
         r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         one_command(r, noted, "Locomotive:UpgradeSpeedStat", '"Reference":"loco_ref_idle"')
-        expect(popups_opened(out) == ["locomotive_depot", "screen_transition", "locomotive_detail", "screen_transition"],
-               "the depot, then the locomotive's detail: " + str(popups_opened(out)), r)
+        # The detail's title is translated at its first frame: it is shown again with it.
+        shown = popups_opened(out, collapse=True)
+        expect(shown == ["locomotive_depot", "screen_transition", "locomotive_detail", "screen_transition"],
+               "the depot, then the locomotive's detail: " + str(shown), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4870, "the step's 130 money paid: " + str(money), r)
     elif case == "event":
