@@ -653,7 +653,10 @@ Game::Presentation::SharedWidgets::CollectRewardsBehaviour* RewardStrip(Engine::
         Engine::SceneObject& shine = *Rect(*shines->SceneObject(), "Shine" + index, TileSize)->SceneObject();
         auto* effects = shine.AddComponent<UX::UXLibRotationScaleEffectsManager>();
         Engine::UIRect* glow = Rect(shine, "Glow" + index, TileSize);
-        glow->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+        // A soft warm light behind its tile, not a white square over the popup.
+        auto* glowImage = glow->SceneObject()->AddComponent<Engine::Image>();
+        glowImage->SetRaycastTarget(false);
+        glowImage->SetColor(Engine::Color(1.0F, 0.85F, 0.4F, 0.35F));
         auto* effect = shine.AddComponent<UX::UXLibRotationScaleEffect>();
         effect->SourceRT = glow;
         effect->RotationDuration = 8.0F;
