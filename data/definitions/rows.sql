@@ -660,11 +660,12 @@ INSERT INTO boost (id, category, operation, sprite_id, value, affected) VALUES
     ('fuel_limit_plus_100', 'fuel_station_warehouse_limit', 'addition', 'icon_fuel', 100,
      '{"Type":"no_affected","Affected":[]}');
 
--- Event-factory recipes are scaled by the current era year's coefficient.
-INSERT INTO era_year (id, recipe_coefficient) VALUES
-    ('1931', 1.3),
-    ('1932', 1),
-    ('1933', 1.5);
+-- Event-factory recipes are scaled by the current era year's coefficient; a requirement row
+-- names the year it asks for.
+INSERT INTO era_year (id, name_loca_key, recipe_coefficient) VALUES
+    ('1931', 'year_1931', 1.3),
+    ('1932', 'year_1932', 1),
+    ('1933', 'year_1933', 1.5);
 
 -- The trains' fuel, which the fuel station makes; it takes no room in the warehouse.
 INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, era_id, gem_price, max_gem_price, event_id,

@@ -19,15 +19,43 @@ Widgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const s
     return gems;
 }
 
+namespace {
+// A gems button in words: its label at its left, shrinking to fit, and its price at its right end.
+Quarrowe::Common::UxLibrary::UXLibButton* WordedGemsButton(Widgets::GemsBuyButtonBehaviour& gems, Engine::SceneObject& holder,
+                                                           const std::string& name, std::string_view key, float height) {
+    constexpr float PriceWidth = 90.0F;
+    auto* button = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(holder, name, 1);
+    gems._button = button;
+    Localized(button->Text.Get(), key);
+    Stretch(button->Text.Get(), {.Right = PriceWidth});
+    FitToRect(*button->Text);
+    At(*button->SubComponents.front().MainHolder, Spot::Right, {0.0F, 0.0F}, {PriceWidth, height});
+    Stretch(button->SubComponents.front().Text.Get());
+    FitToRect(*button->SubComponents.front().Text);
+    gems._useReferenceButtonSubComponents = true;
+    gems._indexReferenceButtonSubComponent = 0;
+    return button;
+}
+} // namespace
+
+Widgets::GemsBuyButtonBehaviour* SpeedUpButton(Engine::SceneObject& parent) {
+    Engine::SceneObject& holder = *Rect(parent, "SpeedUp")->SceneObject();
+    auto* gems = holder.AddComponent<Widgets::GemsBuyButtonBehaviour>();
+    // The words stand while no upgrade runs; the price beside them follows the running one.
+    Stretch(WordedGemsButton(*gems, holder, "SpeedUpButton", SpeedUpKey, ActionButtonSize.y));
+    return gems;
+}
+
 Widgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& parent) {
     Engine::SceneObject& premium = *Rect(parent, "Premium")->SceneObject();
     auto* tooltip = premium.AddComponent<Widgets::PremiumUpgradeTooltipBehaviour>();
     auto* gems = premium.AddComponent<Widgets::GemsBuyButtonBehaviour>();
-    gems->_button = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(premium, "PremiumButton");
+    constexpr Engine::Vector2 ButtonSize{260.0F, 110.0F};
+    // The tooltip's text says what the gems pay for, the button what it costs.
+    At(WordedGemsButton(*gems, premium, "PremiumButton", GemsKey, ButtonSize.y), Spot::Right, {0.0F, 0.0F}, ButtonSize);
     tooltip->_button = gems;
     tooltip->_text = Text(premium, "PremiumText");
-    At(gems->_button.Get(), Spot::Right, {0.0F, 0.0F}, {180.0F, 110.0F});
-    Stretch(tooltip->_text.Get(), {.Right = 190.0F});
+    Stretch(tooltip->_text.Get(), {.Right = ButtonSize.x + 10.0F});
     Sentence(*tooltip->_text);
     return tooltip;
 }

@@ -19,6 +19,9 @@ namespace Content::Templates::Popups {
 Quarrowe::Common::UxLibrary::UXLibBasicComponent* PicturedComponent(Engine::SceneObject& parent, const std::string& name);
 // The gems button "<name>" around its kit button "<name>Button".
 Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name);
+// The speed-up button "SpeedUp" of a timed upgrade or build: its words, and its gem price at its
+// right end.
+Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* SpeedUpButton(Engine::SceneObject& parent);
 // The premium-upgrade tooltip "Premium": its gems button and its text.
 Game::Presentation::SharedWidgets::PremiumUpgradeTooltipBehaviour* PremiumTooltip(Engine::SceneObject& parent);
 // The requirement row "Requirement<index>", laid out as RequirementFace does.
@@ -54,6 +57,8 @@ inline constexpr std::string_view UpgradeKey = "GUI008";
 inline constexpr std::string_view ClaimKey = "GUI009";
 inline constexpr std::string_view BuildKey = "GUI052";
 inline constexpr std::string_view CloseAllKey = "upgrade_close_all";
+inline constexpr std::string_view SpeedUpKey = "upgrade_speed_up";
+inline constexpr std::string_view GemsKey = "material_gem";
 
 // The upgrade popups' common body, for any popup with these fields.
 template <class TPopup>
@@ -64,7 +69,7 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     popup._upgradeButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
     At(popup._upgradeButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._upgradeButton->Text.Get(), UpgradeKey);
-    popup._speedUpButton = GemsButton(root, "SpeedUp");
+    popup._speedUpButton = SpeedUpButton(root);
     At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._levelFromTo = KitComponent(root, "Level", 2);
     At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
@@ -81,7 +86,10 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     At(popup._remainingUpgradeTime, Spot::Bottom, {0.0F, BodyBottom + 290.0F}, {500.0F, 60.0F});
     popup._upgradeProgressBar = CountedBar(root, "Progress");
     At(popup._upgradeProgressBar, Spot::Bottom, {0.0F, BodyBottom + 220.0F}, {700.0F, 50.0F});
-    popup._stateManager = States(root, "States", {"Default", "InProgress"});
+    // The duration before the upgrade starts; its countdown and bar while it runs.
+    popup._stateManager = ShowingStates(root, "States",
+                                        {{"Default", {&RectOf(popup._upgradeDurationText.Get())}},
+                                         {"InProgress", {&RectOf(popup._remainingUpgradeTime.Get()), &RectOf(popup._upgradeProgressBar.Get())}}});
     popup._defaultState = "Default";
     popup._upgradeInProgressState = "InProgress";
 }

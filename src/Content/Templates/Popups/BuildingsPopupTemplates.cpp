@@ -239,7 +239,7 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     popup._buildButton = KitComponent<UXLibButton>(root, "Build");
     At(popup._buildButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._buildButton->Text.Get(), BuildKey);
-    popup._speedUpButton = GemsButton(root, "SpeedUp");
+    popup._speedUpButton = SpeedUpButton(root);
     At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Engine::UIRect* unlocks = Rect(root, "Unlocks");
     At(*unlocks, Spot::TopRight, {-SideInset, -BodyTop - 120.0F}, {720.0F, 220.0F});

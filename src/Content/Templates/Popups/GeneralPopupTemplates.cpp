@@ -154,6 +154,8 @@ void BuildDisclaimer(Engine::SceneObject& root) {
 void BuildConnectionLost(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ConnectionLostPopupBehaviour>(root, "connection_lost");
     popup._modularComponent = Panel(root, 0, 1);
+    // Its one button restarts the game; no code writes its label.
+    Localized(popup._modularComponent->Buttons.front()->Text.Get(), "SYS002");
 }
 
 void BuildGenericInfo(Engine::SceneObject& root) {

@@ -29,16 +29,21 @@ namespace {
 
 namespace UI = Game::Presentation::UI::Popups;
 
+// The label of the buttons that try a failed purchase again; no code writes it.
+constexpr std::string_view TryAgainKey = "purchase_try_again";
+
 // The message on the shared panel with its try-again button, and the close button.
 void BuildPaymentFailed(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PaymentFailedPopupBehaviour>(root, "payment_failed");
     popup._modularComponent = Panel(root, 1, 1);
+    Localized(popup._modularComponent->Buttons.front()->Text.Get(), TryAgainKey);
     CloseButton(root, popup);
 }
 
 void BuildPurchaseUnavailable(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PurchaseUnavailablePopupBehaviour>(root, "purchase_unavailable");
     popup._modularComponent = Panel(root, 1, 1);
+    Localized(popup._modularComponent->Buttons.front()->Text.Get(), TryAgainKey);
     CloseButton(root, popup);
 }
 

@@ -310,6 +310,8 @@ void BuildAutomatizationWarning(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::AutomatizationWarningPopup>(root, std::string(PopupIds::AutomatizationWarning));
     popup._modularComponent = Panel(root, 1, 1);
     Game::Presentation::SharedWidgets::ModularComponent& panel = *popup._modularComponent;
+    // The code writes the title and the text; the confirm button's label is the template's own.
+    Localized(panel.Buttons.front()->Text.Get(), "GUI019");
     Stretch(&panel, {.Left = 360.0F, .Right = 360.0F, .Top = 200.0F, .Bottom = 200.0F});
     At(panel.TitleText.Get(), Spot::Top, {0.0F, -30.0F}, {1000.0F, 80.0F});
     At(panel.Texts.front().Get(), Spot::Centre, {0.0F, 40.0F}, {1000.0F, 240.0F});
