@@ -144,6 +144,14 @@ const std::vector<Overlap>& KnownOverlaps() {
     return known;
 }
 
+// Whether the object is above itself or below it in the hierarchy (everything is under null).
+bool Under(const Engine::SceneObject& object, const Engine::SceneObject* above) {
+    if (above == nullptr) return true;
+    for (const Engine::Transform* t = object.Transform(); t != nullptr; t = t->Parent())
+        if (t->SceneObject() == above) return true;
+    return false;
+}
+
 // A screen box as "x0..x1 x y0..y1" in whole pixels (y up).
 std::string BoxText(const Engine::Rect& box) {
     const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
@@ -153,11 +161,6 @@ std::string BoxText(const Engine::Rect& box) {
 // Each overlap of texts under root (everything when null) with what the screen renderer draws,
 // and where the two stand.
 std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engine::SceneObject* root) {
-    const auto under = [](const Engine::SceneObject* object, const Engine::SceneObject* above) {
-        for (const Engine::Transform* t = object->Transform(); t != nullptr; t = t->Parent())
-            if (t->SceneObject() == above) return true;
-        return false;
-    };
     const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
     // A popup's object is named after its id and its instance's number, which depends on what
     // opened before: the path names it by its id alone.
@@ -176,7 +179,7 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     std::map<Overlap, std::string> found;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto& text = drawn[i];
-        if (!text.text || !text.shows || (root != nullptr && !under(text.object, root))) continue;
+        if (!text.text || !text.shows || !Under(*text.object, root)) continue;
         // Past an edge of the screen, and cut there by the screen rather than by a mask inside it
         // (a list's row scrolled half out of its view).
         const Engine::Rect& box = text.box;
@@ -190,7 +193,7 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
             const auto& other = drawn[j];
             if (j == i || !other.shows || !overlaps(text.shown, other.shown)) continue;
             // A pair of texts once; texts of other screens lie under this one's.
-            if (other.text ? (j < i || (root != nullptr && !under(other.object, root))) : (j < i || under(text.object, other.object)))
+            if (other.text ? (j < i || !Under(*other.object, root)) : (j < i || (other.object != nullptr && Under(*text.object, other.object))))
                 continue;
             found.emplace(Overlap{screen, path(*text.object), path(*other.object)}, BoxText(text.shown) + " and " + BoxText(other.shown));
         }
@@ -409,9 +412,7 @@ protected:
     void CheckFaces(const std::string& screen, const Engine::SceneObject* root) {
         for (const Engine::Selectable* control : Engine::Object::FindObjectsOfType<Engine::Selectable>()) {
             const Engine::SceneObject& object = *control->SceneObject();
-            bool under = root == nullptr;
-            for (const Engine::Transform* at = object.Transform(); at != nullptr && !under; at = at->Parent()) under = at->SceneObject() == root;
-            if (!under || !control->IsActiveAndEnabled() || !TouchPlayer::IsInteractable(object)) continue;
+            if (!Under(object, root) || !control->IsActiveAndEnabled() || !TouchPlayer::IsInteractable(object)) continue;
             // Inside a popup, the path under its root (whose name holds the instance's number), after
             // the popup's id on a screen that the popup belongs to.
             std::string path = TouchPlayer::PathOf(object);

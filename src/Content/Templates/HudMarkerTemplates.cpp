@@ -642,7 +642,7 @@ namespace {
 constexpr Engine::Vector2 MarkerSize{140.0F, 140.0F};
 // The face of a marker whose kind left its surface plain: dark, so that its light texts read on it
 // and the world still shows through.
-constexpr Engine::Color MarkerFaceColour{0.13F, 0.17F, 0.23F, 0.85F};
+constexpr Engine::Color MarkerFaceColour = Popups::DarkFaceOverWorldColour;
 
 template <void (*Build)(Engine::SceneObject&)>
 void WorldMarker(Engine::SceneObject& root) {

@@ -68,7 +68,7 @@ Engine::TextComponent* Text(Engine::UIRect& parent, const std::string& name) {
 }
 
 // The face of the HUD's buttons and panels: dark, so that their light labels and figures read on it.
-constexpr Engine::Color HudFaceColour{0.13F, 0.17F, 0.23F, 1.0F};
+constexpr Engine::Color HudFaceColour = Popups::DarkFaceColour;
 constexpr Engine::Color WarningDotColour{0.85F, 0.15F, 0.12F, 1.0F};
 // How full a bar is, under its figure.
 constexpr Engine::Color BarFillColour{0.55F, 0.80F, 0.50F, 1.0F};

@@ -5,7 +5,6 @@
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
-#include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/UITemplates.h"
 #include "Engine/UI/Image.h"
@@ -26,7 +25,6 @@ constexpr float OffscreenMargin = 40.0F;
 // bar above and below.
 const Engine::Vector2 BorderMargin{180.0F, 140.0F};
 const Engine::Vector2 IndicatorSize{120.0F, 120.0F};
-constexpr Engine::Color IndicatorColour{0.13F, 0.17F, 0.23F, 0.85F};
 
 Engine::UIRect* Stretched(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 inset) {
     Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
@@ -65,7 +63,7 @@ TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name, std::s
     indicator->_indicator = Engine::Ref<Engine::SceneObject>(shown->SceneObject());
     Engine::UIRect* arrow = Sized(*shown->SceneObject(), "Arrow", IndicatorSize);
     // A dark badge under the icon, so that the icon reads over the world.
-    arrow->SceneObject()->AddComponent<Engine::Image>()->SetColor(IndicatorColour);
+    arrow->SceneObject()->AddComponent<Engine::Image>()->SetColor(Popups::DarkFaceOverWorldColour);
     indicator->_indicatorArrow = Engine::Ref<Engine::SceneObject>(arrow->SceneObject());
     Popups::ShowSprite(*Sized(*shown->SceneObject(), "Icon", IndicatorSize * 0.6F)->SceneObject()->AddComponent<Engine::Image>(), icon);
     return root.AddComponent<TKind>();

@@ -107,6 +107,10 @@ Engine::UIRect& Stretch(const Engine::Ref<T>& element, Insets insets = {}) {
 // The face of a button nothing else colours, and the colour of a label on a light face.
 inline constexpr Engine::Color ButtonFaceColour{0.80F, 0.86F, 0.93F, 1.0F};
 inline constexpr Engine::Color LabelOnLightColour{0.09F, 0.11F, 0.15F, 1.0F};
+// The dark face of the HUD's controls, on which light labels and figures read; over the world
+// (markers, off-screen indicators) it lets the world show through a little.
+inline constexpr Engine::Color DarkFaceColour{0.13F, 0.17F, 0.23F, 1.0F};
+inline constexpr Engine::Color DarkFaceOverWorldColour{0.13F, 0.17F, 0.23F, 0.85F};
 
 // The smallest size a text shrinks to when it fits itself to its rect.
 inline constexpr float SmallestFittedFontSize = 18.0F;
