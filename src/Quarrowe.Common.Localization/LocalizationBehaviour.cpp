@@ -17,6 +17,14 @@ ILocalization::LanguageChanged Callback(LocalizationBehaviour* behaviour) {
 
 } // namespace
 
+void LocalizationBehaviour::OnEnable() {
+    // Only what can be translated yet: a text not there yet or a service not made yet is Start's
+    // to report, once, as it always has.
+    UpdateTextComponent();
+    if (_textComponent.IsMissing() || LocalizationProvider::GetActiveInstance() == nullptr) return;
+    GetTranslation();
+}
+
 void LocalizationBehaviour::Start() {
     UpdateTextComponent();
     LocalizationProvider::RegisterLanguageChangedEvent(Callback(this));

@@ -1,7 +1,8 @@
 #pragma once
-// Keeps one text of its scene object translated from a key, again at every change of language
-// while it is enabled. A change while it is disabled leaves the text as it was until the next
-// change after it is enabled again (enabling it does not translate).
+// Keeps one text of its scene object translated from a key: each time it is enabled (so a text
+// shown mid-frame, before the next Start step, already reads in words), at its Start, and again at
+// every change of language while it is enabled. A change while it is disabled leaves the text as it
+// was until the behaviour is enabled again.
 #include <optional>
 #include <string>
 
@@ -52,6 +53,7 @@ public:
     std::string TypeName() const override { return "LocalizationBehaviour"; }
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -1,7 +1,9 @@
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -128,12 +130,82 @@ TEST_F(LocalizationBehaviourTest, PrefixAndSuffixFollowTheLanguageOnlyWhileEnabl
     behaviour->SetEnabled(false);
     ASSERT_TRUE(localization->SetSelectedLocale("de"));
     EXPECT_EQ(text.Text(), std::string("> ") + English + " <");
-    // Enabling again does not translate; the next change does.
+    // Enabling again translates at once, with its prefix and suffix, and it still follows changes.
     behaviour->SetEnabled(true);
-    EXPECT_EQ(text.Text(), std::string("> ") + English + " <");
-    ASSERT_TRUE(localization->SetSelectedLocale("en"));
-    ASSERT_TRUE(localization->SetSelectedLocale("de"));
     EXPECT_EQ(text.Text(), std::string("> ") + German + " <");
+    ASSERT_TRUE(localization->SetSelectedLocale("en"));
+    EXPECT_EQ(text.Text(), std::string("> ") + English + " <");
+}
+
+// Runs its action in its Update: what a popup opened from a tap or a key does, after that frame's
+// Start step and before the frame is drawn.
+class RunsInUpdate : public Engine::Cloneable<RunsInUpdate> {
+public:
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+// A bound text that comes on screen in the middle of a frame reads in words on that frame, not
+// only from the next frame's Start.
+TEST_F(LocalizationBehaviourTest, ATextShownInAnUpdateReadsInWordsOnThatFrame) {
+    Activate();
+    struct Case {
+        const char* name;
+        // Made before the frame; returns what the Update does and the text to look at after it.
+        std::function<std::pair<std::function<void()>, std::function<TextComponent*()>>()> arrange;
+    };
+    const auto keyed = [](SceneObject& object) {
+        object.AddComponent<TextComponent>();
+        object.AddComponent<AutoLocalizatorBehaviour>()->TranslationId = "SYS008";
+    };
+    const Case cases[] = {
+        {"a copy of a template",
+         [&] {
+             SceneObject* prototype = SceneObject::CreatePrototype("Title");
+             keyed(*prototype);
+             auto copy = std::make_shared<SceneObject*>(nullptr);
+             return std::pair<std::function<void()>, std::function<TextComponent*()>>(
+                 [this, prototype, copy] { objects.push_back(*copy = Engine::Instantiate(prototype)); },
+                 [copy] { return *copy != nullptr ? (*copy)->GetComponent<TextComponent>() : nullptr; });
+         }},
+        {"an object never active before, made active",
+         [&] {
+             SceneObject* object = SceneObject::Create("Hidden");
+             objects.push_back(object);
+             object->SetActive(false);
+             keyed(*object);
+             return std::pair<std::function<void()>, std::function<TextComponent*()>>(
+                 [object] { object->SetActive(true); }, [object] { return object->GetComponent<TextComponent>(); });
+         }},
+        {"a behaviour switched on before it ever started",
+         [&] {
+             SceneObject* object = SceneObject::Create("Off");
+             objects.push_back(object);
+             keyed(*object);
+             auto* behaviour = object->GetComponent<AutoLocalizatorBehaviour>();
+             behaviour->SetEnabled(false);
+             return std::pair<std::function<void()>, std::function<TextComponent*()>>(
+                 [behaviour] { behaviour->SetEnabled(true); }, [object] { return object->GetComponent<TextComponent>(); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [action, shown] = c.arrange();
+        SceneObject* opener = SceneObject::Create("Opener");
+        objects.push_back(opener);
+        opener->AddComponent<RunsInUpdate>()->action = action;
+        RunFrame(); // the opener starts, and its Update shows the text
+        TextComponent* text = shown();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text(), German);
+        RunFrame(); // the text's own Start changes nothing
+        EXPECT_EQ(text->Text(), German);
+    }
+    EXPECT_TRUE(log.Conditions(Engine::LogType::Exception).empty());
 }
 
 TEST_F(LocalizationBehaviourTest, ADestroyedBehaviourNoLongerFollowsTheLanguage) {
