@@ -747,8 +747,7 @@ with tempfile.TemporaryDirectory() as data:
         r, noted = play_road(sys.argv[5], 110)
         out = r.stdout
         one_command(r, noted, "Locomotive:UpgradeSpeedStat", '"Reference":"loco_ref_idle"')
-        # The detail's title is translated at its first frame: it is shown again with it.
-        shown = popups_opened(out, collapse=True)
+        shown = popups_opened(out)
         expect(shown == ["locomotive_depot", "screen_transition", "locomotive_detail", "screen_transition"],
                "the depot, then the locomotive's detail: " + str(shown), r)
         money = money_shown(out)

@@ -5,8 +5,6 @@
 #include "Engine/Instantiate.h"
 #include "Engine/Math/Color32.h"
 #include "Engine/Transform.h"
-#include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
-#include "Quarrowe.Common.Localization/LocalizationProvider.h"
 #include "Quarrowe.Common.Utils/TransformExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
@@ -25,14 +23,6 @@ namespace Actions = UI::Popup::PopupActions;
 
 void QuitGamePopupBehaviour::Init() {
     if (auto* panel = _modularComponent.Get()) {
-        // The back key opens it from an Update, after that frame's Start step, where a text's own
-        // words are translated: its question is written now, so no frame shows it without one.
-        const auto* title = panel->TitleText.Get();
-        auto* words = title != nullptr ? title->GetComponent<Quarrowe::Common::Localization::LocalizationBehaviour>() : nullptr;
-        if (words != nullptr && Quarrowe::Common::Localization::LocalizationProvider::GetActiveInstance() != nullptr) {
-            words->UpdateTextComponent();
-            words->GetTranslation();
-        }
         Engine::Ref<QuitGamePopupBehaviour> self(this);
         panel->SetButtons({[self](bool isEnabled) {
             if (auto* popup = self.Get()) popup->OnQuitClicked(isEnabled);
