@@ -233,7 +233,8 @@ constexpr float RewardAmountHeight = 50.0F;
 void BuildPlayerLevelUp(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PlayerLevelUpPopupBehaviour>(root, "player_level_up");
     popup._levelText = Text(root, "Title");
-    auto* reward = KitComponent(root, "RewardTemplate");
+    // A reward only shows: it takes no tap.
+    auto* reward = KitDisplay(root, "RewardTemplate");
     reward->Image = Image(*reward->SceneObject(), "RewardTemplateImage");
     reward->SceneObject()->SetActive(false);
     popup._rewardTemplate = reward;
@@ -246,9 +247,8 @@ void BuildPlayerLevelUp(Engine::SceneObject& root) {
     MessageFace(popup._levelText.Get(), nullptr, content, {popup._continueButton.Get()});
     Line(*content->SceneObject(), false, 2.0F * EdgeMargin);
     At(reward, Spot::Left, {0.0F, 0.0F}, RewardTileSize);
-    ButtonFace(reward);
     Stretch(reward->Image.Get(), {.Bottom = RewardAmountHeight});
-    Band(reward->Text.Get(), {.Height = RewardAmountHeight, .AtBottom = true});
+    Band(&Centre(*reward->Text), {.Height = RewardAmountHeight, .AtBottom = true});
     Stretch(popup._continueButton->Text.Get());
     ButtonFace(popup._continueButton.Get());
 }
@@ -337,7 +337,7 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
 // The header and the three page slots side by side, each with its icon, its picture and its text.
 void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
-    popup._infoPanelHeader = Text(root, "Title");
+    popup._infoPanelHeader = &Centre(*Text(root, "Title"));
     Band(popup._infoPanelHeader, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
     // The pages side by side under the title, each its picture behind, its icon at the top and its
     // text wrapped below the icon.
@@ -349,9 +349,10 @@ void BuildInfo(Engine::SceneObject& root) {
     Line(pages, false, 40.0F);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "InfoPanel" + std::to_string(i);
-        auto* panel = KitComponent(pages, name);
+        // A page only shows: it takes no tap. Its icon is the info mark until its row names one.
+        auto* panel = KitDisplay(pages, name);
         RectOf(panel).SetSizeDelta(PageSize);
-        panel->Image = Image(*panel->SceneObject(), name + "Icon");
+        panel->Image = Icon(*panel->SceneObject(), name + "Icon", Icons::Info);
         At(panel->Image, Spot::Top, {0.0F, -EdgeMargin}, {IconSide, IconSide});
         panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
         Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = IconSide + 2.0F * EdgeMargin, .Bottom = EdgeMargin});
