@@ -132,6 +132,7 @@ const std::map<std::string, std::string>& Titles() {
         {"player_restore", "Choose your progress"},
         {"restore_confirmation", "Keep this progress?"},
         {"premium_upgrade", "Warehouse"},
+        {"rate_box", "Enjoying the railway?"},
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},
         {"fuel_station", "Fuel station"},
@@ -379,7 +380,7 @@ TEST_F(BootedPopupsTest, ADialogueShowsEachRowsBubbleAndStepsOnToTheNextRow) {
 }
 
 // The dialogue's next button does nothing of its own: a finger's tap on it reaches the dialogue,
-// which first completes the typed text and then shifts the conversation on.
+// which first completes the typed text and then moves on to the next row.
 TEST_F(BootedPopupsTest, ATapOnTheDialoguesNextButtonStepsTheDialogueOn) {
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
@@ -396,14 +397,15 @@ TEST_F(BootedPopupsTest, ATapOnTheDialoguesNextButtonStepsTheDialogueOn) {
     })) << "no first bubble";
     // Its label, what a finger sees: the button itself is no press target.
     const std::string next = Engine::TouchPlayer::PathOf(*dialogue->_actionButton->Text->SceneObject());
-    for (int tap = 0; tap < 2 && !dialogue->IsShiftConversationAnimation(); ++tap) {
+    // The first tap may only complete the typed text; the shift ends within a tap's frames.
+    for (int tap = 0; tap < 2 && dialogue->DialogueIndex() == 0; ++tap) {
         auto parsed = Engine::ParseTouchScript("tap " + next + "\n");
         ASSERT_FALSE(parsed.error);
         Engine::TouchPlayer player(std::move(parsed.steps));
         for (int frame = 0; frame < 10 && player.Advance() == Engine::TouchPlayer::State::Playing; ++frame) RunFrame(1.0 / 60.0);
         ASSERT_EQ(player.CurrentState(), Engine::TouchPlayer::State::Finished) << "the tap on " << next << " was not played";
     }
-    EXPECT_TRUE(dialogue->IsShiftConversationAnimation()) << "the taps on the next button did not reach the dialogue";
+    EXPECT_EQ(dialogue->DialogueIndex(), 1) << "the taps on the next button did not reach the dialogue";
 }
 
 } // namespace
