@@ -48,15 +48,11 @@ inline constexpr std::string_view DurabilityPart = "icon_durability_part";
 inline constexpr std::string_view SpeedPart = "icon_speed_part";
 inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
 
-// A plain white nine-slice frame drawn in the colour its image gives it: a shade over the screen,
-// a page dot.
-inline constexpr std::string_view Frame = "button_frame";
-
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
-                                DurabilityPart, SpeedPart, AdvancedPart, Frame};
+                                DurabilityPart, SpeedPart, AdvancedPart};
 
 } // namespace Content::Templates::Icons
