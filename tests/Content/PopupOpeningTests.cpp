@@ -132,6 +132,7 @@ const std::map<std::string, std::string>& Titles() {
         {"player_restore", "Choose your progress"},
         {"restore_confirmation", "Keep this progress?"},
         {"premium_upgrade", "Warehouse"},
+        {"rate_box", "Enjoying the railway?"},
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},
         {"fuel_station", "Fuel station"},
@@ -376,6 +377,35 @@ TEST_F(BootedPopupsTest, ADialogueShowsEachRowsBubbleAndStepsOnToTheNextRow) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_NE(texts[0], texts[1]);
     EXPECT_NE(texts[1], texts[2]);
+}
+
+// The dialogue's next button does nothing of its own: a finger's tap on it reaches the dialogue,
+// which first completes the typed text and then moves on to the next row.
+TEST_F(BootedPopupsTest, ATapOnTheDialoguesNextButtonStepsTheDialogueOn) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    RunFrames(3);
+    Quarrowe::CorvaleApplication* application = Application();
+    ASSERT_NE(application, nullptr);
+    const OpenerContext opener{application->GetContext<PresentationContext>(), *application};
+    auto& popups = PopupManager::Instance();
+    popups.OpenWithParameters(Openers().at("dialogue")(opener), Quarrowe::Common::Popups::PopupOptions::None);
+    Game::Presentation::UI::Popups::DialoguePopupBehaviour* dialogue = nullptr;
+    ASSERT_TRUE(DriveUntil([&] {
+        dialogue = dynamic_cast<Game::Presentation::UI::Popups::DialoguePopupBehaviour*>(popups.Get("dialogue"));
+        return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
+    })) << "no first bubble";
+    // Its label, what a finger sees: the button itself is no press target.
+    const std::string next = Engine::TouchPlayer::PathOf(*dialogue->_actionButton->Text->SceneObject());
+    // The first tap may only complete the typed text; the shift ends within a tap's frames.
+    for (int tap = 0; tap < 2 && dialogue->DialogueIndex() == 0; ++tap) {
+        auto parsed = Engine::ParseTouchScript("tap " + next + "\n");
+        ASSERT_FALSE(parsed.error);
+        Engine::TouchPlayer player(std::move(parsed.steps));
+        for (int frame = 0; frame < 10 && player.Advance() == Engine::TouchPlayer::State::Playing; ++frame) RunFrame(1.0 / 60.0);
+        ASSERT_EQ(player.CurrentState(), Engine::TouchPlayer::State::Finished) << "the tap on " << next << " was not played";
+    }
+    EXPECT_EQ(dialogue->DialogueIndex(), 1) << "the taps on the next button did not reach the dialogue";
 }
 
 } // namespace

@@ -31,6 +31,10 @@ constexpr Engine::Vector2 ControlSize{420.0F, 90.0F};
 constexpr Engine::Vector2 FieldSize{800.0F, 100.0F};
 // The FAQ page's terms link opens the terms in the player's language.
 constexpr const char* TermsUrlKey = "localized_eula";
+// The benefit pages' dots, and the dot of the page shown.
+constexpr Engine::Color PageDotColour{0.35F, 0.4F, 0.47F, 1.0F};
+constexpr Engine::Color ShownPageDotColour{0.95F, 0.8F, 0.3F, 1.0F};
+constexpr float PageDotInset = 14.0F;
 // The one-time code the account service mails has six characters.
 constexpr int AuthCodeLength = 6;
 
@@ -99,7 +103,16 @@ NU::LoginTabbedView* LoginFlow(NU::TabsViewOf<N::LoginContext>& root) {
     At(*pages, Spot::Bottom, {0.0F, 220.0F}, {240.0F, 60.0F});
     Line(*pages->SceneObject(), false, 20.0F);
     auto* pager = pages->SceneObject()->AddComponent<NU::TabPager>();
-    for (int i = 0; i < 3; ++i) pager->_toggles.emplace_back(ToggleAt(*pages->SceneObject(), "Page" + std::to_string(i), {}));
+    // A dot per page, its check the lit dot of the page shown.
+    for (int i = 0; i < 3; ++i) {
+        Engine::Toggle* dot = ToggleAt(*pages->SceneObject(), "Page" + std::to_string(i), {});
+        ShowSprite(*dot->SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(PageDotColour);
+        if (auto* check = dynamic_cast<Engine::Image*>(dot->Graphic())) {
+            ShowSprite(*check, PlainFrameSprite).SetColor(ShownPageDotColour);
+            Stretch(check, {.Left = PageDotInset, .Right = PageDotInset, .Top = PageDotInset, .Bottom = PageDotInset});
+        }
+        pager->_toggles.emplace_back(dot);
+    }
     benefits->_pager = pager;
     benefits->_continueButton =
         ButtonAt(*benefits->SceneObject(), "ContinueButton", Spot::Bottom, {0.0F, 100.0F}, ControlSize, "account_deletion_continue");

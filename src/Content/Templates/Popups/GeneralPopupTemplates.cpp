@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/AccountViewTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
@@ -95,13 +96,25 @@ void BuildServerError(Engine::SceneObject& root) {
     popup._timestampText = Text(details, "TimestampText");
     popup._gameVersionLabel = Text(details, "GameVersionLabel");
     popup._gameVersionText = Text(details, "GameVersionText");
-    popup._contactSupportLabel = Text(root, "ContactSupportLabel");
     popup._actionButton = KitButton(root, "ActionButton");
     popup._actionButton->SceneObject()->AddComponent<Engine::Image>();  // what a finger presses
     popup._contactSupportButton = KitButton(root, "ContactSupportButton");
+    // The caption the popup writes is the support button's own label.
+    popup._contactSupportLabel = popup._contactSupportButton->Text;
     CloseButton(root, popup);
     MessageFace(popup._headerText.Get(), popup._messageText.Get(), details.GetComponent<Engine::UIRect>(),
                 {popup._actionButton.Get(), popup._contactSupportButton.Get()});
+    // The details a row each, its caption right-aligned before the middle and its value after it.
+    constexpr Engine::Vector2 DetailSize{560.0F, 60.0F};
+    constexpr float DetailStep = 70.0F;
+    Column({popup._playerIdLabel.Get(), popup._timestampLabel.Get(), popup._gameVersionLabel.Get()}, Spot::Top,
+           {-DetailSize.x / 2.0F - EdgeMargin, -EdgeMargin}, DetailSize, DetailStep);
+    Column({popup._playerIdText.Get(), popup._timestampText.Get(), popup._gameVersionText.Get()}, Spot::Top,
+           {DetailSize.x / 2.0F + EdgeMargin, -EdgeMargin}, DetailSize, DetailStep);
+    for (auto* caption : {popup._playerIdLabel.Get(), popup._timestampLabel.Get(), popup._gameVersionLabel.Get()})
+        caption->SetAlignment(Engine::TextAnchor::MiddleRight);
+    for (auto* value : {popup._playerIdText.Get(), popup._timestampText.Get(), popup._gameVersionText.Get()})
+        value->SetAlignment(Engine::TextAnchor::MiddleLeft);
 }
 
 void BuildUpdate(Engine::SceneObject& root) {
@@ -220,7 +233,8 @@ constexpr float RewardAmountHeight = 50.0F;
 void BuildPlayerLevelUp(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PlayerLevelUpPopupBehaviour>(root, "player_level_up");
     popup._levelText = Text(root, "Title");
-    auto* reward = KitComponent(root, "RewardTemplate");
+    // A reward only shows: it takes no tap.
+    auto* reward = KitDisplay(root, "RewardTemplate");
     reward->Image = Image(*reward->SceneObject(), "RewardTemplateImage");
     reward->SceneObject()->SetActive(false);
     popup._rewardTemplate = reward;
@@ -233,20 +247,50 @@ void BuildPlayerLevelUp(Engine::SceneObject& root) {
     MessageFace(popup._levelText.Get(), nullptr, content, {popup._continueButton.Get()});
     Line(*content->SceneObject(), false, 2.0F * EdgeMargin);
     At(reward, Spot::Left, {0.0F, 0.0F}, RewardTileSize);
-    ButtonFace(reward);
     Stretch(reward->Image.Get(), {.Bottom = RewardAmountHeight});
-    Band(reward->Text.Get(), {.Height = RewardAmountHeight, .AtBottom = true});
+    Band(&Centre(*reward->Text), {.Height = RewardAmountHeight, .AtBottom = true});
     Stretch(popup._continueButton->Text.Get());
     ButtonFace(popup._continueButton.Get());
 }
 
-// The question and the six answers on the shared panel (positive, negative, contact, rate, rate
-// later, close), the rendered character and the three states.
+// The rendered character of the rate box, standing in its bottom left corner.
+constexpr Engine::Vector2 RateBoxCharacterSize{400.0F, 700.0F};
+
+// The rendered character at the left, the title across the top and, on the shared panel, a text and
+// the answers of each state: in the first, whether the player enjoys the game (positive, negative);
+// after a yes, the rating (rate, rate later); after a no, the contact with support. The close
+// button stands in the top right corner in every state.
 void BuildRateBox(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RateBoxPopupBehaviour>(root, "rate_box");
-    popup._modularComponent = Panel(root, 1, 6);
+    // Drawn first: the panel's texts stand clear of it.
     popup._rawImage = Rect(root, "RawImage")->SceneObject()->AddComponent<Engine::RawImage>();
-    popup._stateManager = States(root, "States", {popup._defaultState, popup._positiveState, popup._negativeState});
+    At(popup._rawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, RateBoxCharacterSize);
+    auto* panel = Panel(root, 3, 6);
+    popup._modularComponent = panel;
+    Stretch(RectOf(*panel->SceneObject()));
+    Localized(panel->TitleText.Get(), "rate_box_title");
+    // The panel's buttons in the order the popup binds them.
+    enum Answer : std::size_t { Positive, Negative, Contact, Rate, RateLater, Close };
+    const auto button = [panel](Answer answer) { return panel->Buttons[answer].Get(); };
+    const auto text = [panel](std::size_t i) { return panel->Texts[i].Get(); };
+    const std::pair<Answer, std::string_view> labels[] = {
+        {Positive, "rate_box_yes"}, {Negative, "rate_box_no"}, {Contact, "SYS036"}, {Rate, "rate_box_rate"}, {RateLater, "rate_box_later"}};
+    for (const auto& [answer, key] : labels) Localized(button(answer)->Text.Get(), key);
+    const std::string_view texts[] = {"rate_box_question", "rate_box_rate_text", "rate_box_support_text"};
+    for (std::size_t i = 0; i < std::size(texts); ++i) Localized(text(i), texts[i]);
+    MessageFace(panel->TitleText.Get(), text(0), nullptr, {button(Positive), button(Negative)});
+    MessageFace(nullptr, text(1), nullptr, {button(Rate), button(RateLater)});
+    MessageFace(nullptr, text(2), nullptr, {button(Contact)});
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        Engine::UIRect& rect = RectOf(text(i));
+        rect.SetOffsetMin({SideInset + RateBoxCharacterSize.x + EdgeMargin, rect.OffsetMin().y});
+    }
+    Engine::UIRect& close = At(button(Close), Spot::TopRight, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
+    ShowSprite(*close.SceneObject()->AddComponent<Engine::Image>(), Icons::Close);
+    popup._stateManager = ShowingStates(root, "States",
+                                        {{popup._defaultState, {&RectOf(text(0)), &RectOf(button(Positive)), &RectOf(button(Negative))}},
+                                         {popup._positiveState, {&RectOf(text(1)), &RectOf(button(Rate)), &RectOf(button(RateLater))}},
+                                         {popup._negativeState, {&RectOf(text(2)), &RectOf(button(Contact))}}});
 }
 
 // The header, the info, the level change with the upgraded thing's picture, and the confirm button
@@ -258,12 +302,24 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
     Engine::SceneObject& item = *Rect(root, "UpgradeItem")->SceneObject();
     auto* upgrade = item.AddComponent<UI::UpgradeFromToItem>();
     upgrade->_itemImage = Image(item, "ItemImage");
-    upgrade->_fromToProgress = KitComponent(item, "FromToProgress", 2);
+    // The levels are figures: the caption says what they count.
+    upgrade->_fromToProgress = KitDisplay(item, "FromToProgress", 2);
+    Localized(upgrade->_fromToProgress->Text.Get(), "GUI074");
     popup._upgradeItem = upgrade;
+    // The button says what it does, then the price in gems (or the word for free) in a row.
     auto* confirm = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "ConfirmButton", 1);
     confirm->Layout = confirm->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+    confirm->Layout->SetSpacing(EdgeMargin);
+    // The label in a holder of its own width, so that the row spaces it by that width.
+    Engine::UIRect* label = Rect(*confirm->SceneObject(), "ConfirmButtonLabel", {170.0F, 80.0F});
+    label->SetAsFirstSibling();
+    RectOf(confirm->Text.Get()).SetParent(Engine::Ref<Engine::Transform>(label), false);
+    Stretch(Localized(confirm->Text.Get(), "GUI019"));
     auto& price = confirm->SubComponents.front();
-    price.Image = Image(*price.MainHolder->SceneObject(), "PriceIcon");
+    price.MainHolder->SetSizeDelta({140.0F, 80.0F});
+    price.Image = Icon(*price.MainHolder->SceneObject(), "PriceIcon", Icons::Gems);
+    At(price.Image.Get(), Spot::Left, {0.0F, 0.0F}, {56.0F, 56.0F});
+    At(price.Text.Get(), Spot::Right, {0.0F, 0.0F}, {80.0F, 80.0F});
     popup._confirmButton = confirm;
     CloseButton(root, popup);
     // The header across the top, the info over the middle, the upgraded thing's picture beside its
@@ -271,14 +327,17 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
     MessageFace(popup._headerText.Get(), popup._infoText.Get(), &RectOf(item), {confirm});
     ButtonFace(confirm);
     At(upgrade->_itemImage.Get(), Spot::Left, {0.0F, 0.0F}, {RewardTileSize.y, RewardTileSize.y});
-    Stretch(upgrade->_fromToProgress.Get(), {.Left = RewardTileSize.y + 2.0F * EdgeMargin});
+    // Beside the picture, as wide as a line of a caption and two levels reads.
+    At(upgrade->_fromToProgress.Get(), Spot::Left, {RewardTileSize.y + 2.0F * EdgeMargin, 0.0F}, {720.0F, RewardTileSize.y});
     FromTo(*upgrade->_fromToProgress.Get());
+    upgrade->_fromToProgress->Text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    for (const auto& level : upgrade->_fromToProgress->SubComponents) Centre(*level.Text);
 }
 
 // The header and the three page slots side by side, each with its icon, its picture and its text.
 void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
-    popup._infoPanelHeader = Text(root, "Title");
+    popup._infoPanelHeader = &Centre(*Text(root, "Title"));
     Band(popup._infoPanelHeader, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
     // The pages side by side under the title, each its picture behind, its icon at the top and its
     // text wrapped below the icon.
@@ -290,9 +349,10 @@ void BuildInfo(Engine::SceneObject& root) {
     Line(pages, false, 40.0F);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "InfoPanel" + std::to_string(i);
-        auto* panel = KitComponent(pages, name);
+        // A page only shows: it takes no tap. Its icon is the info mark until its row names one.
+        auto* panel = KitDisplay(pages, name);
         RectOf(panel).SetSizeDelta(PageSize);
-        panel->Image = Image(*panel->SceneObject(), name + "Icon");
+        panel->Image = Icon(*panel->SceneObject(), name + "Icon", Icons::Info);
         At(panel->Image, Spot::Top, {0.0F, -EdgeMargin}, {IconSide, IconSide});
         panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
         Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = IconSide + 2.0F * EdgeMargin, .Bottom = EdgeMargin});
@@ -302,13 +362,22 @@ void BuildInfo(Engine::SceneObject& root) {
     CloseButton(root, popup);
 }
 
-// The message and its claim button on the shared panel, and the rewards in the body.
+constexpr Engine::Vector2 GiftPanelSize{1500.0F, 880.0F};
+
+// The body over the popup, its column holding the shared panel: the title, the gift's message, the
+// rewards below it and the claim button along the bottom.
 void BuildGift(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::GiftPopupBehaviour>(root, "gift");
-    Engine::SceneObject& body = *Rect(root, "Body")->SceneObject();
+    Engine::SceneObject& body = *Stretch(*Rect(root, "Body")).SceneObject();
     popup._bodyVerticalLayout = body.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
-    popup._modularComponent = Panel(body, 1, 1);
-    popup._collectRewards = RewardStrip(body, "CollectRewards");
+    auto* panel = Panel(body, 1, 1);
+    // At its own size: the column keeps the size its children have.
+    At(RectOf(*panel->SceneObject()), Spot::Centre, {0.0F, 0.0F}, GiftPanelSize);
+    popup._modularComponent = panel;
+    Localized(panel->TitleText.Get(), "gift_title");
+    Localized(panel->Buttons.front()->Text.Get(), "GUI009");
+    popup._collectRewards = RewardStrip(*panel->SceneObject(), "CollectRewards");
+    MessageFace(panel->TitleText.Get(), panel->Texts.front().Get(), popup._collectRewards.Get(), {panel->Buttons.front().Get()});
 }
 
 // A popup whose whole content is its template: a title bar and a body.
@@ -468,11 +537,20 @@ UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, co
     row->_eraBadgeBehaviour = era;
     row->_gems = Text(object, "Gems");
     row->_pid = Text(object, "Pid");
-    row->_email = KitComponent(object, "Email");
+    // The e-mail is a line to read (its text and layout), not a control.
+    row->_email = KitDisplay(object, "Email");
+    row->_email->Layout = row->_email->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     Stretch(row->_email->Text.Get());
+    constexpr float FirstLine = -320.0F;
+    constexpr float LineStep = 52.0F;
     Column({row->_companyName.Get(), era, row->_gems.Get(), row->_pid.Get(), row->_email.Get()}, Spot::Top,
-           {0.0F, -320.0F}, {LineWidth, 50.0F}, 52.0F);
+           {0.0F, FirstLine}, {LineWidth, 50.0F}, LineStep);
     RectOf(era).SetSizeDelta({200.0F, 50.0F});
+    // The gems are a figure: their icon stands before it.
+    constexpr float GemsLine = FirstLine - 2.0F * LineStep;
+    constexpr float IconSide = 50.0F;
+    At(Icon(object, "GemsIcon", Icons::Gems), Spot::Top, {(IconSide - LineWidth) / 2.0F, GemsLine}, {IconSide, IconSide});
+    At(row->_gems.Get(), Spot::Top, {(IconSide + EdgeMargin) / 2.0F, GemsLine}, {LineWidth - IconSide - EdgeMargin, 50.0F});
     row->_selectButton = PlainButton(object, "SelectButton");
     object.AddComponent<Engine::Image>()->SetColor(Engine::Color{0.25F, 0.27F, 0.3F, 1.0F});
     At(row->_selectButton.Get(), Spot::Bottom, {0.0F, EdgeMargin}, {340.0F, 90.0F});
@@ -512,45 +590,105 @@ void BuildNuvoId(Engine::SceneObject& root) {
     popup._nuvoIdView = AccountView(root);
 }
 
-// A selector: its rows' parent and the hidden row template (a radio button with its two looks).
-Game::Presentation::SharedWidgets::SelectorBehaviour* Selector(Engine::SceneObject& parent, const std::string& name) {
+// A drop-down list of the survey: the rows' height and the list's width.
+constexpr float SelectorRowHeight = 80.0F;
+constexpr float SelectorWidth = 520.0F;
+// The selected row's mark along its left edge.
+constexpr float SelectedMarkWidth = 16.0F;
+constexpr Engine::Color SelectedMarkColour{0.2F, 0.6F, 0.3F, 1.0F};
+
+// A selector over the middle of the screen: its caption (the key's translation) over its rows on
+// a dark panel, the rows' parent and the hidden row template, a radio button on a framed face with
+// its two looks (the chosen one marked along its left edge).
+Game::Presentation::SharedWidgets::SelectorBehaviour* Selector(Engine::SceneObject& parent, const std::string& name,
+                                                               std::string_view captionKey, int rows) {
     namespace UX = Quarrowe::Common::UxLibrary;
-    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    Engine::UIRect* rect = Rect(parent, name);
+    At(*rect, Spot::Centre, {0.0F, 0.0F},
+       {SelectorWidth + 2.0F * EdgeMargin, SelectorRowHeight * static_cast<float>(rows + 1) + 2.0F * EdgeMargin});
+    Engine::SceneObject& object = *rect->SceneObject();
+    auto* panel = object.AddComponent<Engine::Image>();
+    panel->SetColor(LanguagePanelColour);
+    panel->SetRaycastTarget(false);
     auto* selector = object.AddComponent<Game::Presentation::SharedWidgets::SelectorBehaviour>();
-    selector->_itemsParent = Rect(object, "ItemsParent")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
-    Engine::SceneObject& row = *Rect(object, "SelectorItemTemplate")->SceneObject();
+    Band(OwnText(object, name + "Caption", captionKey), {.Inset = EdgeMargin, .Height = SelectorRowHeight, .SideInset = EdgeMargin});
+    Engine::UIRect* items = Rect(object, "ItemsParent");
+    Stretch(*items, {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin + SelectorRowHeight, .Bottom = EdgeMargin});
+    selector->_itemsParent = items->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    Engine::SceneObject& row = *Rect(object, "SelectorItemTemplate", {SelectorWidth, SelectorRowHeight})->SceneObject();
     row.SetActive(false);
     auto* radio = row.AddComponent<UX::UXLibRadioButton>();
     radio->Button = row.AddComponent<Engine::Button>();
+    ShowSprite(*row.AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(ButtonFaceColour);
     radio->Text = Text(row, "SelectorItemTemplateLabel");
+    Stretch(radio->Text.Get(), {.Left = 2.0F * SelectedMarkWidth, .Right = 2.0F * SelectedMarkWidth});
     for (const char* look : {"On", "Off"}) radio->SubComponents.push_back({look, Engine::Ref(Rect(row, look)), {}, {}});
+    Engine::UIRect& on = *radio->SubComponents.front().MainHolder;
+    Stretch(on, {.Right = SelectorWidth - SelectedMarkWidth});
+    ShowSprite(*on.SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(SelectedMarkColour);
+    Stretch(*radio->SubComponents.back().MainHolder);
     selector->_selectorItemTemplate = radio;
     return selector;
 }
 
-// The panel's gender and age values with their buttons and the send button; a selector over each
-// area; the states of the two selectors.
+// The shade behind an open list: a tap on it closes the list.
+constexpr Engine::Color SurveyShadeColour{0.0F, 0.0F, 0.0F, 0.6F};
+constexpr Engine::Vector2 SurveyRowSize{420.0F, 100.0F};
+constexpr Engine::Color SurveyDisabledColour{0.45F, 0.5F, 0.56F, 1.0F};
+
+// The panel's title, the gender and the age row (the button that opens its list beside the value
+// chosen) and the send button; a selector over the middle of the screen for each, shown by its
+// open state over the shade that closes it.
 void BuildDemographicSurvey(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::DemographicSurveyPopupBehaviour>(root, "demographic_survey");
     popup._filledTextColor = Engine::Color32{10, 200, 10, 255};
     popup._blackTextColor = Engine::Color32{0, 0, 0, 255};
-    Engine::SceneObject& panelObject = *Rect(root, "ModularComponent")->SceneObject();
+    Engine::SceneObject& panelObject = *Stretch(*Rect(root, "ModularComponent")).SceneObject();
     auto* panel = panelObject.AddComponent<Game::Presentation::SharedWidgets::ModularComponent>();
-    panel->TitleText = Text(panelObject, "Title");
+    panel->TitleText = OwnText(panelObject, "Title", "demographic_survey_title");
     for (const char* name : {"GenderValue", "AgeValue"}) panel->Texts.emplace_back(Text(panelObject, name));
-    for (const char* name : {"GenderButton", "AgeButton", "SendButton"})
-        panel->Buttons.emplace_back(KitButton(panelObject, name));
+    const std::pair<const char*, std::string_view> buttons[] = {
+        {"GenderButton", "demographic_survey_gender"}, {"AgeButton", "demographic_survey_age"}, {"SendButton", "demographic_survey_send"}};
+    for (const auto& [name, key] : buttons) {
+        auto* button = KitButton(panelObject, name);
+        Localized(button->Text.Get(), key);
+        ButtonFace(button);
+        panel->Buttons.emplace_back(button);
+    }
+    // The send button greys while the answers are missing.
+    {
+        namespace UX = Quarrowe::Common::UxLibrary;
+        auto& send = *panel->Buttons[2];
+        send.Image = send.SceneObject()->GetComponent<Engine::Image>();
+        send.EnableDisableConfig = UX::EnableDisableConfig::ExchangeColors;
+        send.EnabledColor = ButtonFaceColour;
+        send.DisabledColor = SurveyDisabledColour;
+    }
+    MessageFace(panel->TitleText.Get(), nullptr, nullptr, {panel->Buttons[2].Get()});
+    for (std::size_t i = 0; i < 2; ++i) {
+        const float y = -BodyTop - 80.0F - static_cast<float>(i) * (SurveyRowSize.y + 2.0F * EdgeMargin);
+        At(panel->Buttons[i].Get(), Spot::Top, {-SurveyRowSize.x / 2.0F - EdgeMargin, y}, SurveyRowSize);
+        At(panel->Texts[i].Get(), Spot::Top, {SurveyRowSize.x / 2.0F + EdgeMargin, y}, SurveyRowSize);
+        panel->Texts[i]->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    }
     popup._modularComponent = panel;
-    popup._selectionDarkBackground = PlainButton(root, "SelectionDarkBackground");
-    Engine::UIRect* gender = Rect(root, "GenderSelectionTransform");
-    Engine::UIRect* age = Rect(root, "AgeSelectionTransform");
+    Engine::UIRect* shade = Rect(root, "SelectionDarkBackground");
+    Stretch(*shade);
+    ShowSprite(*shade->SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(SurveyShadeColour);
+    popup._selectionDarkBackground = shade->SceneObject()->AddComponent<Engine::Button>();
+    Engine::UIRect* gender = &Stretch(*Rect(root, "GenderSelectionTransform"));
+    Engine::UIRect* age = &Stretch(*Rect(root, "AgeSelectionTransform"));
     popup._genderSelectionTransform = gender->SceneObject()->Transform();
     popup._ageSelectionTransform = age->SceneObject()->Transform();
-    popup._genderSelectorBehaviour = Selector(*gender->SceneObject(), "GenderSelectorBehaviour");
-    popup._ageSelectorBehaviour = Selector(*age->SceneObject(), "AgeSelectorBehaviour");
-    popup._stateManager = States(root, "StateManager",
-                                 {"Initialize", "GenderSelectorOpen", "GenderSelectorClose", "AgeSelectorOpen",
-                                  "AgeSelectorClose"});
+    popup._genderSelectorBehaviour = Selector(*gender->SceneObject(), "GenderSelectorBehaviour", "demographic_survey_gender", 3);
+    popup._ageSelectorBehaviour = Selector(*age->SceneObject(), "AgeSelectorBehaviour", "demographic_survey_age", 7);
+    // A list shows while its open state is current; the popup asks whether a list is open by its
+    // selector's object.
+    const std::vector<Engine::UIRect*> genderOpen = {shade, &RectOf(popup._genderSelectorBehaviour.Get())};
+    const std::vector<Engine::UIRect*> ageOpen = {shade, &RectOf(popup._ageSelectorBehaviour.Get())};
+    popup._stateManager = ShowingStates(root, "StateManager",
+                                        {{"Initialize", {}}, {"GenderSelectorOpen", genderOpen}, {"GenderSelectorClose", {}},
+                                         {"AgeSelectorOpen", ageOpen}, {"AgeSelectorClose", {}}});
 }
 
 // Over the film of the bought train: its name on a ribbon across the top, the skip button in the
@@ -829,7 +967,13 @@ void BuildDialogue(Engine::SceneObject& root) {
     popup._scrollRect = scroll.Scroll;
     popup._bubblesParent = scroll.Content;
     popup._actionButton = KitButton(root, "ActionButton");
+    // Its own click does nothing: with its engine button off, a tap on it reaches the dialogue, which
+    // moves on as a tap anywhere on it does.
+    Localized(popup._actionButton->Text.Get(), "button_next");
+    ButtonFace(popup._actionButton.Get());
+    popup._actionButton->Button->SetEnabled(false);
     popup._skipTesterButton = KitButton(root, "SkipTesterButton");
+    Localized(popup._skipTesterButton->Text.Get(), "dialogue_skip");
     CloseButton(root, popup);
     // The speakers stand at the bottom corners with their gradients behind them, the bubbles run
     // down the middle between them; the action below the bubbles, the testers' skip in the top left

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -47,22 +48,30 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     Stretch(tag->_tagMainBgImage.Get());
     tag->_tagAdditionalBgImage = Image(tagObject, "TagAdditionalBg");
     At(tag->_tagAdditionalBgImage.Get(), Spot::TopRight, {0.0F, 0.0F}, {340.0F, 160.0F});
-    tag->_companyLogo = Image(tagObject, "CompanyLogo");
+    // No code draws the player's logo on the tag: it shows the company's mark.
+    tag->_companyLogo = Icon(tagObject, "CompanyLogo", Icons::Company);
     At(tag->_companyLogo.Get(), Spot::TopLeft, {20.0F, -20.0F}, {120.0F, 120.0F});
     tag->_companyNameText = Text(tagObject, "CompanyName");
     At(tag->_companyNameText.Get(), Spot::TopLeft, {160.0F, -40.0F}, {560.0F, 80.0F});
     FitToRect(*tag->_companyNameText);
-    auto* reward = KitComponent(tagObject, "Reward");
+    // The reward and the countdown only show: neither is a control.
+    auto* reward = KitDisplay(tagObject, "Reward");
     reward->Image = Image(*reward->SceneObject(), "RewardImage");
     RectOf(reward->Image.Get()).SetSizeDelta({64.0F, 64.0F});
     reward->Layout = reward->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     tag->_rewardComponent = reward;
-    tag->_timerComponent = KitComponent(tagObject, "Timer");
+    Centre(*reward->Text);
+    tag->_timerComponent = KitDisplay(tagObject, "Timer");
+    Stretch(&Centre(*tag->_timerComponent->Text));
     tag->_inviteButton = KitButton(tagObject, "InviteButton");
     tag->_companyProfileButton = KitButton(tagObject, "CompanyProfileButton");
-    // What a finger presses, standing apart from the tag's pictures and from one another.
-    tag->_inviteButton->SceneObject()->AddComponent<Engine::Image>();
-    tag->_companyProfileButton->SceneObject()->AddComponent<Engine::Image>();
+    // What a finger presses, standing apart from the tag's pictures and from one another, each
+    // saying what it does.
+    for (const auto& [button, key] : {std::pair{tag->_inviteButton.Get(), std::string_view("social_invite_button")},
+                                      std::pair{tag->_companyProfileButton.Get(), std::string_view("company_profile_title")}}) {
+        ButtonFace(button);
+        Stretch(Localized(button->Text.Get(), key));
+    }
     // The reward and the time to the next one share the line's end: each shows in its own state.
     At(reward, Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});
     At(tag->_timerComponent.Get(), Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});

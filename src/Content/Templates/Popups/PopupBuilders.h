@@ -394,4 +394,27 @@ T* ShippedTemplate(const std::string& path) {
     return found;
 }
 
+// The main atlas's plain white nine-slice frame, drawn in its image's colour: a shade over the
+// screen, a page dot, a list row's face.
+inline constexpr std::string_view PlainFrameSprite = "button_frame";
+
+// A kit component that only shows (T is UXLibBasicComponent or a kind of it): no engine button of
+// its own, so a tap on it reaches what holds it; its text "<name>Text" and `parts` sub-components
+// "<name>Part<i>", each a holder with a text.
+template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
+T* KitDisplay(Engine::SceneObject& parent, const std::string& name, int parts = 0) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* component = object.template AddComponent<T>();
+    component->Text = Text(object, name + "Text");
+    for (int i = 0; i < parts; ++i) {
+        Engine::UIRect* holder = Rect(object, name + "Part" + std::to_string(i));
+        Quarrowe::Common::UxLibrary::UXLibSubComponent part;
+        part.Name = holder->SceneObject()->Name();
+        part.MainHolder = holder;
+        part.Text = Text(*holder->SceneObject(), part.Name + "Text");
+        component->SubComponents.push_back(part);
+    }
+    return component;
+}
+
 } // namespace Content::Templates::Popups

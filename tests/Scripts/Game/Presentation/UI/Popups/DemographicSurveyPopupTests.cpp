@@ -43,8 +43,14 @@ protected:
     static Engine::TextComponent& Value(DemographicSurveyPopupBehaviour& popup, std::size_t index) {
         return *popup._modularComponent->Texts[index];
     }
-    // Clicks the selector's row showing that label.
-    static void Choose(SelectorBehaviour& selector, const std::string& label) {
+    // Opens the selector's list with its button when it is closed, as a player does, and clicks its
+    // row showing that label.
+    static void Choose(DemographicSurveyPopupBehaviour& popup, SelectorBehaviour& selector, const std::string& label) {
+        if (!selector.SceneObject()->ActiveInHierarchy()) {
+            const bool gender = &selector == popup._genderSelectorBehaviour.Get();
+            Click(popup._modularComponent->Buttons[gender ? DemographicSurveyPopupBehaviour::GenderButton
+                                                          : DemographicSurveyPopupBehaviour::AgeButton]);
+        }
         for (const auto& row : selector.Items()) {
             if (row->SceneObject()->ActiveSelf() && row->Text->Text() == label) {
                 row->Button->Click();
@@ -71,12 +77,14 @@ TEST_F(DemographicSurveyPopupTest, SendingWaitsForBothAnswersAndSendsTheirEnglis
     EXPECT_FALSE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable());
     EXPECT_EQ(Value(*popup, 0).Color(), Black);
 
-    Choose(age, "25 - 34");
+    Choose(*popup, age, "25 - 34");
+    EXPECT_FALSE(age.SceneObject()->ActiveInHierarchy()) << "the choice closes the list";
+    EXPECT_FALSE(popup->_selectionDarkBackground->SceneObject()->ActiveInHierarchy()) << "and the shade behind it";
     EXPECT_EQ(Value(*popup, 1).Text(), "25 - 34");
     EXPECT_EQ(Value(*popup, 1).Color(), Filled);
     EXPECT_EQ(Value(*popup, 0).Color(), Black);
     EXPECT_FALSE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable()) << "no gender yet";
-    Choose(gender, "[GUI589]");
+    Choose(*popup, gender, "[GUI589]");
     EXPECT_TRUE(Button(*popup, DemographicSurveyPopupBehaviour::SendButton).Interactable());
 
     Click(popup->_modularComponent->Buttons[DemographicSurveyPopupBehaviour::SendButton]);
@@ -112,7 +120,7 @@ TEST_F(DemographicSurveyPopupTest, TheListOpenedLastIsOnTopAndTheDarkBackgroundC
 TEST_F(DemographicSurveyPopupTest, AReopenedSurveyShowsTheLastChosenLabelsSelected) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
-    Choose(*popup->_genderSelectorBehaviour, "[GUI591]");
+    Choose(*popup, *popup->_genderSelectorBehaviour, "[GUI591]");
     Popups().Close("demographic_survey");
     RunFrames(2);
     popup = Open();

@@ -2,6 +2,7 @@
 // premium upgrade on their shipped templates, over the real definitions.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,36 @@ TEST_F(GeneralShippedPopupsTest, TheRateBoxAnswersTheBackendByThePathThePlayerTo
         if (c.StorePage) {
             EXPECT_EQ(opened.back(), "market://details?id=com.example.trains");
         }
+    }
+}
+
+TEST_F(GeneralShippedPopupsTest, TheRateBoxShowsTheTextAndTheAnswersOfItsStateOnly) {
+    enum Button { Positive, Negative, Contact, Rate, RateLater, Close };
+    struct Case {
+        std::vector<Button> Taps;
+        std::size_t Text;
+        std::set<int> Shown;
+    };
+    const Case cases[] = {
+        {{}, 0, {Positive, Negative, Close}},
+        {{Positive}, 1, {Rate, RateLater, Close}},
+        {{Negative}, 2, {Contact, Close}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text " + std::to_string(c.Text));
+        Popups().Open(RateBoxPopupParameters{});
+        Seconds(1);
+        auto* popup = Top<RateBoxPopupBehaviour>();
+        ASSERT_NE(popup, nullptr);
+        for (const Button tap : c.Taps) Click(popup->_modularComponent->Buttons[tap]);
+        const auto& panel = *popup->_modularComponent;
+        for (std::size_t i = 0; i < panel.Texts.size(); ++i)
+            EXPECT_EQ(panel.Texts[i]->SceneObject()->ActiveInHierarchy(), i == c.Text) << "text " << i;
+        for (int b = Positive; b <= Close; ++b)
+            EXPECT_EQ(panel.Buttons[b]->SceneObject()->ActiveInHierarchy(), c.Shown.count(b) != 0) << "button " << b;
+        Click(popup->_modularComponent->Buttons[Close]);
+        Seconds(1);
+        ASSERT_EQ(Popups().Get("rate_box"), nullptr);
     }
 }
 
