@@ -176,6 +176,10 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
     FigureWithIcon(*detail->_fuelCost, Icons::TrainFuel, IconSize);
     detail->_dispatchButton = PressableButton(object, "DispatchButton", {500.0F, -300.0F});
     At(detail->_dispatchButton, Spot::Bottom, {0.0F, 16.0F}, ActionButtonSize);
+    // It sends the train of the chosen locomotives.
+    Localized(detail->_dispatchButton->Text.Get(), "GUI093");
+    Stretch(detail->_dispatchButton->Text.Get());
+    FitToRect(*detail->_dispatchButton->Text);
     detail->_dispatchStateManager =
         States(object, "DispatchStates", {detail->_notDispatchState, detail->_canDispatchState});
     return detail;

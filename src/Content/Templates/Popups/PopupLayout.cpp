@@ -13,6 +13,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "System/Exception.h"
 
 namespace Content::Templates::Popups {
@@ -212,9 +213,15 @@ void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBe
     constexpr float LineHeight = 34.0F;
     Quarrowe::Common::UxLibrary::UXLibBasicComponent* item = tile._itemComponent.Get();
     if (item == nullptr) return;
+    // No row lays the parts out: they stand where they are placed here.
+    const auto unlined = [](Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) {
+        component.Layout = nullptr;
+        if (auto* row = component.SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>())
+            Engine::Object::DestroyImmediate(row);
+    };
     Stretch(RectOf(item));
     const float icon = std::max(0.0F, RectOf(&tile).SizeDelta().y - 2.0F * (LineHeight + Margin) - 2.0F * Margin);
-    item->Layout = nullptr;
+    unlined(*item);
     if (item->Image) {
         At(item->Image.Get(), Spot::Top, {0.0F, -Margin}, {icon, icon});
         item->Image->SetPreserveAspect(true);
@@ -241,7 +248,7 @@ void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBe
         At(*item->SubComponents[0].MainHolder, Spot::Top, {0.0F, -Margin}, {icon, icon});
     if (auto* consumable = tile._consumableDescriptorComponent.Get()) {
         At(consumable, Spot::TopRight, {-Margin, -Margin}, {0.4F * RectOf(&tile).SizeDelta().x, LineHeight});
-        consumable->Layout = nullptr;
+        unlined(*consumable);
         if (consumable->Image) At(consumable->Image.Get(), Spot::Left, {0.0F, 0.0F}, {LineHeight, LineHeight});
         if (consumable->Text) {
             Stretch(consumable->Text.Get(), {.Left = LineHeight + 4.0F});
@@ -283,6 +290,8 @@ Engine::Image* FigureWithIcon(Quarrowe::Common::UxLibrary::UXLibBasicComponent& 
                               float iconSize) {
     Engine::Image* icon = Icon(*figure.SceneObject(), figure.SceneObject()->Name() + "Icon", sprite);
     icon->SetPreserveAspect(true);
+    // First in a row that lines the component's parts up.
+    icon->Transform()->SetAsFirstSibling();
     At(icon, Spot::Left, {0.0F, 0.0F}, {iconSize, iconSize});
     if (figure.Text) {
         Stretch(figure.Text.Get(), {.Left = iconSize + 6.0F});

@@ -73,6 +73,7 @@ UX::UXLibBasicComponent* CountOfTrains(Engine::SceneObject& counts, const std::s
     At(count, spot, {0.0F, 0.0F}, Size);
     IconBeforeAmount(*count, IconSide);
     ShowSprite(*count->Image, Icons::Trains);
+    count->Image->Transform()->SetAsFirstSibling();
     Engine::TextComponent* word = OwnText(*count->SceneObject(), name + "Word", key);
     At(word, Spot::Right, {0.0F, 0.0F}, {Size.x - IconSide - 60.0F, Size.y});
     FitToRect(*word);
