@@ -1,6 +1,7 @@
 #include "Content/Templates/Popups/PopupLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -282,8 +283,21 @@ void RewardStripFace(Game::Presentation::SharedWidgets::CollectRewardsBehaviour&
         row->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleCenter).SetSpacing(TileSpacing);
     }
     if (auto* tiles = strip._rewardsLayout.Get()) tiles->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(content)});
-    for (const auto& tile : strip._rewardComponents)
-        if (tile) MaterialTileFace(*tile);
+    // Each tile and its shine as tall as the strip leaves room for, the shine's light over it.
+    const float height = std::max(0.0F, RectOf(&strip).SizeDelta().y - ScrollBarHeight - 4.0F - 2.0F * TileSpacing);
+    const Engine::Vector2 tileSize{std::round(0.8F * height), height};
+    for (const auto& tile : strip._rewardComponents) {
+        if (!tile) continue;
+        RectOf(tile.Get()).SetSizeDelta(tileSize);
+        MaterialTileFace(*tile);
+    }
+    for (const auto& shine : strip._shineEffectComponents) {
+        if (!shine) continue;
+        Engine::UIRect& rect = RectOf(shine.Get());
+        rect.SetSizeDelta(tileSize);
+        for (int i = 0; i < rect.ChildCount(); ++i)
+            if (auto* glow = dynamic_cast<Engine::UIRect*>(rect.GetChild(i))) glow->SetSizeDelta(tileSize);
+    }
 }
 
 Engine::Image* FigureWithIcon(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view sprite,

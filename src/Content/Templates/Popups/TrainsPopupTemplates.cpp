@@ -74,6 +74,7 @@ UX::UXLibBasicComponent* CountOfTrains(Engine::SceneObject& counts, const std::s
     IconBeforeAmount(*count, IconSide);
     ShowSprite(*count->Image, Icons::Trains);
     count->Image->Transform()->SetAsFirstSibling();
+    count->Layout->SetSpacing(10.0F);
     Engine::TextComponent* word = OwnText(*count->SceneObject(), name + "Word", key);
     At(word, Spot::Right, {0.0F, 0.0F}, {Size.x - IconSide - 60.0F, Size.y});
     FitToRect(*word);
