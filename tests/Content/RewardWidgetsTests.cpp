@@ -2,6 +2,7 @@
 // reward strip of the job completion and claim popups (tiles, filters, scaling, the money
 // reduction and the flights), the requirement rows of an upgrade popup, the pass popups' reward
 // doubling, the upgrade button's animated in-progress face, and the status texts of the scenes.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,75 @@ TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsItsRewardsOnPooledTilesAndFlie
     ASSERT_TRUE(PlayUntil([&] { return claimed > 0; }, 20, 0.1));
     EXPECT_EQ(claimed, 1);
     GraphSystem::ClearRecorded();
+}
+
+// The job-complete popup as a player sees it, for one, three and six rewards (six still stand
+// without scrolling): its title centred along the top of its panel, each reward tile inside the
+// panel with its icon, amount and name inside the tile, the tiles side by side apart from each other
+// with a shine behind each, and the claim button below them.
+TEST_F(RewardWidgetsTest, TheJobCompleteTilesStandInARowInsideThePopupApartFromEachOther) {
+    Warehouse(100);
+    BootToGame();
+    if (HasFatalFailure()) return;
+    const auto edges = [](const Engine::Component* component) {
+        const auto corners = component->SceneObject()->GetComponent<Engine::UIRect>()->GetWorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto inside = [](const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+        constexpr float Slack = 0.5F;
+        return inner[0] >= outer[0] - Slack && inner[1] >= outer[1] - Slack && inner[2] <= outer[2] + Slack &&
+               inner[3] <= outer[3] + Slack;
+    };
+    for (const int count : {1, 3, 6}) {
+        SCOPED_TRACE(std::to_string(count) + " rewards");
+        std::vector<Item> rewards;
+        for (int i = 0; i < count; ++i) rewards.emplace_back(MaterialId(i % 2 == 0 ? "coal" : "money"), 10 * (i + 1));
+        auto* popup = Open<Game::Presentation::Popups::JobCompletePopupBehaviour>(
+            Game::Presentation::Popups::JobCompletePopupParameters("job_coal_1_name", ItemCollectionVO(rewards), {}));
+        ASSERT_NE(popup, nullptr);
+        RunFrames(3);
+        Engine::Transform* panelObject = popup->Transform()->Find("Panel");
+        ASSERT_NE(panelObject, nullptr);
+        const auto panel = edges(panelObject);
+        const auto title = edges(popup->_titleText.Get());
+        EXPECT_NEAR(0.5F * (title[0] + title[2]), 0.5F * (panel[0] + panel[2]), 1.0F) << "the title is centred";
+        EXPECT_TRUE(inside(title, panel));
+        const auto claim = edges(popup->_claimButton.Get());
+        EXPECT_TRUE(inside(claim, panel));
+        SW::CollectRewardsBehaviour& strip = *popup->_collectRewards;
+        ASSERT_EQ(strip.ActiveRewardComponents().size(), static_cast<std::size_t>(count));
+        EXPECT_FALSE(strip.IsScrolling());
+        std::vector<std::array<float, 4>> shines;
+        // The pre-made shines and the pool's copies, in the shine row.
+        Engine::Transform* shineRow = strip._shineEffectsLayout->Transform();
+        for (int i = 0; i < shineRow->ChildCount(); ++i)
+            if (shineRow->GetChild(i)->SceneObject()->ActiveSelf()) shines.push_back(edges(shineRow->GetChild(i)));
+        ASSERT_EQ(shines.size(), static_cast<std::size_t>(count));
+        std::array<float, 4> previous{};
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE("tile " + std::to_string(i));
+            SW::MaterialItemComponentBehaviour& tile = *strip.ActiveRewardComponents()[static_cast<std::size_t>(i)];
+            const auto box = edges(&tile);
+            EXPECT_TRUE(inside(box, panel)) << "inside the popup";
+            EXPECT_LT(box[3], title[1]) << "below the title";
+            EXPECT_GT(box[1], claim[3]) << "above the claim button";
+            if (i > 0) {
+                EXPECT_GT(box[0], previous[2]) << "right of the tile before it, apart";
+                EXPECT_NEAR(box[1], previous[1], 0.5F) << "on the same row";
+            }
+            previous = box;
+            const auto* item = tile.ItemComponent();
+            for (const Engine::Component* part : {static_cast<const Engine::Component*>(item->Image.Get()),
+                                                  static_cast<const Engine::Component*>(item->Text.Get()),
+                                                  static_cast<const Engine::Component*>(item->SubComponents[1].Text.Get())})
+                EXPECT_TRUE(inside(edges(part), box)) << part->SceneObject()->Name() << " inside its tile";
+            EXPECT_LT(edges(item->Text.Get())[3], edges(item->Image.Get())[1] + 0.5F) << "the amount below the icon";
+            const auto& shine = shines[static_cast<std::size_t>(i)];
+            EXPECT_NEAR(0.5F * (shine[0] + shine[2]), 0.5F * (box[0] + box[2]), 1.0F) << "its shine behind it";
+        }
+        PopupManager::Instance().CloseAll(true);
+        RunFrames(3);
+    }
 }
 
 TEST_F(RewardWidgetsTest, TheClaimPopupScalesEveryMaterialAsAPackAndNeverShowsMoneyReduced) {

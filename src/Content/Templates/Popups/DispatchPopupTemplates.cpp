@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -34,6 +35,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/ListCategoryBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimMaterialSliderPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Claim/ClaimPopupBehaviour.h"
+#include "Scripts/Definitions/UISpriteIds.h"
 
 namespace Content::Templates::Popups {
 
@@ -66,6 +68,9 @@ const std::string PassengersAutomatizationCardPath =
 const std::string TrainInfoPath = std::string(DispatchItemsFolder) + "/train_info";
 const std::string MegaJobInfoCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_card";
 const std::string MegaJobInfoTrainCardPath = std::string(DispatchItemsFolder) + "/mega_job_info_train_card";
+
+// The label of the buttons that send a train on a job.
+constexpr std::string_view SendTrainKey = "GUI093";
 
 // Cards are laid out side by side in a row; what a finger taps on a card sits apart from the
 // card's middle, so that a tap on the card's body reaches the card and not one of its buttons.
@@ -192,6 +197,24 @@ void FilledText(const UXLibBasicComponent* component) {
     Centre(*component->Text);
     FitToRect(*component->Text);
 }
+// A popup's panel at the middle of the screen keeps its size: half a pixel off the centre, it counts
+// as placed, so the pass that fills a popup's body with a part left loose there does not stretch it.
+void PlacedPanel(Engine::Image& panel) { RectOf(&panel).SetAnchoredPosition({0.0F, 0.5F}); }
+
+// A bar with its picture inside its left end, square, and its fill and figures over the rest.
+void BarWithIcon(Quarrowe::Common::UxLibrary::UXLibProgressBar& bar, std::string_view sprite) {
+    Engine::UIRect& rect = RectOf(&bar);
+    const float side = rect.SizeDelta().y;
+    BarFace(bar);
+    for (int i = 0; i < rect.ChildCount(); ++i)
+        if (auto* child = dynamic_cast<Engine::UIRect*>(rect.GetChild(i)); child != nullptr && child->AnchorMin().x == 0.0F &&
+                                                                           child->AnchorMax().x == 1.0F)
+            child->SetOffsetMin({child->OffsetMin().x + side + 6.0F, child->OffsetMin().y});
+    Engine::Image* icon = Icon(*bar.SceneObject(), bar.SceneObject()->Name() + "Icon", sprite);
+    icon->SetPreserveAspect(true);
+    At(icon, Spot::Left, {0.0F, 0.0F}, {side, side});
+}
+
 // The card's action button along its foot, its label over it.
 void CardAction(UXLibButton* button) {
     At(button, Spot::Bottom, {0.0F, CardMargin}, CardActionSize);
@@ -201,6 +224,13 @@ void CardAction(UXLibButton* button) {
 void TrainFigure(const Engine::Component* figure, bool left, float top) {
     HalfRow(figure, left, top, CardFigureHeight, CardMargin);
 }
+// The icons beside the figures of the job and train cards and of the job's panel.
+constexpr float CardIconSize = 36.0F;
+constexpr float DetailIconSize = 52.0F;
+const std::string& DurabilitySprite() { return Definitions::UISpriteIds::AttributeDurabilityId.Id(); }
+const std::string& TripTimeSprite() { return Definitions::UISpriteIds::TrainTravelTimerId.Id(); }
+const std::string& PassengerSprite() { return Definitions::UISpriteIds::PassengerIconId.Id(); }
+
 // A kit component "<name>" showing an icon "<name>Icon" at the left of its figure.
 UXLibBasicComponent* IconAndFigure(Engine::SceneObject& parent, const std::string& name) {
     UXLibBasicComponent* component = KitComponent(parent, name);
@@ -366,9 +396,11 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     card->_requiredMaterial = Requirement(root, 0);
     CardFigure(card->_requiredMaterial.Get(), CardLineTop(3) - 6.0F, 38.0F);
     CardBar(*card->_progressBar, 198.0F);
+    // The warehouse's stock of the material, with the warehouse's picture.
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
     CardFigure(card->_warehouseStatus.Get(), 254.0F, 36.0F);
     FilledText(card->_warehouseStatus.Get());
+    FigureWithIcon(*card->_warehouseStatus, Icons::Warehouse, CardIconSize);
     RewardRow(root, card->_rewardTemplate, card->_rewardContent, card->_layoutRewards, 296.0F);
     card->_jobProgressionStateManager =
         States(root, "ProgressStates", {card->_defaultProgressState, card->_enRouteProgressState});
@@ -393,6 +425,9 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     card->_warehouseStatus = KitComponent(root, "WarehouseStatus");
     CardFigure(card->_warehouseStatus.Get(), 232.0F);
     FilledText(card->_warehouseStatus.Get());
+    FigureWithIcon(*card->_warehouseStatus, Icons::Warehouse, CardIconSize);
+    // Its action sends a train on the job; no code writes its label.
+    Localized(card->_actionButton->Text.Get(), SendTrainKey);
 }
 
 // The card that sends the player to a region with locations still to unlock.
@@ -554,6 +589,8 @@ void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& roo
     FitToRect(*card._trainName);
     card._fuel = IconAndFigure(root, "Fuel");
     TrainFigure(card._fuel.Get(), true, TrainCostTop);
+    // The fuel the trip costs: its picture is the template's own (the code writes the figure).
+    ShowSprite(*card._fuel->Image, Icons::TrainFuel);
     card._material = IconAndFigure(root, "Material");
     TrainFigure(card._material.Get(), false, TrainCostTop);
     Engine::UIRect* trainImage = Rect(root, "TrainImage");
@@ -571,6 +608,7 @@ void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& roo
 }
 
 // A locomotive that can take the job now: its wagons, its durability, the wagon editor and the send.
+constexpr float WagonCaptionShare = 0.7F;
 void BuildAvailableTrainCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<SW::JobTrainAvailableCardBehaviour>();
     TrainCardBase(*card, root, "AvailableTrainCard");
@@ -583,10 +621,15 @@ void BuildAvailableTrainCard(Engine::SceneObject& root) {
     for (const UXLibBasicComponent* figure :
          {card->_wagonsDefault.Get(), card->_wagonsAdvanced.Get(), card->_durabilityStatus.Get()})
         FilledText(figure);
+    // Each count of wagons with the word of its kind, the durability with its picture.
+    FigureWithCaption(*card->_wagonsDefault, "dispatch_wagons_basic", WagonCaptionShare);
+    FigureWithCaption(*card->_wagonsAdvanced, "dispatch_wagons_advanced", WagonCaptionShare);
+    FigureWithIcon(*card->_durabilityStatus, DurabilitySprite(), CardIconSize);
     card->_editWagonButton = Pressable(PlainButton(root, "EditWagonsButton"), {0.0F, 0.0F});
     TrainButton(card->_editWagonButton.Get(), Across::Left);
     card->_sendButton = PressableButton(root, "SendButton", {0.0F, 0.0F});
     TrainButton(card->_sendButton.Get(), Across::Right);
+    Localized(card->_sendButton->Text.Get(), SendTrainKey);
     // The tooltips stand above the card.
     Engine::SceneObject* capacity = Rect(root, "CapacityTooltip")->SceneObject();
     At(RectOf(*capacity), Spot::Top, {0.0F, 70.0F}, {TrainCardSize.x, 60.0F});
@@ -1023,6 +1066,10 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     LabelBelow(*detail->_progressBar, false);
     FilledText(detail->_durability.Get());
     FilledText(timer);
+    // The durability the trip costs and its time, each with its picture (the timer's row keeps
+    // them side by side).
+    FigureWithIcon(*detail->_durability, DurabilitySprite(), DetailIconSize);
+    FigureWithIcon(*timer, TripTimeSprite(), DetailIconSize);
     return detail;
 }
 
@@ -1044,9 +1091,13 @@ void BuildPassengerStation(Engine::SceneObject& root) {
     popup._destinationName = TitleBar(root, &popup).Title;
     auto* bar = Pressable(CountedBar(root, "PassengerBar"), {-500.0F, 380.0F}, {300.0F, 40.0F});
     bar->Button = bar->SceneObject()->AddComponent<Engine::Button>();
+    // The station's passengers: their picture at the bar's left end, the fill and figures beside it.
+    BarWithIcon(*bar, PassengerSprite());
     popup._progressBar = bar;
     popup._infoButton = PressableButton(root, "InfoButton", {-300.0F, 380.0F});
     popup._backButton = BackButton(KitComponent(root, "BackButton"));
+    FilledText(popup._backButton.Get());
+    Localized(popup._backButton->Text.Get(), "button_back");
     popup._upgradeButton = Pressable(UpgradeButton(root), {500.0F, 380.0F}, {200.0F, 60.0F});
     popup._jobDestinationSelection = PassengerJobStep(root);
     popup._jobTrainSelection = PassengerTrainStep(root);
@@ -1058,13 +1109,18 @@ Game::Presentation::SharedWidgets::CollectRewardsBehaviour* Rewards(Engine::Scen
     return RewardStrip(parent, "Rewards");
 }
 
-// A material line: its layout, its amount text and its icon "<name>Icon".
-UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string& name) {
-    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+// A material line: its layout, its icon "<name>Icon" and its amount text after it, the icon as
+// tall as the line.
+UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size) {
+    Engine::SceneObject& object = *Rect(parent, name, size)->SceneObject();
     auto* line = object.AddComponent<UXLibBasicComponent>();
     line->Layout = object.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-    line->Text = Text(object, name + "Text");
+    line->Layout->SetSpacing(8.0F);
     line->Image = Image(object, name + "Icon");
+    At(line->Image.Get(), Spot::Left, {0.0F, 0.0F}, {size.y, size.y});
+    line->Text = Text(object, name + "Text");
+    At(line->Text.Get(), Spot::Right, {0.0F, 0.0F}, {size.x - size.y - 8.0F, size.y});
+    Centre(*line->Text);
     return line;
 }
 
@@ -1082,26 +1138,73 @@ void BuildClaim(Engine::SceneObject& root) {
     popup._claimButton = ClaimButton(root);
 }
 
-// The material to take: the warehouse's capacity, the slider with the amount available and the one
-// chosen, and the claim button.
+// The material to take, on a panel at the middle of the screen drawn behind the rest, one row below
+// the other: the warehouse's capacity bar with the warehouse's picture beside it, the amount
+// available with the material's icon, the slider with the chosen amount and its icon at its right
+// end, and the claim button at the foot.
+constexpr Engine::Vector2 ClaimSliderPanelSize{1100.0F, 620.0F};
+constexpr Engine::Vector2 ClaimSliderBarSize{760.0F, 44.0F};
+constexpr Engine::Vector2 ClaimSliderLineSize{360.0F, 60.0F};
+constexpr Engine::Vector2 ClaimSliderSize{900.0F, 80.0F};
+constexpr float ClaimSliderIconSize = 60.0F;
+
 void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ClaimMaterialSliderPopupBehaviour>(root, "claim_material_slider");
+    Engine::Image* panel = Image(root, "Panel");
+    panel->SetColor(DarkFaceColour);
+    At(panel, Spot::Centre, {0.0F, 0.0F}, ClaimSliderPanelSize);
+    PlacedPanel(*panel);
     popup._capacityProgressBar = Bar(root, "CapacityBar");
+    At(popup._capacityProgressBar.Get(), Spot::Centre, {0.5F * ClaimSliderIconSize, 220.0F}, ClaimSliderBarSize);
+    BarFace(*popup._capacityProgressBar);
+    Engine::Image* warehouse = Icon(*popup._capacityProgressBar->SceneObject(), "CapacityIcon", Icons::Warehouse);
+    At(warehouse, Spot::Left, {-ClaimSliderIconSize - 10.0F, 0.0F}, {ClaimSliderIconSize, ClaimSliderIconSize});
+    // The code aligns the available line's row: the icon and its amount side by side, centred.
+    popup._availableRegularSupplyMaterial = MaterialLine(root, "Available", ClaimSliderLineSize);
+    At(popup._availableRegularSupplyMaterial.Get(), Spot::Centre, {0.0F, 110.0F}, ClaimSliderLineSize);
     popup._slider = WholeSlider(root, "Slider");
-    popup._availableRegularSupplyMaterial = MaterialLine(root, "Available");
-    popup._regularSupplyMaterial = MaterialLine(root, "Chosen");
+    At(popup._slider.Get(), Spot::Centre, {0.0F, -20.0F}, ClaimSliderSize);
+    // The chosen amount is the slider's value: it stands at the slider's right end.
+    popup._regularSupplyMaterial =
+        MaterialLine(*popup._slider->SceneObject(), "Chosen", {200.0F, ClaimSliderIconSize});
+    At(popup._regularSupplyMaterial.Get(), Spot::Right, {-10.0F, 0.0F}, {200.0F, ClaimSliderIconSize});
     popup._claimButton = ClaimButton(root);
+    At(popup._claimButton.Get(), Spot::Centre, {0.0F, -0.5F * ClaimSliderPanelSize.y + 30.0F + 0.5F * ActionButtonSize.y},
+       ActionButtonSize);
+    FilledText(popup._claimButton.Get());
 }
 
-// The title in its layout, the rewards and the claim button.
+// A job-complete popup's panel at the middle of the screen, drawn behind the rest: the title (the
+// job's name) centred along its top, the reward tiles in a row across its middle, the claim button
+// at its foot.
+constexpr Engine::Vector2 JobCompletePanelSize{1300.0F, 720.0F};
+constexpr float JobCompleteMargin = 30.0F;
+constexpr Engine::Vector2 JobCompleteTitleSize{JobCompletePanelSize.x - 2.0F * JobCompleteMargin, 100.0F};
+constexpr Engine::Vector2 JobCompleteRewardsSize{JobCompletePanelSize.x - 2.0F * JobCompleteMargin, 260.0F};
+constexpr float JobCompleteTitleFontSize = 56.0F;
+
 template <class TPopup>
 void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     auto& popup = PopupRoot<TPopup>(root, popupId);
+    Engine::Image* panel = Image(root, "Panel");
+    panel->SetColor(DarkFaceColour);
+    At(panel, Spot::Centre, {0.0F, 0.0F}, JobCompletePanelSize);
+    PlacedPanel(*panel);
+    const float top = 0.5F * JobCompletePanelSize.y - JobCompleteMargin;
+    // The layout gives the title its own width and centres it.
     Engine::SceneObject& title = *Rect(root, "TitleLayout")->SceneObject();
+    At(RectOf(title), Spot::Centre, {0.0F, top - 0.5F * JobCompleteTitleSize.y}, JobCompleteTitleSize);
     popup._titleTextLayout = title.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
     popup._titleText = Text(title, "Title");
+    At(popup._titleText.Get(), Spot::Centre, {0.0F, 0.0F}, JobCompleteTitleSize);
+    popup._titleText->SetFontSize(JobCompleteTitleFontSize);
+    Centre(*popup._titleText);
     popup._collectRewards = Rewards(root);
+    At(popup._collectRewards.Get(), Spot::Centre, {0.0F, 10.0F}, JobCompleteRewardsSize);
+    RewardStripFace(*popup._collectRewards);
     popup._claimButton = ClaimButton(root);
+    At(popup._claimButton.Get(), Spot::Centre, {0.0F, -top + 0.5F * ActionButtonSize.y}, ActionButtonSize);
+    FilledText(popup._claimButton.Get());
     TouchOnlyOnControls(root);
 }
 

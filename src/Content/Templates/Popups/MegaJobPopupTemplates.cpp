@@ -13,6 +13,8 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobPopupBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobSlotsBehaviours.h"
+#include "Content/Templates/Icons.h"
+#include "Scripts/Definitions/UISpriteIds.h"
 #include "System/Exception.h"
 
 namespace Content::Templates::Popups {
@@ -86,6 +88,12 @@ void BuildSlotCard(Engine::SceneObject& root) {
     At(card->_requirementComponent01, Spot::Top, {0.0F, 0.0F}, {240.0F, 56.0F});
     card->_requirementComponent02 = Requirement(requirements, "Requirement02");
     At(card->_requirementComponent02, Spot::Bottom, {0.0F, 0.0F}, {240.0F, 56.0F});
+    // What the slot is for, in the card's middle between the locomotive and its requirements.
+    Engine::TextComponent* caption = OwnText(root, "SlotCaption", "mega_job_slot_choose");
+    At(caption, Spot::Centre, {0.0F, 0.0F}, {240.0F, 50.0F});
+    Centre(*caption);
+    FitToRect(*caption);
+    caption->SetColor(LabelOnLightColour);
     card->_requirementStateManager = States(root, "RequirementStates",
                                             {card->_emptyState, card->_requirementPassState, card->_requirementFailedState});
 }
@@ -159,8 +167,19 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
             detail->_averageSpeed.Get(), detail->_jobTime.Get(), detail->_fuelCost.Get()},
            Spot::Top, {0.0F, -10.0F}, {DetailWidth - 20.0F, 64.0F}, 80.0F);
     BarFace(*detail->_powerProgressBar);
+    // Each figure the trip costs or takes with its picture; the figure reads "---" until a
+    // locomotive is chosen.
+    constexpr float IconSize = 52.0F;
+    FigureWithIcon(*detail->_durabilityCost, Definitions::UISpriteIds::AttributeDurabilityId.Id(), IconSize);
+    FigureWithIcon(*detail->_averageSpeed, Definitions::UISpriteIds::AttributeSpeedId.Id(), IconSize);
+    FigureWithIcon(*detail->_jobTime, Definitions::UISpriteIds::TrainTravelTimerId.Id(), IconSize);
+    FigureWithIcon(*detail->_fuelCost, Icons::TrainFuel, IconSize);
     detail->_dispatchButton = PressableButton(object, "DispatchButton", {500.0F, -300.0F});
     At(detail->_dispatchButton, Spot::Bottom, {0.0F, 16.0F}, ActionButtonSize);
+    // It sends the train of the chosen locomotives.
+    Localized(detail->_dispatchButton->Text.Get(), "GUI093");
+    Stretch(detail->_dispatchButton->Text.Get());
+    FitToRect(*detail->_dispatchButton->Text);
     detail->_dispatchStateManager =
         States(object, "DispatchStates", {detail->_notDispatchState, detail->_canDispatchState});
     return detail;
@@ -219,7 +238,11 @@ void BuildMegaJob(Engine::SceneObject& root) {
     auto& popup = PopupRoot<MJ::MegaJobPopupBehaviour>(root, "mega_job");
     TitleBar(root, &popup);
     popup._infoButton = PressableButton(root, "InfoButton", {-500.0F, 380.0F});
+    // It closes every popup, this one with them.
     popup._closeButton = PressableButton(root, "CloseMegaJobButton", {700.0F, 380.0F});
+    Localized(popup._closeButton->Text.Get(), "upgrade_close_all");
+    Stretch(popup._closeButton->Text.Get());
+    FitToRect(*popup._closeButton->Text);
     popup._megaJobDetailCardBehaviour = DetailCard(root);
     popup._slotSelectionBehaviour = SlotView(root);
     popup._assignSelectionBehaviour = TrainListView<MJ::MegaJobAssignSelectionBehaviour>(root, "AssignTrain");

@@ -1,5 +1,7 @@
 #include "Content/Templates/Popups/PopupLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "System/Exception.h"
 
 namespace Content::Templates::Popups {
@@ -204,6 +207,127 @@ Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build
         build(root);
         TouchOnlyOnControls(root);
     };
+}
+
+void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile) {
+    constexpr float Margin = 6.0F;
+    constexpr float LineHeight = 34.0F;
+    Quarrowe::Common::UxLibrary::UXLibBasicComponent* item = tile._itemComponent.Get();
+    if (item == nullptr) return;
+    // No row lays the parts out: they stand where they are placed here.
+    const auto unlined = [](Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) {
+        component.Layout = nullptr;
+        if (auto* row = component.SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>())
+            Engine::Object::DestroyImmediate(row);
+    };
+    Stretch(RectOf(item));
+    const float icon = std::max(0.0F, RectOf(&tile).SizeDelta().y - 2.0F * (LineHeight + Margin) - 2.0F * Margin);
+    unlined(*item);
+    if (item->Image) {
+        At(item->Image.Get(), Spot::Top, {0.0F, -Margin}, {icon, icon});
+        item->Image->SetPreserveAspect(true);
+    }
+    const auto line = [&](const Engine::Component* part, int row) {
+        if (part != nullptr) Band(part, {.Inset = Margin + icon + Margin + static_cast<float>(row) * LineHeight, .Height = LineHeight, .SideInset = Margin});
+    };
+    if (item->Text) {
+        line(item->Text.Get(), 0);
+        Centre(*item->Text);
+        FitToRect(*item->Text);
+    }
+    if (item->SubComponents.size() > 1) {
+        const auto& name = item->SubComponents[1];
+        line(name.MainHolder.Get(), 1);
+        if (name.Text) {
+            Stretch(name.Text.Get());
+            Centre(*name.Text);
+            FitToRect(*name.Text);
+        }
+    }
+    // Where a collected item flies from: the icon's place.
+    if (!item->SubComponents.empty() && item->SubComponents[0].MainHolder)
+        At(*item->SubComponents[0].MainHolder, Spot::Top, {0.0F, -Margin}, {icon, icon});
+    if (auto* consumable = tile._consumableDescriptorComponent.Get()) {
+        At(consumable, Spot::TopRight, {-Margin, -Margin}, {0.4F * RectOf(&tile).SizeDelta().x, LineHeight});
+        unlined(*consumable);
+        if (consumable->Image) At(consumable->Image.Get(), Spot::Left, {0.0F, 0.0F}, {LineHeight, LineHeight});
+        if (consumable->Text) {
+            Stretch(consumable->Text.Get(), {.Left = LineHeight + 4.0F});
+            FitToRect(*consumable->Text);
+        }
+    }
+}
+
+void RewardStripFace(Game::Presentation::SharedWidgets::CollectRewardsBehaviour& strip) {
+    constexpr float ScrollBarHeight = 10.0F;
+    constexpr float TileSpacing = 20.0F;
+    Engine::ScrollRect* scroll = strip._scrollRect.Get();
+    if (scroll == nullptr) return;
+    Stretch(scroll, {.Bottom = ScrollBarHeight + 4.0F});
+    if (Engine::UIRect* bar = strip._scrollBar.Get()) Band(*bar, {.Inset = 0.0F, .Height = ScrollBarHeight, .AtBottom = true});
+    if (Engine::UIRect* viewport = scroll->Viewport()) Stretch(*viewport);
+    Engine::UIRect* content = scroll->Content();
+    if (content == nullptr) return;
+    // The two rows lie over each other: the content does not line them up side by side, its
+    // width follows the tiles, and it stands at the strip's middle.
+    if (auto* line = content->SceneObject()->GetComponent<Engine::LayoutGroup>()) line->SetEnabled(false);
+    if (auto* fitter = content->SceneObject()->GetComponent<Engine::ContentSizeFitter>()) fitter->SetEnabled(false);
+    content->SetAnchorMin({0.5F, 0.0F});
+    content->SetAnchorMax({0.5F, 1.0F});
+    content->SetPivot({0.5F, 0.5F});
+    content->SetSizeDelta({0.0F, 0.0F});
+    content->SetAnchoredPosition({0.0F, 0.0F});
+    for (auto* row : {strip._shineEffectsLayout.Get(), strip._rewardsLayout.Get()}) {
+        if (row == nullptr) continue;
+        Stretch(RectOf(row));
+        row->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleCenter).SetSpacing(TileSpacing);
+    }
+    if (auto* tiles = strip._rewardsLayout.Get()) tiles->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(content)});
+    // Each tile and its shine as tall as the strip leaves room for, the shine's light over it.
+    const float height = std::max(0.0F, RectOf(&strip).SizeDelta().y - ScrollBarHeight - 4.0F - 2.0F * TileSpacing);
+    const Engine::Vector2 tileSize{std::round(0.8F * height), height};
+    for (const auto& tile : strip._rewardComponents) {
+        if (!tile) continue;
+        RectOf(tile.Get()).SetSizeDelta(tileSize);
+        MaterialTileFace(*tile);
+    }
+    for (const auto& shine : strip._shineEffectComponents) {
+        if (!shine) continue;
+        Engine::UIRect& rect = RectOf(shine.Get());
+        rect.SetSizeDelta(tileSize);
+        for (int i = 0; i < rect.ChildCount(); ++i)
+            if (auto* glow = dynamic_cast<Engine::UIRect*>(rect.GetChild(i))) glow->SetSizeDelta(tileSize);
+    }
+}
+
+Engine::Image* FigureWithIcon(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view sprite,
+                              float iconSize) {
+    Engine::Image* icon = Icon(*figure.SceneObject(), figure.SceneObject()->Name() + "Icon", sprite);
+    icon->SetPreserveAspect(true);
+    // First in a row that lines the component's parts up.
+    icon->Transform()->SetAsFirstSibling();
+    At(icon, Spot::Left, {0.0F, 0.0F}, {iconSize, iconSize});
+    if (figure.Text) {
+        Stretch(figure.Text.Get(), {.Left = iconSize + 6.0F});
+        FitToRect(*figure.Text);
+    }
+    return icon;
+}
+
+Engine::TextComponent* FigureWithCaption(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view key,
+                                         float captionShare) {
+    Engine::TextComponent* caption = OwnText(*figure.SceneObject(), figure.SceneObject()->Name() + "Caption", key);
+    Engine::UIRect& captionRect = Stretch(caption);
+    captionRect.SetAnchorMax({captionShare, 1.0F});
+    Centre(*caption);
+    FitToRect(*caption);
+    if (figure.Text) {
+        Engine::UIRect& figureRect = Stretch(figure.Text.Get());
+        figureRect.SetAnchorMin({captionShare, 0.0F});
+        Centre(*figure.Text);
+        FitToRect(*figure.Text);
+    }
+    return caption;
 }
 
 } // namespace Content::Templates::Popups

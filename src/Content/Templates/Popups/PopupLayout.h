@@ -18,6 +18,8 @@
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibSubComponent.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 
 namespace Content::Templates::Popups {
 
@@ -93,5 +95,27 @@ void Grid(Engine::SceneObject& object, Engine::Vector2 cell, Engine::Vector2 spa
 void TouchOnlyOnControls(Engine::SceneObject& root);
 // The builder, followed by TouchOnlyOnControls on what it built.
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build);
+
+// A material tile (MaterialTile) as a column inside it: the material's icon at its top, its amount
+// and its name one below the other under the icon, and what a consumable adds (the size of one) in
+// its top right corner. Its parts stand where they are placed here, not in the kit's row.
+void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile);
+// A reward strip (RewardStrip) over the rect its popup gave it: the tiles in one row centred in the
+// strip, each laid out by MaterialTileFace, the shine row over the same place so that each shine
+// stands behind its tile, and the scroll bar along the strip's foot. Past what the strip holds, the
+// row grows beyond it and the strip scrolls.
+void RewardStripFace(Game::Presentation::SharedWidgets::CollectRewardsBehaviour& strip);
+
+
+// A kit component's figure with its picture beside it: the icon "<name>Icon" showing the atlas's
+// sprite at the component's left, iconSize square, and the figure over the rest, shrinking to fit.
+// The icon only shows; a row layout of the component keeps the two side by side.
+Engine::Image* FigureWithIcon(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view sprite,
+                              float iconSize);
+// A kit component's figure with the word of what it counts: the caption "<name>Caption", the key's
+// translation, over the left captionShare of the component, and the figure over the rest, both
+// shrinking to fit.
+Engine::TextComponent* FigureWithCaption(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view key,
+                                         float captionShare = 0.5F);
 
 } // namespace Content::Templates::Popups

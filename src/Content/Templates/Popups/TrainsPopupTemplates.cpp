@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
+#include "Scripts/Definitions/UISpriteIds.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -61,6 +63,24 @@ void IconBeforeAmount(UX::UXLibBasicComponent& amount, float side) {
     amount.Text->SetAlignment(Engine::TextAnchor::MiddleLeft);
 }
 
+// A count of the train list's head: the trains' picture, the figure and the word of what it counts
+// after it, in the component's row, at the spot of the counts' panel.
+UX::UXLibBasicComponent* CountOfTrains(Engine::SceneObject& counts, const std::string& name, std::string_view key,
+                                       Engine::Vector2 spot) {
+    constexpr Engine::Vector2 Size{210.0F, 70.0F};
+    constexpr float IconSide = 56.0F;
+    UX::UXLibBasicComponent* count = IconAmount(counts, name);
+    At(count, spot, {0.0F, 0.0F}, Size);
+    IconBeforeAmount(*count, IconSide);
+    ShowSprite(*count->Image, Icons::Trains);
+    count->Image->Transform()->SetAsFirstSibling();
+    count->Layout->SetSpacing(10.0F);
+    Engine::TextComponent* word = OwnText(*count->SceneObject(), name + "Word", key);
+    At(word, Spot::Right, {0.0F, 0.0F}, {Size.x - IconSide - 60.0F, Size.y});
+    FitToRect(*word);
+    return count;
+}
+
 // ---- the rows
 
 // A list row across the list, and the buttons at its right end.
@@ -74,12 +94,14 @@ void BuildInUseRow(Engine::SceneObject& root) {
     root.AddComponent<Game::Presentation::Tutorial::TutorialElement>();
     auto* row = root.AddComponent<UI::TrainListItemBehaviour>();
     RectOf(root).SetSizeDelta(RowSize);
-    // The whole row focuses the train; its two buttons stand in front of it at its right end.
+    // The whole row focuses the train, and shows it: the train's picture and name are on the
+    // focus button; the row's two buttons stand in front of it at its right end.
     row->_trainFocusButton = PlainButton(root, "TrainFocusButton");
     Stretch(row->_trainFocusButton.Get());
-    row->_trainImage = Image(root, "TrainImage");
+    Engine::SceneObject& focus = *row->_trainFocusButton->SceneObject();
+    row->_trainImage = Image(focus, "TrainImage");
     At(row->_trainImage.Get(), Spot::Left, {20.0F, 0.0F}, {220.0F, 110.0F});
-    row->_trainName = Text(root, "TrainName");
+    row->_trainName = Text(focus, "TrainName");
     At(row->_trainName.Get(), Spot::TopLeft, {260.0F, -15.0F}, {420.0F, 50.0F});
     row->_power = IconAmount(root, "Power");
     At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
@@ -96,6 +118,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     PriceFace(row->_speedUpButton->SubComponents.front());
     row->_viewTrainButton = KitButton(root, "ViewTrainButton");
     At(row->_viewTrainButton, Spot::Right, {-30.0F, 0.0F}, RowButtonSize);
+    Localized(row->_viewTrainButton->Text.Get(), "train_list_view");
     row->_infoAnimSubHolder = Rect(root, "InfoAnimSubHolder");
     Stretch(*row->_infoAnimSubHolder);
     row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
@@ -203,12 +226,10 @@ void BuildTrainList(Engine::SceneObject& root) {
     At(*countsRect, Spot::TopRight, {-SideInset, -BodyTop}, {440.0F, TabSize.y});
     Engine::SceneObject& counts = *countsRect->SceneObject();
     // Each count's icon as tall as the count, inside its panel.
-    popup._amountLoadedTrains = IconAmount(counts, "LoadedTrains");
-    At(popup._amountLoadedTrains, Spot::Left, {0.0F, 0.0F}, {200.0F, 70.0F});
-    IconBeforeAmount(*popup._amountLoadedTrains, 56.0F);
-    popup._amountIdleTrains = IconAmount(counts, "IdleTrains");
-    At(popup._amountIdleTrains, Spot::Right, {0.0F, 0.0F}, {200.0F, 70.0F});
-    IconBeforeAmount(*popup._amountIdleTrains, 56.0F);
+    // Each count with the trains' picture and, after the figure, the word of what it counts (the
+    // code aligns each row).
+    popup._amountLoadedTrains = CountOfTrains(counts, "LoadedTrains", "train_list_loaded", Spot::Left);
+    popup._amountIdleTrains = CountOfTrains(counts, "IdleTrains", "train_list_idle", Spot::Right);
     const ScrollParts scroll = Scroll(root, "Scroll", false, {1400.0F, 700.0F});
     ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + TabSize.y + 20.0F, .Bottom = BodyBottom});
     popup._scrollRect = scroll.Scroll;
@@ -262,6 +283,7 @@ void BuildStartingNewLine(Engine::SceneObject& root) {
     At(popup._amount, Spot::Centre, {0.0F, -70.0F}, {400.0F, 80.0F});
     popup._confirmButton = KitButton(root, "ConfirmButton");
     At(popup._confirmButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
+    Localized(popup._confirmButton->Text.Get(), "GUI019");
 }
 
 // ---- the consumables popups
@@ -295,6 +317,8 @@ void ConsumablesPicture(const auto& picture) {
     At(picture, Spot::TopLeft, {SideInset, -BodyTop - 140.0F}, {220.0F, 140.0F});
 }
 void ConsumablesBar(const auto& bar) { At(bar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F}); }
+// The counter the used consumables fly to, with the picture of what it counts.
+constexpr float ConsumablesAmountIconSize = 56.0F;
 void ConsumablesAmount(const auto& amount) {
     At(amount, Spot::Top, {480.0F, -BodyTop - 180.0F}, {200.0F, 70.0F});
 }
@@ -364,6 +388,7 @@ void BuildFuelStationConsumables(Engine::SceneObject& root) {
     At(popup._deleteAllButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     auto* amount = KitComponent(root, "FuelAmount");
     ConsumablesAmount(amount);
+    FigureWithIcon(*amount, Icons::TrainFuel, ConsumablesAmountIconSize);
     popup._collectTarget = amount->SceneObject()->Transform();
 }
 
@@ -388,6 +413,7 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
     At(popup._deleteAllPassangersButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     auto* amount = KitComponent(root, "PassengersAmount");
     ConsumablesAmount(amount);
+    FigureWithIcon(*amount, Definitions::UISpriteIds::PassengerIconId.Id(), ConsumablesAmountIconSize);
     popup._collectTarget = amount->SceneObject()->Transform();
 }
 
