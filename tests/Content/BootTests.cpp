@@ -230,7 +230,8 @@ TEST_F(BootTest, TheRunningGameStandsTheTrainyardOnTheShippedRailsWithItsManager
     auto stations = Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>();
     ASSERT_EQ(stations.size(), 1u);
     Game::Presentation::TrainAI::TrainyardStation* station = stations.front();
-    EXPECT_EQ(station->SceneObject()->Scene(), Engine::SceneManager::GetSceneByName("GameScene"));
+    // The trainyard is the world scene's station screen's world.
+    EXPECT_EQ(station->SceneObject()->Scene(), Engine::SceneManager::GetSceneByName("WorldScene"));
     ASSERT_NE(station->Layout(), nullptr) << "built from the shipped description";
     EXPECT_NE(station->Layout()->GetRailPoint("unload_1"), nullptr);
     EXPECT_NE(station->RailsManager(), nullptr) << "over the game model's crane, passenger and fuel stations";

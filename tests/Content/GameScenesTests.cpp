@@ -17,8 +17,6 @@
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Popups/IPopupManager.h"
 #include "Quarrowe.Common.Popups/RecordingPopupManager.h"
-#include "Scripts/Game/Presentation/Trainyard/CargoCrane/CargoCraneBehaviours.h"
-#include "Scripts/Game/Presentation/Trainyard/Crates/CrateBehaviours.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/CV2Application/Presentation/Preloader.h"
@@ -215,17 +213,11 @@ TEST_F(GameScenesTest, TheGameSceneHoldsEveryManagerBehaviourWithTheScreenManage
     ASSERT_TRUE(game.IsValid());
     const auto roots = game.GetRootSceneObjects();
     // The 41 behaviours of managers that take one (the HUD's is on the UI scene's HUD canvas), the
-    // building routing's frame component, the quality components' object, the trainyard station
-    // with its depots' trains, the UI event system, the city's spawner, the ambient roads around
-    // the station, the tutorial's canvas and the camera flights' input blocker; beside them a crate platform for each one
-    // the trainyard description names and a cargo crane with its mover over each unload rail (none
-    // when no description is read).
-    const auto platforms = std::count_if(roots.begin(), roots.end(), [](const Engine::SceneObject* root) {
-        return root->GetComponent<Game::Presentation::Trainyard::CrateRailPlatformBehaviour>() != nullptr ||
-               root->GetComponent<Game::Presentation::Trainyard::CargoCraneUnloadBehaviour>() != nullptr ||
-               root->GetComponent<Game::Presentation::Trainyard::CargoCraneMoverBehaviour>() != nullptr;
-    });
-    ASSERT_EQ(roots.size() - static_cast<std::size_t>(platforms), 50u);
+    // building routing's frame component, the quality components' object, the UI event system, the
+    // city's spawner, the ambient roads around the station, the tutorial's canvas and the camera
+    // flights' input blocker. The trainyard station with its depots' trains, crate platforms and
+    // cargo cranes stands in the world scene, as the station screen's world.
+    ASSERT_EQ(roots.size(), 48u);
     EXPECT_NE(roots.front()->GetComponent<Game::Presentation::Managers::ScreenManagerBehaviour>(), nullptr);
     // Every manager that takes a behaviour holds the one of this scene.
     int withBehaviour = 0;

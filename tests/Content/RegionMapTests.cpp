@@ -44,6 +44,9 @@
 #include "Scripts/Game/Presentation/Region/MapRegionBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/MarkerManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Presentation/Screens/WorldScreenBehaviour.h"
+#include "Engine/Renderer.h"
+#include "Content/Scenes/WorldScreenScenes.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/Player/PlayerModel.h"
 #include "Engine/Camera.h"
@@ -556,6 +559,49 @@ TEST_F(RegionMapTest, TheEventRegionsCoalTrainRunsItsCircuitAndAFreshOneFollowsA
     }
     EXPECT_TRUE(moved) << "the coal train runs along the region's rails";
     EXPECT_TRUE(replaced) << "at its end it goes and a fresh one comes";
+}
+
+// Each world screen shows its own world alone: the trainyard, the station screen's world, is drawn
+// only while the station is shown; a region's and the headquarters' scenes only while theirs is.
+TEST_F(RegionMapTest, EachWorldScreenShowsItsOwnWorldAloneAndTheStationItsTrainyardAgain) {
+    Boot(false, false, true);
+    if (HasFatalFailure()) return;
+    // The renderers drawn now under the trainyard and in the named scene.
+    const auto drawn = [](const char* scene) {
+        const Engine::SceneObject* trainyard = nullptr;
+        for (auto* screen : Engine::Object::FindObjectsOfType<Game::Presentation::Screens::WorldScreenBehaviour>(true))
+            if (screen->ScreenType == ScreenEnum::Station) trainyard = screen->SceneObject();
+        std::pair<int, int> counts;
+        for (const Engine::Renderer* renderer : Engine::Object::FindObjectsOfType<Engine::Renderer>(true)) {
+            if (!renderer->IsActiveAndEnabled()) continue;
+            if (trainyard != nullptr && renderer->Transform()->IsChildOf(trainyard->Transform())) ++counts.first;
+            if (renderer->SceneObject()->Scene().Name() == scene) ++counts.second;
+        }
+        return counts;
+    };
+    auto* navigator = Presentation().ScreenNavigator();
+    const struct {
+        const char* scene;
+        ScreenEnum screen;
+        std::function<void()> go;
+    } screens[] = {
+        {Scenes::EventRegionSceneName, ScreenEnum::Region, [navigator] { navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3")); }},
+        {Scenes::HeadquartersSceneName, ScreenEnum::HQ,
+         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }},
+    };
+    for (const auto& world : screens) {
+        SCOPED_TRACE(world.scene);
+        EXPECT_GT(drawn(world.scene).first, 0) << "the station shows its trainyard";
+        world.go();
+        ASSERT_TRUE(FramesUntil([&] { return Screen() == world.screen && drawn(world.scene).second > 0; }))
+            << "the screen shows its own world";
+        RunFrames(20, 0.05);
+        EXPECT_EQ(drawn(world.scene).first, 0) << "and nothing of the trainyard";
+        navigator->NavigateToStation(nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return Screen() == ScreenEnum::Station && drawn(world.scene).second == 0; }))
+            << "the station's return leaves the screen's world behind";
+        EXPECT_GT(drawn(world.scene).first, 0) << "the trainyard shows again";
+    }
 }
 
 // A tester's click on a region train follows it with the camera; anyone else's click does nothing.

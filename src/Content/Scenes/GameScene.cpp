@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Content/Scenes/TrainyardStationObject.h"
 #include "Content/Templates/OffscreenIndicators.h"
 #include "Content/Templates/RenderContainers.h"
 #include "Content/Templates/RegionTrain.h"
@@ -315,7 +314,6 @@ void BuildGameScene(Engine::Scene) {
     trainBuilder->TrainyardTrainTemplate =
         Engine::Ref<Engine::SceneObject>(Engine::Templates::Get(Templates::TrainyardTrainKey));
     AddTrainyardManagerBehaviour();
-    AddTrainyardStation();
     Add<Managers::VisualFeedbackManagerBehaviour>("VisualFeedbackManagerBehaviour");
     auto* visualUpgrade = Add<Managers::VisualUpgradeManagerBehaviour>("VisualUpgradeManagerBehaviour");
     visualUpgrade->_fenceTemplate = Templates::VisualUpgradeFenceKey;

@@ -1,6 +1,7 @@
 #include "Content/Scenes/GameScenes.h"
 #include "Content/Templates/HudTemplates.h"
 #include "Content/Scenes/TrainyardBuildings.h"
+#include "Content/Scenes/TrainyardStationObject.h"
 #include "Content/Scenes/SceneAtmosphere.h"
 #include "Content/Scenes/StatusTexts.h"
 
@@ -152,15 +153,8 @@ void BuildUIScene(Engine::Scene) {
 }
 
 void BuildWorldScene(Engine::Scene) {
-    Engine::SceneObject* container = Engine::SceneObject::Create("WorldScreens");
-    container->AddComponent<Screens::WorldScreensBehaviour>();
-    AddWorldScreen<Screens::WorldScreenBehaviour>(container, ScreenEnum::Station);
-    AddWorldScreen<Screens::MapScreenBehaviour>(container, ScreenEnum::Map);
-    AddWorldScreen<Screens::DepotScreenBehaviour>(container, ScreenEnum::Depot);
-    AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
-    AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
-
-    // The main camera first: the world camera takes it when it wakes.
+    // The main camera first: the world camera takes it when it wakes, and so do the trainyard's
+    // billboards and colour grading.
     AddWorldMainCamera();
     Engine::SceneObject* configuration = Engine::SceneObject::Create("WorldConfiguration");
     Engine::SceneObject* camera = Engine::SceneObject::Create("WorldCamera", configuration->Transform());
@@ -182,8 +176,20 @@ void BuildWorldScene(Engine::Scene) {
     // Tells the city builder's taps from the camera's drags.
     camera->AddComponent<Game::Presentation::Camera::MouseDragDetector>();
     camera->SetActive(true);
-    AddTrainyardBuildings();
-    AddWorldAtmosphere();
+
+    Engine::SceneObject* container = Engine::SceneObject::Create("WorldScreens");
+    container->AddComponent<Screens::WorldScreensBehaviour>();
+    auto* station = AddWorldScreen<Screens::WorldScreenBehaviour>(container, ScreenEnum::Station);
+    AddWorldScreen<Screens::MapScreenBehaviour>(container, ScreenEnum::Map);
+    AddWorldScreen<Screens::DepotScreenBehaviour>(container, ScreenEnum::Depot);
+    AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
+    AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
+    // The trainyard is the station's world: the container shows it only while the station is the
+    // screen shown, so that a region, the headquarters or the depot shows its own world alone.
+    Engine::Transform& trainyard = *station->Transform();
+    AddTrainyardStation(trainyard);
+    AddTrainyardBuildings(trainyard);
+    AddWorldAtmosphere(trainyard);
 }
 
 } // namespace Content::Scenes

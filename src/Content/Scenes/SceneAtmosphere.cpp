@@ -218,15 +218,17 @@ void RegisterSceneAtmosphere() {
                      {{SimpleLUT::LutTextureProperty, Engine::ShaderPropertyType::Texture}}));
 }
 
-void AddWorldAtmosphere() {
+void AddWorldAtmosphere(Engine::Transform& trainyard) {
     Engine::SceneObject* root = Engine::SceneObject::Create(WorldAtmosphereName);
     AddSky(root);
-    AddTerrain(root);
     AddColourGrading(root);
-    AddDecorations(root);
-    AddYardWorker(root);
     AddHintHand(root);
     AddEffectsSwitcher(root);
+    Engine::SceneObject* ambience =
+        Engine::SceneObject::Create(TrainyardAmbienceName, Engine::Ref<Engine::Transform>(&trainyard));
+    AddTerrain(ambience);
+    AddDecorations(ambience);
+    AddYardWorker(ambience);
 }
 
 void AddRegionAmbience(Engine::Transform* region) {

@@ -14,6 +14,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/FloatingNotificationTextBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/GameInfoBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/PreloaderSliderLocalization.h"
+#include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 namespace Content::Scenes {
 
@@ -71,10 +72,23 @@ void AddFloatingNotificationText(Engine::UIRect* canvas) {
     floating->_alphaAnimation = alpha;
 }
 
-// The info line in the bottom-left corner.
+// The info line in the bottom-left corner of the safe area, in small type below the HUD's lowest
+// buttons (they stand 40 units above the bottom edge), so that it covers none of them.
+constexpr float GameInfoFontSize = 22.0F;
+constexpr Engine::Vector2 GameInfoSize{900.0F, 32.0F};
+constexpr Engine::Vector2 GameInfoInset{12.0F, 4.0F};
+
 void AddGameInfo(Engine::UIRect* canvas) {
-    Engine::UIRect* rect = Anchored("GameInfo", canvas, {0.0F, 0.0F}, {900.0F, 30.0F}, {460.0F, 20.0F});
-    Label(*rect);
+    Engine::UIRect* safeArea = Engine::UIRect::Create("SafeArea", Engine::Ref<Engine::Transform>(canvas));
+    safeArea->SetAnchorMin({0.0F, 0.0F});
+    safeArea->SetAnchorMax({1.0F, 1.0F});
+    safeArea->SetSizeDelta({0.0F, 0.0F});
+    safeArea->SceneObject()->AddComponent<Utils::UISafeAreaAwareBehaviour>();
+    Engine::UIRect* rect = Anchored("GameInfo", safeArea, {0.0F, 0.0F}, GameInfoSize,
+                                    GameInfoInset + GameInfoSize * 0.5F);
+    Engine::TextComponent* label = Label(*rect);
+    label->SetFontSize(GameInfoFontSize);
+    label->SetAlignment(Engine::TextAnchor::MiddleLeft);
     rect->SceneObject()->AddComponent<SW::GameInfoBehaviour>();
 }
 

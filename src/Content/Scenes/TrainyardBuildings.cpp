@@ -127,8 +127,9 @@ void PlaceAtWorldStartView(Engine::Transform& transform) {
     transform.SetRotation(Engine::Quaternion::Euler(CameraPitchDegrees, 0.0F, 0.0F));
 }
 
-void AddTrainyardBuildings() {
-    Engine::Transform* row = Engine::SceneObject::Create(TrainyardBuildingsName)->Transform();
+void AddTrainyardBuildings(Engine::Transform& trainyard) {
+    Engine::Transform* row =
+        Engine::SceneObject::Create(TrainyardBuildingsName, Engine::Ref<Engine::Transform>(&trainyard))->Transform();
     AddBuilding<Buildings::WarehouseBuilding>(row, "Warehouse", TrainYardBuildingIds::Warehouse, -3,
                                               WorldKind::Warehouse);
     AddBuilding<Buildings::LocomotiveDepotBuilding>(row, "LocomotiveDepot", TrainYardBuildingIds::LocomotiveDepot, -2,

@@ -21,6 +21,7 @@ inline constexpr const char* IndustrialZoneName = "IndustrialZone";
 Engine::SceneObject* AddWorldMainCamera();
 // The start view: where the main camera and the world camera stand when the world scene opens.
 void PlaceAtWorldStartView(Engine::Transform& transform);
-void AddTrainyardBuildings();
+// The buildings' row under the trainyard's world.
+void AddTrainyardBuildings(Engine::Transform& trainyard);
 
 } // namespace Content::Scenes

@@ -33,8 +33,9 @@ constexpr float PlatformStartX = 90.0F;
 constexpr float PlatformLength = 40.0F;
 constexpr float RailSpacing = 8.0F;
 
-void AddCratePlatform(int index) {
-    Engine::SceneObject* object = Engine::SceneObject::Create("CrateRailPlatform" + std::to_string(index));
+void AddCratePlatform(Engine::Transform& trainyard, int index) {
+    Engine::SceneObject* object =
+        Engine::SceneObject::Create("CrateRailPlatform" + std::to_string(index), Engine::Ref<Engine::Transform>(&trainyard));
     object->SetActive(false);
     const float z = static_cast<float>(index) * RailSpacing - RailSpacing * 0.5F;
     auto point = [&](const char* name, float x) {
@@ -63,7 +64,7 @@ constexpr float CraneAreaPastUnload = 40.0F;
 constexpr float CraneArmOffset = 10.0F;
 constexpr float CraneHeight = 12.0F;
 
-void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
+void AddCargoCrane(Engine::Transform& trainyard, const Game::Model::Trainyard::RailPointDescription& unload) {
     namespace Trainyard = Game::Presentation::Trainyard;
     const float from = unload.Position.x - CraneAreaBehindUnload;
     const float to = unload.Position.x + CraneAreaPastUnload;
@@ -71,7 +72,8 @@ void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
     const float moverX = (from + to) * 0.5F - CraneArmOffset;
     const Engine::Vector3 at(moverX, CraneHeight, unload.Position.z);
 
-    Engine::SceneObject* craneObject = Engine::SceneObject::Create("CargoCrane" + unload.RailId);
+    Engine::SceneObject* craneObject =
+        Engine::SceneObject::Create("CargoCrane" + unload.RailId, Engine::Ref<Engine::Transform>(&trainyard));
     craneObject->SetActive(false);
     craneObject->Transform()->SetPosition(at);
     Engine::SceneObject* tower = Engine::SceneObject::Create("CraneTower", Engine::Ref<Engine::Transform>(craneObject->Transform()));
@@ -92,7 +94,8 @@ void AddCargoCrane(const Game::Model::Trainyard::RailPointDescription& unload) {
     crane->CraneTower = Engine::Ref<Engine::Transform>(tower->Transform());
     craneObject->SetActive(true);
 
-    Engine::SceneObject* moverObject = Engine::SceneObject::Create("CargoCraneMover" + unload.RailId);
+    Engine::SceneObject* moverObject =
+        Engine::SceneObject::Create("CargoCraneMover" + unload.RailId, Engine::Ref<Engine::Transform>(&trainyard));
     moverObject->SetActive(false);
     moverObject->Transform()->SetPosition(at);
     auto* mover = moverObject->AddComponent<Trainyard::CargoCraneMoverBehaviour>();
@@ -149,8 +152,9 @@ protected:
 
 } // namespace
 
-void AddTrainyardStation() {
-    Engine::SceneObject* object = Engine::SceneObject::Create("TrainyardStation");
+void AddTrainyardStation(Engine::Transform& trainyard) {
+    const Engine::Ref<Engine::Transform> world(&trainyard);
+    Engine::SceneObject* object = Engine::SceneObject::Create("TrainyardStation", world);
     // Inactive while it is set up, so that it builds its rails from the description when it wakes.
     object->SetActive(false);
     auto* station = object->AddComponent<Game::Presentation::TrainAI::TrainyardStation>();
@@ -179,11 +183,11 @@ void AddTrainyardStation() {
                    Game::Presentation::TrainAI::TrainyardStation::LogTag);
     }
     object->SetActive(true);
-    for (const auto& platform : platforms) AddCratePlatform(platform.Index);
-    for (const auto& unload : unloadPoints) AddCargoCrane(unload);
+    for (const auto& platform : platforms) AddCratePlatform(trainyard, platform.Index);
+    for (const auto& unload : unloadPoints) AddCargoCrane(trainyard, unload);
 
     // The depots' trains, handed their rail points once the station has built them.
-    Engine::SceneObject* depots = Engine::SceneObject::Create("TrainyardDepots");
+    Engine::SceneObject* depots = Engine::SceneObject::Create("TrainyardDepots", world);
     depots->SetActive(false);
     auto* depotRails = depots->AddComponent<TrainyardDepotRails>();
     depotRails->Station = Engine::Ref<Game::Presentation::TrainAI::TrainyardStation>(station);

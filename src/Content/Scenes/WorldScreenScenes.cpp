@@ -63,9 +63,12 @@ void BuildHeadquartersScene(Engine::Scene) {
     screen->MarkerPivotChallanges = pivot("MarkerPivotChallanges", {12.0F, 28.0F, 0.0F});
     screen->MarkerPivotEditProfile = pivot("MarkerPivotEditProfile", {36.0F, 28.0F, 0.0F});
     screen->MarkerPivotCompetitions = pivot("MarkerPivotCompetitions", {60.0F, 28.0F, 0.0F});
-    // The building stands behind its facade, the markers' plane, spanning both floors of them.
+    // The building stands behind its facade, the markers' plane, spanning both floors of them, on
+    // its own grounds.
     Templates::WorldBoxChild(*root, "Building", Templates::WorldKind::Headquarters, {132.0F, 38.0F, 16.0F},
                              {6.0F, 0.0F, 8.0F});
+    Templates::WorldBoxChild(*root, "Grounds", Templates::WorldKind::Ground, {600.0F, 1.0F, 400.0F},
+                             {0.0F, -1.0F, -100.0F});
     root->SetActive(true);
 }
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
@@ -212,11 +215,18 @@ void AddRegionRails(Engine::SceneObject* region) {
     railsObject->SetActive(true);
 }
 
+constexpr Engine::Vector3 RegionLandSize{600.0F, 1.0F, 200.0F};
+constexpr Engine::Vector3 RegionSeaSize{600.0F, 1.0F, 200.0F};
+
 // The event region with its harbour: the ship lies at the harbour location, its hull and sail
 // beside it until it leaves; the hull turns wrecked when the ship sinks.
 void BuildEventRegionScene(Engine::Scene) {
     Engine::SceneObject* region = Engine::SceneObject::Create("EventRegion");
     Engine::Ref<Engine::Transform> root(region->Transform());
+    // The region's own land along its rails and its sea beyond the harbour, where the ship and the
+    // boats lie; their tops at height 0.
+    Templates::WorldBoxChild(*region, "Land", Templates::WorldKind::Ground, RegionLandSize, {150.0F, -1.0F, -60.0F});
+    Templates::WorldBoxChild(*region, "Sea", Templates::WorldKind::MapSea, RegionSeaSize, {150.0F, -1.0F, 140.0F});
     Engine::SceneObject* shipObject = Engine::SceneObject::Create("Ship", root);
     shipObject->Transform()->SetPosition({100.0F, 0.0F, 50.0F});
     Engine::SceneObject* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(shipObject->Transform()));

@@ -317,6 +317,8 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     // to the marker, which runs the kind's callback.
     auto* button = buttonObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibButton>();
     button->Image = Engine::Ref<Engine::Image>(buttonObject.AddComponent<Engine::Image>());
+    // Dark, so that the light label reads on it over the building's facade.
+    button->Image->SetColor(Popups::DarkFaceOverWorldColour);
     Engine::UIRect* row = Rect(buttonObject, "Layout");
     button->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
         row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());

@@ -393,13 +393,9 @@ void AddProfile(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     At(*badgeButton->MainRT(), {1.0F, 0.5F}, {0.0F, 0.0F});
     panel->_eraBadgenButton = Engine::Ref<UXLibButton>(badgeButton);
     // The era badge is the face of its button: the player's era year on the era's colour.
-    Engine::UIRect* badgeRect = Rect(*badgeButton->MainRT(), "EraBadge");
-    Stretch(*badgeRect, {.Left = 6.0F, .Right = 6.0F, .Top = 6.0F, .Bottom = 6.0F});
-    auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-    badge->MainRT = Engine::Ref<Engine::UIRect>(badgeRect);
-    badge->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*badgeRect, "Year")));
+    auto* badge = Popups::EraBadge(*badgeButton->SceneObject(), "EraBadge");
+    Stretch(*badge->MainRT.Get(), {.Left = 6.0F, .Right = 6.0F, .Top = 6.0F, .Bottom = 6.0F});
     Stretch(Popups::RectOf(badge->Text.Get()));
-    badge->Image = Engine::Ref<Engine::Image>(badgeRect->SceneObject()->AddComponent<Engine::Image>());
     badge->Image->SetRaycastTarget(false);
     badge->Image->SetColor(HudFaceColour);
     panel->_eraBadge = Engine::Ref<Game::Presentation::SharedWidgets::EraBadgeBehaviour>(badge);

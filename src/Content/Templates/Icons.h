@@ -47,12 +47,14 @@ inline constexpr std::string_view FuelPart = "icon_fuel_part";
 inline constexpr std::string_view DurabilityPart = "icon_durability_part";
 inline constexpr std::string_view SpeedPart = "icon_speed_part";
 inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
+// The map's level marks, one for each automation line an era asks for.
+inline constexpr std::string_view AutomationLine = "automatization_icon";
 
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
-                                DurabilityPart, SpeedPart, AdvancedPart};
+                                DurabilityPart, SpeedPart, AdvancedPart, AutomationLine};
 
 } // namespace Content::Templates::Icons

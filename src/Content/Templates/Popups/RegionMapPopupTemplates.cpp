@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/DispatchPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -104,6 +105,21 @@ SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
     return panel;
 }
 
+// A level mark stands for one automation line: its icon, square in the middle of the mark, bright
+// once the line runs (the complete look), dimmed until then (the incomplete look).
+constexpr Engine::Vector2 LevelMarkSize{90.0F, 30.0F};
+constexpr float LevelMarkIconInset = (LevelMarkSize.x - LevelMarkSize.y) * 0.5F;
+const Engine::Color LevelMarkOpenTint{1.0F, 1.0F, 1.0F, 0.35F};
+
+void LevelMarkFaces(Kit::UXLibSwitchComponent& level) {
+    Engine::SceneObject& object = *level.SceneObject();
+    level.BackgroundImage = Icon(object, "Open", Icons::AutomationLine);
+    level.BackgroundImage->SetColor(LevelMarkOpenTint);
+    level.Image = Icon(object, "Done", Icons::AutomationLine);
+    for (Engine::Image* look : {level.BackgroundImage.Get(), level.Image.Get()})
+        Stretch(look, {.Left = LevelMarkIconInset, .Right = LevelMarkIconInset});
+}
+
 // One goal row of the era card: name, bar, three level marks and the button to the goal.
 UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Holder(parent, name);
@@ -121,8 +137,10 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
     card->_levelHolder = &levels;
     card->_levelLayout = levels.AddComponent<Kit::UXLibHorizontalLayout>();
     for (int i = 0; i < 3; ++i) {
-        card->_levelParts.emplace_back(KitComponent<Kit::UXLibSwitchComponent>(levels, "Level" + std::to_string(i)));
-        At(card->_levelParts.back(), Spot::Left, {static_cast<float>(i) * 100.0F, 0.0F}, {90.0F, 30.0F});
+        auto* level = KitComponent<Kit::UXLibSwitchComponent>(levels, "Level" + std::to_string(i));
+        At(level, Spot::Left, {static_cast<float>(i) * 100.0F, 0.0F}, LevelMarkSize);
+        LevelMarkFaces(*level);
+        card->_levelParts.emplace_back(level);
     }
     card->_stateManager = States(object, "States",
                                  {card->_completeState, card->_incompleteState, card->_incompleteWithButtonState,

@@ -30,16 +30,12 @@ UI::HeadquartersEraProgressBehaviour* EraProgress(Engine::SceneObject& parent) {
     progress->_button = object.AddComponent<Engine::Button>();
     progress->_progressBar = Bar(object, "EraProgressBar");
     progress->_progressBar->Text = Text(*progress->_progressBar->SceneObject(), "EraProgressBarLabel");
-    Engine::UIRect* badgeRect = Rect(object, "EraBadge");
-    auto* badge = badgeRect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-    badge->MainRT = badgeRect;
-    badge->Text = Text(*badgeRect->SceneObject(), "EraBadgeText");
-    badge->Image = Image(*badgeRect->SceneObject(), "EraBadgeImage");
+    // The year stands on its badge's tinted face.
+    auto* badge = EraBadge(object, "EraBadge");
     progress->_eraBadge = badge;
     progress->_tooltipPoint = Rect(object, "TooltipPoint");
     // The year's badge at the left, the bar beside it, the reminder's point above the bar.
-    At(badgeRect, Spot::Left, {0.0F, 0.0F}, {160.0F, 120.0F});
-    Stretch(badge->Text.Get());
+    At(badge->MainRT.Get(), Spot::Left, {0.0F, 0.0F}, {160.0F, 120.0F});
     At(progress->_progressBar, Spot::Right, {0.0F, 0.0F}, {700.0F, 50.0F});
     BarFace(*progress->_progressBar);
     At(progress->_tooltipPoint, Spot::Top, {80.0F, 40.0F}, {10.0F, 10.0F});

@@ -13,7 +13,9 @@ namespace Game::Presentation::Screens {
 void ScreensBaseBehaviour::Awake() {
     for (ScreenBaseBehaviour* screen : GetComponentsInChildren<ScreenBaseBehaviour>(true)) {
         _screens.emplace_back(screen);
-        screen->SetActive(false);
+        // The initial screen, which the start shows, stays on: its world (the station's trainyard)
+        // wakes with its scene rather than a frame later.
+        if (screen->ScreenType != Managers::ScreenManager::InitialScreen()) screen->SetActive(false);
         if (!_screenByScreenType.emplace(screen->ScreenType, Engine::Ref<ScreenBaseBehaviour>(screen)).second) {
             throw System::ArgumentException("An item with the same key has already been added. Key: " +
                                             System::Enum::ToString(screen->ScreenType));

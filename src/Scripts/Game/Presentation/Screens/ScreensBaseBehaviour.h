@@ -1,8 +1,8 @@
 #pragma once
 // A screen container: the world scene and the UI scene each hold one. When created it collects
-// the screens below it (inactive ones too), hides them and keys them by type; when started it
-// registers with the screen manager and shows the initial screen by itself (no manager switch, no
-// event). Afterwards the manager switches every container together.
+// the screens below it (inactive ones too), hides all but the initial one and keys them by type;
+// when started it registers with the screen manager and shows the initial screen by itself (no
+// manager switch, no event). Afterwards the manager switches every container together.
 #include <map>
 #include <vector>
 
