@@ -48,11 +48,19 @@ inline constexpr std::string_view DurabilityPart = "icon_durability_part";
 inline constexpr std::string_view SpeedPart = "icon_speed_part";
 inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
 
+// The company popups' edit buttons.
+inline constexpr std::string_view Edit = "icon_edit";
+
+// A plain white frame: tinted, it shows a colour itself (a colour swatch). Not among All, whose
+// tiles each carry a word.
+inline constexpr std::string_view Swatch = "button_frame";
+
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
-                                DurabilityPart, SpeedPart, AdvancedPart};
+                                DurabilityPart, SpeedPart, AdvancedPart,
+                                Edit};
 
 } // namespace Content::Templates::Icons
