@@ -316,7 +316,8 @@ void BuildCompanyValue(Engine::SceneObject& root) {
     // Named as the headquarters' tab that leads here.
     TopTitle(root, "GUI063");
     // The company at the left (logo, rank, bar, the two counters, the upgrade), its graph at the right.
-    popup._companyLogoImage = Popups::Image(root, "CompanyLogoImage");
+    // The template's own picture of the company (nothing draws on it).
+    popup._companyLogoImage = Popups::Icon(root, "CompanyLogoImage", Icons::Company);
     At(popup._companyLogoImage, Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});
     popup._companyRank = KitComponent(root, "CompanyRank");
     At(popup._companyRank, Spot::TopLeft, {SideInset + 220.0F, -BodyTop}, {460.0F, 80.0F});
