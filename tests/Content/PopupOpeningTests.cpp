@@ -178,6 +178,8 @@ const std::map<std::string, std::string>& Titles() {
         {"nuvo_id", "Account"},
         {"era_pass", "Era pass"},
         {"era_pass_offer", "Premium era pass"},
+        {"event_pass_offer", "Event pass"},
+        {"event_pass_super_premium_pass_offer", "Super premium pass"},
         {"locomotive_detail", "Vehicle details"},
         {"wagon_depo", "Wagon depot"},
         {"achievements", "Achievements"},
@@ -227,6 +229,26 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& C
         // The mode switch opens off (building): its off look shows, the on look is translated as it
         // shows.
         {"edit_city_road", {{"ModeSwitchButtons/Off/OffLabel", "Remove roads"}}},
+        {"company_name",
+         {{"ModularComponent/DiscardButton/DiscardButtonLabel", "Discard"},
+          {"ModularComponent/SaveButton/SaveButtonLabel", "Save"}}},
+        {"company_logo",
+         {{"RandomButton/RandomButtonLabel", "Random"},
+          {"SaveButton/SaveButtonLabel", "Save"},
+          {"LogoPicker/PreviousButton/PreviousButtonLabel", "Previous"},
+          {"BackgroundPicker/NextButton/NextButtonLabel", "Next"}}},
+        {"company_value",
+         {{"CompetitionsChallengesItem0/CompetitionsChallengesItem0Label", "Competitions"},
+          {"CompetitionsChallengesItem1/CompetitionsChallengesItem1Label", "Challenges"}}},
+        // Under the word, the store's price once the store answers.
+        {"era_pass_offer", {{"BuyButton/BuyButtonWord", "Buy"}}},
+        {"event_pass_offer",
+         {{"PremiumName", "Premium pass"},
+          {"SuperPremiumName", "Super premium pass"},
+          {"PremiumBuyButton/PremiumBuyButtonWord", "Buy"},
+          {"SuperPremiumBuyButton/SuperPremiumBuyButtonWord", "Buy"}}},
+        {"event_pass_super_premium_pass_offer", {{"BuyButton/BuyButtonWord", "Buy"}}},
+        {"event_endless_chest_claim", {{"ClaimButton/ClaimButtonLabel", "Claim"}}},
     };
     return texts;
 }

@@ -50,11 +50,19 @@ inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
 // The map's level marks, one for each automation line an era asks for.
 inline constexpr std::string_view AutomationLine = "automatization_icon";
 
+// The company popups' edit buttons.
+inline constexpr std::string_view Edit = "icon_edit";
+
+// A plain white frame: tinted, it shows a colour itself (a colour swatch). Not among All, whose
+// tiles each carry a word.
+inline constexpr std::string_view Swatch = "button_frame";
+
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
-                                DurabilityPart, SpeedPart, AdvancedPart, AutomationLine};
+                                DurabilityPart, SpeedPart, AdvancedPart, AutomationLine,
+                                Edit};
 
 } // namespace Content::Templates::Icons

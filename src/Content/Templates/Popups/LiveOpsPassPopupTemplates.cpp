@@ -285,6 +285,26 @@ void BuildEventPass(Engine::SceneObject& root) {
     popup._endMilestone = end;
 }
 
+// The name of the pass with the booster.
+constexpr std::string_view SuperPremiumKey = "event_pass_super_premium_title";
+
+// A buy button of an offer: its word at the top, the store's price (which the button's strategy
+// writes into its label) under it.
+UX::UXLibButton* OfferBuyButton(Engine::SceneObject& root, const std::string& name) {
+    auto* button = KitButton(root, name);
+    Band(OwnText(*button->SceneObject(), name + "Word", "pass_offer_buy"), {.Inset = 8.0F, .Height = 46.0F, .SideInset = 10.0F});
+    Band(button->Text.Get(), {.Inset = 8.0F, .Height = 46.0F, .AtBottom = true, .SideInset = 10.0F});
+    return button;
+}
+
+// The bonus of the booster: the progress material's icon (shown by the popup) and its amount.
+UX::UXLibBasicComponent* BonusFace(UX::UXLibBasicComponent* bonus) {
+    bonus->Image = Popups::Image(*bonus->SceneObject(), bonus->SceneObject()->Name() + "Icon");
+    At(bonus->Image, Spot::Left, {12.0F, 0.0F}, {64.0F, 64.0F});
+    Stretch(bonus->Text.Get(), {.Left = 90.0F, .Right = 12.0F});
+    return bonus;
+}
+
 // The chest's reward with its claim button, the doubling note and the pass's colours.
 void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EventEndlessChestClaimPopupBehaviour>(root, PopupIds::EventEndlessChestClaim);
@@ -292,6 +312,7 @@ void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
     At(popup._materialItemComponent, Spot::Centre, {0.0F, 80.0F}, {300.0F, 300.0F});
     popup._claimButton = KitButton(root, "ClaimButton");
     At(popup._claimButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
+    Stretch(Localized(popup._claimButton->Text.Get(), "GUI009"));
     Engine::UIRect* doubleInfo = Popups::Rect(root, "DoubleInfoHolder");
     At(*doubleInfo, Spot::Centre, {0.0F, -140.0F}, {800.0F, 80.0F});
     popup._doubleInfoHolder = Engine::Ref<Engine::SceneObject>(doubleInfo->SceneObject());
@@ -317,17 +338,20 @@ void RewardSlots(TPopup& popup, Engine::SceneObject& root) {
 // The buy buttons show their store prices.
 void BuildEventPassOffer(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EventPassOfferPopupBehaviour>(root, PopupIds::EventPassOffer);
-    TitleBar(root, &popup);
-    // The premium pass at the left, the super-premium one at the right, each with its buy button.
+    TitleBar(root, &popup, "event_pass_offer_title");
+    // The premium pass at the left, the super-premium one at the right, each under its name and
+    // with its buy button.
     popup._premiumRewards = Popups::Rect(root, "PremiumRewards");
     At(*popup._premiumRewards, Spot::Left, {SideInset + 60.0F, 60.0F}, {760.0F, 480.0F});
+    At(&Centre(*OwnText(root, "PremiumName", "pass_premium_button")), Spot::Left, {SideInset + 60.0F, 340.0F}, {760.0F, 60.0F});
     popup._superPremiumRewards = Popups::Rect(root, "SuperPremiumRewards");
     At(*popup._superPremiumRewards, Spot::Right, {-SideInset - 60.0F, 60.0F}, {760.0F, 480.0F});
-    popup._premiumBuyButton = KitButton(root, "PremiumBuyButton");
+    At(&Centre(*OwnText(root, "SuperPremiumName", SuperPremiumKey)), Spot::Right, {-SideInset - 60.0F, 340.0F}, {760.0F, 60.0F});
+    popup._premiumBuyButton = OfferBuyButton(root, "PremiumBuyButton");
     At(popup._premiumBuyButton, Spot::Bottom, {-450.0F, BodyBottom + 40.0F}, ActionButtonSize);
-    popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+    popup._superPremiumBonus = BonusFace(KitComponent(root, "SuperPremiumBonus"));
     At(popup._superPremiumBonus, Spot::Bottom, {450.0F, BodyBottom + 170.0F}, {560.0F, 80.0F});
-    popup._superPremiumBuyButton = KitButton(root, "SuperPremiumBuyButton");
+    popup._superPremiumBuyButton = OfferBuyButton(root, "SuperPremiumBuyButton");
     At(popup._superPremiumBuyButton, Spot::Bottom, {450.0F, BodyBottom + 40.0F}, ActionButtonSize);
     popup._salePriceText = Text(root, "SalePriceText");
     At(popup._salePriceText, Spot::Bottom, {-450.0F, BodyBottom + 170.0F}, {420.0F, 60.0F});
@@ -339,11 +363,11 @@ template <class TPopup>
 void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_view titleKey = {}) {
     auto& popup = AnimatedPopupRoot<TPopup>(root, id);
     TitleBar(root, &popup, titleKey);
-    popup._buyButton = KitButton(root, "BuyButton");
+    popup._buyButton = OfferBuyButton(root, "BuyButton");
     At(popup._buyButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
     RewardSlots(popup, root);
     if constexpr (requires { popup._superPremiumBonus; }) {
-        popup._superPremiumBonus = KitComponent(root, "SuperPremiumBonus");
+        popup._superPremiumBonus = BonusFace(KitComponent(root, "SuperPremiumBonus"));
         At(popup._superPremiumBonus, Spot::Bottom, {0.0F, BodyBottom + 170.0F}, {600.0F, 80.0F});
     }
     popup._stateManager = States(root, "StateManager", {"Active", "Inactive"});
@@ -352,7 +376,8 @@ void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_
 }
 
 void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
-    BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer);
+    BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer,
+                                                                     SuperPremiumKey);
 }
 
 void BuildEraPassOffer(Engine::SceneObject& root) {
