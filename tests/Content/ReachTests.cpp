@@ -123,9 +123,6 @@ const std::vector<Overlap>& KnownOverlaps() {
         {"headquarters-screen", "StatusTexts/GameInfo", ScreenEdge},
         {"headquarters", "EraProgress/EraBadge/EraBadgeText", "EraProgress/EraBadge/EraBadgeImage"},
         {"map-screen", "StatusTexts/GameInfo", ScreenEdge},
-        {"market-gems",
-         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/ButtonLabel",
-         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/GemsIcon"},
         {"material", "RegularSupplyPanel/CollectButton/CollectButtonLabel", "RegularSupplyPanel/CollectButton/CollectIcon"},
         {"region-screen", "StatusTexts/GameInfo", ScreenEdge},
         {"station-city", "StatusTexts/GameInfo", ScreenEdge},
@@ -133,13 +130,9 @@ const std::vector<Overlap>& KnownOverlaps() {
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingServiceArea", "Cards/CityBuildingCard(Clone)/AvailableCounter/AvailableText"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel",
-         "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
         {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
         {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
         {"station", "StatusTexts/GameInfo", ScreenEdge},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/BuyWithGemsButton/Button/ButtonLabel", "ShopWagonCard/BuyWithGemsButton/Button/GemsIcon"},
     };
     return known;
 }
@@ -209,7 +202,6 @@ struct KnownBlank {
 };
 const std::vector<KnownBlank>& KnownBlankControls() {
     static const std::vector<KnownBlank> blanks = {
-        {"market-gems", "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button"},
         {"buildings_inventory", "PopulationButton"},
         {"cargo_crane", "Info/LevelRow/Level"},
         {"city_building_upgrade", "AuraFromTo"},
@@ -300,10 +292,6 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/WagonsAdvanced"},
         {"passenger_station-trains", "TrainScroll/TrainScrollViewport/TrainScrollContent/CardGroup(Clone)/Cards/AvailableTrainCard(Clone)/WagonsDefault"},
         {"passengers_station_consumables", "PassengersAmount"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/PurchaseButton"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/Reward"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomRightHolder/MilestoneReward02"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/Timer"},
         {"player_restore", "CurrentPlayer/Email"},
         {"player_restore", "RestoredPlayer/Email"},
         {"premium_upgrade", "ConfirmButton"},
@@ -314,9 +302,6 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"rate_box", "Panel/Button3"},
         {"rate_box", "Panel/Button4"},
         {"rate_box", "Panel/Button5"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/LockedButton"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/MainButton"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/SoldOutButton"},
         {"restore_confirmation", "Player/Email"},
         {"server_error", "ContactSupportButton"},
         {"shop_residential_buildings", "PopulationButton"},
@@ -328,15 +313,6 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"train_list", "Counts/LoadedTrains"},
         {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1/TrainFocusButton"},
         {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1/ViewTrainButton"},
-        {"wagon_shop_buy_detail", "MinusButton"},
-        {"wagon_shop_buy_detail", "PlusButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/LockedButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/MainButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/SoldOutButton"},
-        {"wagon_shop_stats_detail", "CountWagons"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/LockedButton"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/MainButton"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/SoldOutButton"},
     };
     return blanks;
 }

@@ -48,11 +48,15 @@ inline constexpr std::string_view DurabilityPart = "icon_durability_part";
 inline constexpr std::string_view SpeedPart = "icon_speed_part";
 inline constexpr std::string_view AdvancedPart = "icon_advanced_part";
 
+// The marks of the buttons that count one more or one fewer.
+inline constexpr std::string_view Plus = "icon_plus";
+inline constexpr std::string_view Minus = "icon_minus";
+
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
-                                DurabilityPart, SpeedPart, AdvancedPart};
+                                DurabilityPart, SpeedPart, AdvancedPart, Plus, Minus};
 
 } // namespace Content::Templates::Icons
