@@ -289,12 +289,17 @@ void BuildGameplaySurveyCard(Engine::SceneObject& card) {
 }
 
 // One look of a vehicle shop offer: its state, the button it shows at the card's foot (none: no
-// button) and whether it greys the offer's picture out (an offer not to be had yet or any more).
+// button), whether it greys the offer's picture out (an offer not to be had yet or any more) and
+// what else it shows where that stands.
 struct OfferLook {
     std::string State;
     const Engine::Component* Shown = nullptr;
     bool Dimmed = false;
+    const Engine::Component* Also = nullptr;
 };
+
+// A vehicle shop card's own face, lighter than the buttons on it.
+constexpr Engine::Color ShopCardFaceColour{0.94F, 0.96F, 0.98F, 1.0F};
 
 // The label of the sold-out plate; no code writes it.
 constexpr std::string_view SoldOutKey = "shop_sold_out";
@@ -322,6 +327,7 @@ void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, Engine::Image* pi
             SalePrice(look.Shown);
             shown.emplace_back(&RectOf(look.Shown));
         }
+        if (look.Also != nullptr) shown.emplace_back(&RectOf(look.Also));
         manager->States.push_back(std::make_shared<UP::ContentShopCardUIState>(
             look.State, Engine::Ref<Engine::Image>(picture), look.Dimmed ? Dimmed : Shown, std::string(), std::move(shown)));
     }
@@ -343,6 +349,7 @@ void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     SaleFigure(offer->_locomotiveStats.Get(), 0);
     // The card is tapped as a whole: its own button is the tutorial's button on the card.
     offer->_mainButton = card.AddComponent<Engine::Button>();
+    card.AddComponent<Engine::Image>()->SetColor(ShopCardFaceColour);
     offer->_videoAdButton = KitButton(card, "VideoAdButton");
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
@@ -383,6 +390,7 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
     At(offer->_eraBadge, Spot::TopLeft, {28.0F, -64.0F}, {72.0F, 40.0F});
     // The card is tapped as a whole: its own button shows what it holds.
     offer->_mainButton = card.AddComponent<Engine::Button>();
+    card.AddComponent<Engine::Image>()->SetColor(ShopCardFaceColour);
     offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");
     Stretch(offer->_buyWithGemsButton->_button);
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
@@ -391,7 +399,7 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
                       {offer->_inAppPurchasesState},
                       {offer->_buyWithGemsState, offer->_buyWithGemsButton.Get()},
                       {offer->_buyWithMoneyState, offer->_buyWithMoneyButton.Get()},
-                      {offer->_lockedState, nullptr, true},
+                      {offer->_lockedState, nullptr, true, offer->_eraBadge.Get()},
                       {offer->_soldOutState, nullptr, true}});
 }
 
