@@ -113,19 +113,14 @@ const std::vector<Overlap>& KnownOverlaps() {
     static const std::vector<Overlap> known = {
         {"city_building_upgrade", "RequirementsHolder/Requirement0/Row/RowLabel", "RequirementsHolder/Requirement0/Row/RowIcon"},
         {"city_expand", "RequirementsParent/Requirement0/Row/RowLabel", "RequirementsParent/Requirement0/Row/RowIcon"},
-        {"market-gems",
          "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/ButtonLabel",
          "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/GemsIcon"},
         {"material", "RegularSupplyPanel/CollectButton/CollectButtonLabel", "RegularSupplyPanel/CollectButton/CollectIcon"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingServiceArea", "Cards/CityBuildingCard(Clone)/AvailableCounter/AvailableText"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel",
-         "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
         {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
         {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/ButtonLabel", "ShopCardContent/ShopWagonCard(Clone)/BuyWithGemsButton/Button/GemsIcon"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/BuyWithGemsButton/Button/ButtonLabel", "ShopWagonCard/BuyWithGemsButton/Button/GemsIcon"},
     };
     return known;
 }
@@ -195,7 +190,6 @@ struct KnownBlank {
 };
 const std::vector<KnownBlank>& KnownBlankControls() {
     static const std::vector<KnownBlank> blanks = {
-        {"market-gems", "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button"},
         {"buildings_inventory", "PopulationButton"},
         {"cargo_crane", "Info/LevelRow/Level"},
         {"city_building_upgrade", "AuraFromTo"},
@@ -219,24 +213,10 @@ const std::vector<KnownBlank>& KnownBlankControls() {
         {"locomotive_depot", "Header/Level"},
         {"material", "StoragePanel/DeleteButtons/DeleteMajor"},
         {"material", "StoragePanel/DeleteButtons/DeleteMinor"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/PurchaseButton"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomCenterHolder/Reward"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/BottomRightHolder/MilestoneReward02"},
-        {"piggy_banks", "Pages/Content/PiggyBank(Clone)/Timer"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/LockedButton"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/MainButton"},
-        {"regular_offer_shop", "ShopItems/ShopItemsViewport/ShopItemsContent/ShopWagonCard(Clone)/SoldOutButton"},
         {"shop_residential_buildings", "PopulationButton"},
         {"shop_service_buildings", "PopulationButton"},
-        {"wagon_shop_buy_detail", "MinusButton"},
-        {"wagon_shop_buy_detail", "PlusButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/LockedButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/MainButton"},
-        {"wagon_shop_buy_detail", "ShopCardContent/ShopWagonCard(Clone)/SoldOutButton"},
-        {"wagon_shop_stats_detail", "CountWagons"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/LockedButton"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/MainButton"},
-        {"wagon_shop_stats_detail", "ShopWagonCard/SoldOutButton"},
+        {"shop_residential_buildings", "PopulationButton"},
+        {"shop_service_buildings", "PopulationButton"},
     };
     return blanks;
 }

@@ -19,6 +19,7 @@
 #include "Content/Templates/Popups/ShopPopupTemplates.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/SpecialOffer/Definitions/SpecialOfferDefinitions.h"
@@ -157,6 +158,17 @@ TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMark
     EXPECT_TRUE(page->SceneObject()->ActiveInHierarchy()) << "the shown page stays hidden";
     for (const auto& unreached : Engine::TouchPlayer::UnreachableControls(popup.SceneObject()))
         ADD_FAILURE() << unreached.fault;
+    // The one page stands in the carousel's view, not beside it where the view clips it away.
+    const auto* pageRect = dynamic_cast<const Engine::UIRect*>(page->Transform());
+    const auto* view = pageRect != nullptr ? pageRect->ParentRect() : nullptr;
+    view = view != nullptr ? view->ParentRect() : nullptr;
+    ASSERT_NE(view, nullptr);
+    const auto pageCorners = pageRect->GetWorldCorners();
+    const auto viewCorners = view->GetWorldCorners();
+    for (std::size_t corner : {0U, 2U}) {
+        EXPECT_NEAR(pageCorners[corner].x, viewCorners[corner].x, 0.5F) << "corner " << corner;
+        EXPECT_NEAR(pageCorners[corner].y, viewCorners[corner].y, 0.5F) << "corner " << corner;
+    }
 
     // The swipe past the only page changes nothing.
     ::Utils::InputGestures::Gestures::SwipeGesture swipe;

@@ -57,12 +57,16 @@ inline constexpr std::string_view Edit = "icon_edit";
 // tiles each carry a word.
 inline constexpr std::string_view Swatch = "button_frame";
 
+// The marks of the buttons that count one more or one fewer.
+inline constexpr std::string_view Plus = "icon_plus";
+inline constexpr std::string_view Minus = "icon_minus";
+
 inline constexpr std::array All{Close,       Info,        Company,       News,         WeeklyTasks,
                                 Settings,    SocialInvite, PiggyBanks,   Market,       RegularShop,  SpecialOffers,
                                 Account,     Trains,      Warehouse,     Depot,        Map,          Trainyard,
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
                                 DurabilityPart, SpeedPart, AdvancedPart, AutomationLine,
-                                Edit};
+                                Edit,        Plus,        Minus};
 
 } // namespace Content::Templates::Icons

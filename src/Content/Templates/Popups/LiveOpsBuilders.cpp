@@ -1,5 +1,6 @@
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 
 #include "Engine/UI/CanvasGroup.h"
@@ -55,7 +56,9 @@ SW::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::s
 
 SW::GemsBuyButtonBehaviour* GemsPriceButton(Engine::SceneObject& parent, const std::string& name) {
     SW::GemsBuyButtonBehaviour* gems = GemsButton(parent, name);
-    gems->_button->Image = Popups::Image(*gems->_button->SceneObject(), "GemsIcon");
+    // The gem beside the price, until code shows the price's own material there.
+    gems->_button->Image = &ShowSprite(*Popups::Image(*gems->_button->SceneObject(), "GemsIcon"), Icons::Gems);
+    PriceFace({"", {}, gems->_button->Image, gems->_button->Text});
     return gems;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,6 @@ void SaleFigure(const Engine::Component* figure, int column) {
 }
 void SalePrice(const Engine::Component* price) { At(price, Spot::Bottom, {0.0F, 16.0F}, PriceSize); }
 void SaleCounter(const Engine::Component* counter) { At(counter, Spot::Bottom, {0.0F, 116.0F}, {300.0F, 40.0F}); }
-// The card's own button over the whole card, behind what the card shows.
-void UnderAll(const Engine::Component* button) {
-    Stretch(button);
-    button->SceneObject()->Transform()->SetAsFirstSibling();
-}
 
 // A price button: its text shows the price, its icon the currency.
 UX::UXLibButton* PriceButton(Engine::SceneObject& parent, const std::string& name) {
@@ -292,43 +288,50 @@ void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     At(survey->_descriptionText, Spot::Top, {0.0F, -64.0F}, {320.0F, 130.0F});
 }
 
-// The six looks of a vehicle shop offer: each tints the offer's picture, the dimmed ones grey it
-// out (an offer not to be had yet or any more).
-UP::ContentShopCardUIStateManager* ShopCardStates(Engine::SceneObject& card, Engine::Image* picture,
-                                                  const std::vector<std::string>& states,
-                                                  const std::vector<std::string>& dimmed) {
+// One look of a vehicle shop offer: its state, the button it shows at the card's foot (none: no
+// button), whether it greys the offer's picture out (an offer not to be had yet or any more) and
+// what else it shows where that stands.
+struct OfferLook {
+    std::string State;
+    const Engine::Component* Shown = nullptr;
+    bool Dimmed = false;
+    const Engine::Component* Also = nullptr;
+};
+
+// A vehicle shop card's own face, lighter than the buttons on it.
+constexpr Engine::Color ShopCardFaceColour{0.94F, 0.96F, 0.98F, 1.0F};
+
+// The label of the sold-out plate; no code writes it.
+constexpr std::string_view SoldOutKey = "shop_sold_out";
+// The label of the locked plate, the era badge beside it telling the year.
+constexpr std::string_view LockedKey = "GUI202";
+
+// The locked and sold-out plates of a vehicle shop offer, labelled, and the offer's looks: each
+// look tints the offer's picture and shows its one button in the price's place at the card's foot.
+template <class Offer>
+void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, Engine::Image* picture, std::vector<OfferLook> looks) {
+    offer._lockedButton = KitButton(card, "LockedButton");
+    Localized(offer._lockedButton->Text.Get(), LockedKey);
+    offer._soldOutButton = KitButton(card, "SoldOutButton");
+    Localized(offer._soldOutButton->Text.Get(), SoldOutKey);
+    for (OfferLook& look : looks) {
+        if (look.State == offer._lockedState) look.Shown = offer._lockedButton.Get();
+        if (look.State == offer._soldOutState) look.Shown = offer._soldOutButton.Get();
+    }
     auto* manager = Popups::Rect(card, "StateManager")->SceneObject()->AddComponent<UP::ContentShopCardUIStateManager>();
     constexpr Engine::Color Shown{1.0F, 1.0F, 1.0F, 1.0F};
     constexpr Engine::Color Dimmed{0.45F, 0.45F, 0.45F, 1.0F};
-    for (const std::string& state : states) {
-        const bool dim = std::find(dimmed.begin(), dimmed.end(), state) != dimmed.end();
+    for (const OfferLook& look : looks) {
+        std::vector<Engine::Ref<Engine::UIRect>> shown;
+        if (look.Shown != nullptr) {
+            SalePrice(look.Shown);
+            shown.emplace_back(&RectOf(look.Shown));
+        }
+        if (look.Also != nullptr) shown.emplace_back(&RectOf(look.Also));
         manager->States.push_back(std::make_shared<UP::ContentShopCardUIState>(
-            state, Engine::Ref<Engine::Image>(picture), dim ? Dimmed : Shown, std::string(),
-            std::vector<Engine::Ref<Engine::UIRect>>{}));
+            look.State, Engine::Ref<Engine::Image>(picture), look.Dimmed ? Dimmed : Shown, std::string(), std::move(shown)));
     }
-    return manager;
-}
-
-// The locked and sold-out plates of a vehicle shop offer and the offer's six looks. Its buttons
-// stand side by side at the card's foot, three to a row (the states give looks, not places).
-template <class Offer>
-void LockedAndSoldOut(Engine::SceneObject& card, Offer& offer, Engine::Image* picture,
-                      const std::vector<std::string>& dimmed, std::initializer_list<const Engine::Component*> prices) {
-    offer._lockedButton = KitButton(card, "LockedButton");
-    offer._soldOutButton = KitButton(card, "SoldOutButton");
-    std::vector<const Engine::Component*> buttons(prices);
-    buttons.push_back(offer._lockedButton.Get());
-    buttons.push_back(offer._soldOutButton.Get());
-    constexpr Engine::Vector2 size{100.0F, 56.0F};
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0F) * (size.x + 8.0F);
-        const float y = 12.0F + static_cast<float>(i / 3) * (size.y + 8.0F);
-        At(buttons[i], Spot::Bottom, {x, y}, size);
-    }
-    offer._stateManager = ShopCardStates(card, picture,
-                                         {offer._videoAdState, offer._inAppPurchasesState, offer._buyWithGemsState,
-                                          offer._buyWithMoneyState, offer._lockedState, offer._soldOutState},
-                                         dimmed);
+    offer._stateManager = manager;
 }
 
 // A locomotive or passenger-train offer of the vehicle shop: picture, name, the main button, the
@@ -346,14 +349,21 @@ void BuildRegularOfferShopCard(Engine::SceneObject& card) {
     SaleFigure(offer->_locomotiveStats.Get(), 0);
     // The card is tapped as a whole: its own button is the tutorial's button on the card.
     offer->_mainButton = card.AddComponent<Engine::Button>();
+    card.AddComponent<Engine::Image>()->SetColor(ShopCardFaceColour);
     offer->_videoAdButton = KitButton(card, "VideoAdButton");
     offer->_inAppPurchasesButton = KitButton(card, "InAppPurchasesButton");
     offer->_buyWithGemsButton = PriceButton(card, "BuyWithGemsButton");
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    // This card shows a locked offer in its gems look and an available one in its video-ad look.
-    LockedAndSoldOut(card, *offer, offer->_locomotiveImage.Get(), {offer->_buyWithGemsState},
-                     {offer->_videoAdButton.Get(), offer->_inAppPurchasesButton.Get(), offer->_buyWithGemsButton.Get(),
-                      offer->_buyWithMoneyButton.Get()});
+    // This card shows an available offer in its video-ad look and a locked one in its gems look,
+    // greyed out: both show the price button, whose tap tells why a locked offer cannot be bought.
+    const UX::UXLibButton* price = offer->_buyWithGemsButton.Get();
+    LockedAndSoldOut(card, *offer, offer->_locomotiveImage.Get(),
+                     {{offer->_videoAdState, price},
+                      {offer->_inAppPurchasesState, offer->_inAppPurchasesButton.Get()},
+                      {offer->_buyWithGemsState, price, true},
+                      {offer->_buyWithMoneyState, offer->_buyWithMoneyButton.Get()},
+                      {offer->_lockedState},
+                      {offer->_soldOutState}});
     // The tutorial points at the card and at its price button.
     card.AddComponent<Game::Presentation::Tutorial::TutorialButton>();
     offer->_buyWithGemsButton->SceneObject()->AddComponent<Game::Presentation::Tutorial::TutorialButton>();
@@ -378,13 +388,19 @@ void BuildShopWagonCard(Engine::SceneObject& card) {
     RectOf(offer->_wagonTypeComponent->Image.Get()).SetSizeDelta({44.0F, 44.0F});
     offer->_eraBadge = EraBadge(card, "EraBadge");
     At(offer->_eraBadge, Spot::TopLeft, {28.0F, -64.0F}, {72.0F, 40.0F});
-    offer->_mainButton = PlainButton(card, "MainButton");
-    UnderAll(offer->_mainButton.Get());
+    // The card is tapped as a whole: its own button shows what it holds.
+    offer->_mainButton = card.AddComponent<Engine::Button>();
+    card.AddComponent<Engine::Image>()->SetColor(ShopCardFaceColour);
     offer->_buyWithGemsButton = GemsPriceButton(card, "BuyWithGemsButton");
     Stretch(offer->_buyWithGemsButton->_button);
     offer->_buyWithMoneyButton = PriceButton(card, "BuyWithMoneyButton");
-    LockedAndSoldOut(card, *offer, offer->_wagonImage.Get(), {offer->_lockedState, offer->_soldOutState},
-                     {offer->_buyWithGemsButton.Get(), offer->_buyWithMoneyButton.Get()});
+    LockedAndSoldOut(card, *offer, offer->_wagonImage.Get(),
+                     {{offer->_videoAdState},
+                      {offer->_inAppPurchasesState},
+                      {offer->_buyWithGemsState, offer->_buyWithGemsButton.Get()},
+                      {offer->_buyWithMoneyState, offer->_buyWithMoneyButton.Get()},
+                      {offer->_lockedState, nullptr, true, offer->_eraBadge.Get()},
+                      {offer->_soldOutState, nullptr, true}});
 }
 
 // What the player bought of an era: the count, the era's year, a locomotive of the era and the

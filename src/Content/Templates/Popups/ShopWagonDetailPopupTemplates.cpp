@@ -1,7 +1,10 @@
 // The two detail popups of a regular offer: the buy count over the offer's card, and the wagon's
 // details beside its card.
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -28,8 +31,11 @@ void BuildBuyDetail(Engine::SceneObject& root) {
     popup._availableCountText = Text(root, "AvailableCountText");
     popup._plusButton = KitButton(root, "PlusButton");
     popup._minusButton = KitButton(root, "MinusButton");
-    Localized(popup._plusButton->Text.Get(), "wagon_buy_more");
-    Localized(popup._minusButton->Text.Get(), "wagon_buy_fewer");
+    // Each shows its mark over the whole button.
+    for (auto [button, mark] : {std::pair{popup._plusButton.Get(), Icons::Plus}, std::pair{popup._minusButton.Get(), Icons::Minus}}) {
+        button->Image = Icon(*button->SceneObject(), button->SceneObject()->Name() + "Icon", mark);
+        Stretch(button->Image.Get(), {.Left = 10.0F, .Right = 10.0F, .Top = 10.0F, .Bottom = 10.0F});
+    }
     // The offer's card at the left of the middle, the count to buy with its buttons at the right.
     At(RectOf(*popup._shopCardContent->SceneObject()), Spot::Centre, {-260.0F, -40.0F}, {400.0F, 600.0F});
     At(popup._minusButton.Get(), Spot::Centre, {140.0F, 0.0F}, {100.0F, 100.0F});
@@ -46,6 +52,9 @@ void BuildBuyDetail(Engine::SceneObject& root) {
 constexpr Engine::Vector2 InfoSize{640.0F, 640.0F};
 constexpr float InfoLineHeight = 60.0F;
 constexpr float MaterialsHeight = 200.0F;
+// The label of the owned count ("Your advanced wagons") and the figure's width beside it.
+constexpr std::string_view OwnedWagonsKey = "GUI231";
+constexpr float CountWidth = 120.0F;
 
 void BuildStatsDetail(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::WagonShopStatsDetailPopupBehaviour>(root, "wagon_shop_stats_detail");
@@ -89,8 +98,13 @@ void BuildStatsDetail(Engine::SceneObject& root) {
     info->_wagonDepotDetailInfoMaterialTemplate = row;
     popup._wagonDetailInfo = info;
     popup._countWagons = KitComponent(root, "CountWagons");
-    // How many of the wagon the player holds, along the bottom.
+    // How many of the wagon the player holds, along the bottom: what it counts, then the figure.
     At(popup._countWagons.Get(), Spot::Bottom, {0.0F, 40.0F}, {600.0F, 60.0F});
+    Engine::TextComponent* owned = OwnText(*popup._countWagons->SceneObject(), "CountWagonsLabel", OwnedWagonsKey);
+    Stretch(owned, {.Right = CountWidth});
+    FitToRect(*owned);
+    At(popup._countWagons->Text.Get(), Spot::Right, {0.0F, 0.0F}, {CountWidth, 60.0F});
+    FitToRect(*popup._countWagons->Text);
 }
 
 } // namespace
