@@ -113,8 +113,6 @@ const std::vector<Overlap>& KnownOverlaps() {
     static const std::vector<Overlap> known = {
         {"city_building_upgrade", "RequirementsHolder/Requirement0/Row/RowLabel", "RequirementsHolder/Requirement0/Row/RowIcon"},
         {"city_expand", "RequirementsParent/Requirement0/Row/RowLabel", "RequirementsParent/Requirement0/Row/RowIcon"},
-         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/ButtonLabel",
-         "StripViewport/StripContent/MarketSection(Clone)/Items/TwoItemsParent(Clone)/BottomItemParent/SmallShopItem(Clone)/OfferManager/GemsBuyButton/Button/GemsIcon"},
         {"material", "RegularSupplyPanel/CollectButton/CollectButtonLabel", "RegularSupplyPanel/CollectButton/CollectIcon"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
         {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
