@@ -611,7 +611,7 @@ Game::Presentation::SharedWidgets::SelectorBehaviour* Selector(Engine::SceneObje
     panel->SetColor(LanguagePanelColour);
     panel->SetRaycastTarget(false);
     auto* selector = object.AddComponent<Game::Presentation::SharedWidgets::SelectorBehaviour>();
-    Band(OwnText(object, name + "Caption", captionKey), {.Inset = EdgeMargin, .Height = SelectorRowHeight, .SideInset = EdgeMargin});
+    Band(&Centre(*OwnText(object, name + "Caption", captionKey)), {.Inset = EdgeMargin, .Height = SelectorRowHeight, .SideInset = EdgeMargin});
     Engine::UIRect* items = Rect(object, "ItemsParent");
     Stretch(*items, {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin + SelectorRowHeight, .Bottom = EdgeMargin});
     selector->_itemsParent = items->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
