@@ -53,9 +53,9 @@ inline constexpr std::string_view AutomationLine = "automatization_icon";
 // The company popups' edit buttons.
 inline constexpr std::string_view Edit = "icon_edit";
 
-// A plain white frame: tinted, it shows a colour itself (a colour swatch). Not among All, whose
-// tiles each carry a word.
-inline constexpr std::string_view Swatch = "button_frame";
+// The plain white nine-slice frame, drawn in its image's colour: a colour swatch, a shade over the
+// screen, a page dot, a list row's face. Not among All, whose tiles each carry a word.
+inline constexpr std::string_view PlainFrame = "button_frame";
 
 // The marks of the buttons that count one more or one fewer.
 inline constexpr std::string_view Plus = "icon_plus";

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/UI/Button.h"
@@ -106,9 +107,9 @@ NU::LoginTabbedView* LoginFlow(NU::TabsViewOf<N::LoginContext>& root) {
     // A dot per page, its check the lit dot of the page shown.
     for (int i = 0; i < 3; ++i) {
         Engine::Toggle* dot = ToggleAt(*pages->SceneObject(), "Page" + std::to_string(i), {});
-        ShowSprite(*dot->SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(PageDotColour);
+        ShowSprite(*dot->SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame).SetColor(PageDotColour);
         if (auto* check = dynamic_cast<Engine::Image*>(dot->Graphic())) {
-            ShowSprite(*check, PlainFrameSprite).SetColor(ShownPageDotColour);
+            ShowSprite(*check, Icons::PlainFrame).SetColor(ShownPageDotColour);
             Stretch(check, {.Left = PageDotInset, .Right = PageDotInset, .Top = PageDotInset, .Bottom = PageDotInset});
         }
         pager->_toggles.emplace_back(dot);

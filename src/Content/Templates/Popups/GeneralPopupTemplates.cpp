@@ -619,13 +619,13 @@ Game::Presentation::SharedWidgets::SelectorBehaviour* Selector(Engine::SceneObje
     row.SetActive(false);
     auto* radio = row.AddComponent<UX::UXLibRadioButton>();
     radio->Button = row.AddComponent<Engine::Button>();
-    ShowSprite(*row.AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(ButtonFaceColour);
+    ShowSprite(*row.AddComponent<Engine::Image>(), Icons::PlainFrame).SetColor(ButtonFaceColour);
     radio->Text = Text(row, "SelectorItemTemplateLabel");
     Stretch(radio->Text.Get(), {.Left = 2.0F * SelectedMarkWidth, .Right = 2.0F * SelectedMarkWidth});
     for (const char* look : {"On", "Off"}) radio->SubComponents.push_back({look, Engine::Ref(Rect(row, look)), {}, {}});
     Engine::UIRect& on = *radio->SubComponents.front().MainHolder;
     Stretch(on, {.Right = SelectorWidth - SelectedMarkWidth});
-    ShowSprite(*on.SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(SelectedMarkColour);
+    ShowSprite(*on.SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame).SetColor(SelectedMarkColour);
     Stretch(*radio->SubComponents.back().MainHolder);
     selector->_selectorItemTemplate = radio;
     return selector;
@@ -674,7 +674,7 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
     popup._modularComponent = panel;
     Engine::UIRect* shade = Rect(root, "SelectionDarkBackground");
     Stretch(*shade);
-    ShowSprite(*shade->SceneObject()->AddComponent<Engine::Image>(), PlainFrameSprite).SetColor(SurveyShadeColour);
+    ShowSprite(*shade->SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame).SetColor(SurveyShadeColour);
     popup._selectionDarkBackground = shade->SceneObject()->AddComponent<Engine::Button>();
     Engine::UIRect* gender = &Stretch(*Rect(root, "GenderSelectionTransform"));
     Engine::UIRect* age = &Stretch(*Rect(root, "AgeSelectionTransform"));

@@ -108,7 +108,7 @@ UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const st
     for (int i = 0; i < SwatchCount; ++i) {
         auto* button = KitButton(colors, "ColorMenuButton" + std::to_string(i));
         // A white picture, so that the picker's tint shows the colour itself.
-        button->Image = &ShowSprite(*button->SceneObject()->AddComponent<Engine::Image>(), Icons::Swatch);
+        button->Image = &ShowSprite(*button->SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame);
         At(button, Spot::Left, {static_cast<float>(i) * SwatchStep, 0.0F}, {SwatchSide, SwatchSide});
         UX::UXLibSubComponent marker;
         marker.Name = "Selected";

@@ -394,10 +394,6 @@ T* ShippedTemplate(const std::string& path) {
     return found;
 }
 
-// The main atlas's plain white nine-slice frame, drawn in its image's colour: a shade over the
-// screen, a page dot, a list row's face.
-inline constexpr std::string_view PlainFrameSprite = "button_frame";
-
 // A kit component that only shows (T is UXLibBasicComponent or a kind of it): no engine button of
 // its own, so a tap on it reaches what holds it; its text "<name>Text" and `parts` sub-components
 // "<name>Part<i>", each a holder with a text.
