@@ -417,7 +417,7 @@ TEST_F(TouchScriptTest, AControlOverABuildingTakesTheTapInstead) {
     RunFrame(1.0F / 60.0F);
     auto player = Play("tap Warehouse\n");
     ASSERT_EQ(player.CurrentState(), TouchPlayer::State::Failed);
-    EXPECT_NE(player.Failure()->message.find("'TrainyardBuildings/Warehouse' is covered by 'UIScreens/Cover"),
+    EXPECT_NE(player.Failure()->message.find("'WorldScreens/StationWorldScreen/TrainyardBuildings/Warehouse' is covered by 'UIScreens/Cover"),
               std::string::npos)
         << player.Failure()->message;
     EXPECT_EQ(clicks.count, 0);

@@ -74,12 +74,14 @@ void BuildHeadquartersScene(Engine::Scene) {
 void BuildDepotScene(Engine::Scene) { AddDepotShowRoom(); }
 // An era's map lays out one region object for each region of the eras whose map it is, side by
 // side in the definitions' order (each map region registers with the map manager by its id). The
-// map is a board of sea over the yard the view looks at, each region's land lying on it.
+// map is a board of sea reaching past every view the world camera takes, each region's land lying
+// on it.
 constexpr float MapBoardHeight = 14.0F;
+constexpr Engine::Vector3 MapBoardSize{1600.0F, 1.0F, 1400.0F};
 
 void BuildEraMapScene(Engine::Scene scene) {
     Engine::SceneObject* map = Engine::SceneObject::Create("EraMap");
-    Templates::WorldBoxChild(*map, "Sea", Templates::WorldKind::MapSea, {500.0F, 1.0F, 400.0F},
+    Templates::WorldBoxChild(*map, "Sea", Templates::WorldKind::MapSea, MapBoardSize,
                              {50.0F, MapBoardHeight - 1.0F, 100.0F});
     auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;

@@ -72,7 +72,9 @@ TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name, std::s
 void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator", Icons::TrainFuel);
     auto* indicator = root.GetComponent<Indicators::OffscreenIndicatorBehaviour>();
-    Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 16.0F));
+    // Along the badge's bottom edge, below the icon rather than across it.
+    Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 14.0F));
+    Popups::At(*bar, Popups::Spot::Bottom, {0.0F, 8.0F});
     auto* progress = bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     // The bar fills its image with the fuel waiting at the station.
     auto* fill = Stretched(*bar->SceneObject(), "Fill", 0.0F)->SceneObject()->AddComponent<Engine::Image>();
