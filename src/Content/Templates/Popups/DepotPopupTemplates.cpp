@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -250,7 +251,7 @@ void BuildLocomotiveDepot(Engine::SceneObject& root) {
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
     popup._buildingLevel = KitComponent(header, "Level");
     RectOf(popup._buildingLevel.Get()).SetSizeDelta(LevelSize);
-    Stretch(popup._buildingLevel->Text.Get());
+    CaptionedFigure(*popup._buildingLevel, LevelCaptionKey, 130.0F);
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(AllVehiclesTabPath);
