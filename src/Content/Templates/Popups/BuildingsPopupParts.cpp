@@ -72,7 +72,10 @@ void RequirementFace(Widgets::RequirementItemBehaviour& row) {
         // writes its amount in light or in the colour of what is missing.
         Engine::Image* face = button->SceneObject()->GetComponent<Engine::Image>();
         if (face == nullptr) face = button->SceneObject()->AddComponent<Engine::Image>();
-        if (face->Sprite() == nullptr) face->SetColor(RequirementFaceColour);
+        if (face->Sprite() == nullptr) {
+            face->SetColor(RequirementFaceColour);
+            if (button->Text) button->Text->SetColor(Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
+        }
         // The figure between the icon and the met-mark.
         IconFigure(button->Image.Get(), button->Text.Get(), IconSize);
         if (button->Text) RectOf(button->Text.Get()).SetOffsetMax({-MarkSize - 4.0F, 0.0F});
