@@ -158,7 +158,7 @@ constexpr Shape Shapes[] = {
     {"Popups/factory_upgrade_complete", 18255860650597141032ULL},
     {"Popups/factory_consumables", 4101357863176608345ULL},
     {"Popups/locomotive_detail", 923645273356509848ULL},
-    {"PopupItems/Depots/locomotive_depot_card", 7020326610251851087ULL},
+    {"PopupItems/Depots/locomotive_depot_card", 17899281183095540026ULL},
     {"PopupItems/Depots/locomotive_depot_tab", 18171012797094409426ULL},
     {"PopupItems/Depots/locomotive_depot_era_tab", 594120635315662588ULL},
     {"PopupItems/Depots/wagon_depot_card", 8042183106560942530ULL},
