@@ -152,7 +152,7 @@ constexpr Shape Shapes[] = {
     {"Popups/passenger_station_upgrade_complete", 16232088265090647934ULL},
     {"Popups/passenger_station_info", 17602930539093663524ULL},
     {"PopupItems/Buildings/factory_slot", 13526796841058262958ULL},
-    {"PopupItems/Buildings/consumable_item", 391941049124697100ULL},
+    {"PopupItems/Buildings/consumable_item", 16794271124067410594ULL},
     {"Popups/factory_popup", 5690264015172419685ULL},
     {"Popups/factory_upgrade", 8515508153396288310ULL},
     {"Popups/factory_upgrade_complete", 18255860650597141032ULL},

@@ -116,7 +116,10 @@ void BuildConsumableItem(Engine::SceneObject& root) {
         Stretch(button->Text.Get(), {.Left = 6.0F, .Right = 6.0F});
         FitToRect(*button->Text);
     }
-    card->_stateManager = States(root, "States", {"Use", "VideoAd"});
+    // A card of a consumable the player holds offers to use it; one of a consumable he has none of
+    // offers the video instead.
+    card->_stateManager = ShowingStates(root, "States",
+                                        {{"Use", {&RectOf(card->_useButton.Get())}}, {"VideoAd", {&RectOf(card->_videoAdButton.Get())}}});
     card->_colorStateManager = States(root, "Colors", {"Default", "Red", "Green", "Orange", "Purple"});
 }
 
