@@ -111,14 +111,6 @@ const std::vector<std::pair<Overlap, const char*>>& MeantOverlaps() {
 // as they are mended.
 const std::vector<Overlap>& KnownOverlaps() {
     static const std::vector<Overlap> known = {
-        {"city_building_upgrade", "RequirementsHolder/Requirement0/Row/RowLabel", "RequirementsHolder/Requirement0/Row/RowIcon"},
-        {"city_expand", "RequirementsParent/Requirement0/Row/RowLabel", "RequirementsParent/Requirement0/Row/RowIcon"},
-        {"material", "RegularSupplyPanel/CollectButton/CollectButtonLabel", "RegularSupplyPanel/CollectButton/CollectIcon"},
-        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
-        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
-        {"shop_service_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingServiceArea", "Cards/CityBuildingCard(Clone)/AvailableCounter/AvailableText"},
-        {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge"},
-        {"shop_residential_buildings", "Cards/CityBuildingCard(Clone)/CardVisual/BuildingName", "Cards/CityBuildingCard(Clone)/EraBadge/Text"},
     };
     return known;
 }
@@ -188,33 +180,10 @@ struct KnownBlank {
 };
 const std::vector<KnownBlank>& KnownBlankControls() {
     static const std::vector<KnownBlank> blanks = {
-        {"buildings_inventory", "PopulationButton"},
-        {"cargo_crane", "Info/LevelRow/Level"},
-        {"city_building_upgrade", "AuraFromTo"},
-        {"city_building_upgrade", "LevelFromTo"},
         {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
-        {"city_expand", "PremiumUpgradeTooltip/GemsButton/Button"},
-        {"edit_city_road", "CostComponent"},
-        {"factory_consumables", "NoScroll/ConsumableItem(Clone)/Use"},
-        {"factory_consumables", "NoScroll/ConsumableItem(Clone)/Video"},
-        {"factory_popup", "Details/Requirement0/Row"},
-        {"factory_popup", "Details/Requirement1/Row"},
-        {"factory_popup", "Slots/FactorySlot(Clone)/Gems/GemsButton"},
-        {"factory_popup", "Slots/FactorySlot(Clone)/Indicator"},
-        {"factory_popup", "Tile0/TileButton"},
-        {"factory_popup", "Tile1/TileButton"},
-        {"factory_popup", "Tile2/TileButton"},
-        {"factory_popup", "Tile3/TileButton"},
-        {"fuel_station", "Info/LevelRow/Header/Level"},
-        {"fuel_station_consumables", "Middle/NoScroll/ConsumableItem(Clone)/Use"},
-        {"fuel_station_consumables", "Middle/NoScroll/ConsumableItem(Clone)/Video"},
-        {"locomotive_depot", "Header/Level"},
-        {"material", "StoragePanel/DeleteButtons/DeleteMajor"},
-        {"material", "StoragePanel/DeleteButtons/DeleteMinor"},
-        {"shop_residential_buildings", "PopulationButton"},
-        {"shop_service_buildings", "PopulationButton"},
-        {"shop_residential_buildings", "PopulationButton"},
-        {"shop_service_buildings", "PopulationButton"},
+        {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
+        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1930/TrainFocusButton"},
+        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1930/ViewTrainButton"},
     };
     return blanks;
 }

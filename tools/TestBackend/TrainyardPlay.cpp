@@ -15,10 +15,11 @@ namespace {
 
 using Json = TrainyardPlay::Json;
 
-// A cargo locomotive: with a job, a train of two basic hopper wagons on it that carries whatever
-// its cargo record holds; without one, a locomotive alone in the depot.
+// A cargo locomotive of the player's era, received in it (so the locomotive depot lists it on that
+// era's tab): with a job, a train of two basic hopper wagons on it that carries whatever its cargo
+// record holds; without one, a locomotive alone in the depot.
 Json Locomotive(const std::string& reference, const char* job = TrainyardPlay::Job) {
-    Json locomotive = {{"DefinitionId", "loco_steam_1"}};
+    Json locomotive = {{"DefinitionId", "loco_steam_1930"}};
     if (job != nullptr) {
         locomotive["JobDefinitionId"] = job;
         locomotive["BasicWagonLevelDefinitionId"] = "hopper_level_1";
@@ -33,7 +34,7 @@ Json Locomotive(const std::string& reference, const char* job = TrainyardPlay::J
                   {"FuelEfficiency", {{"FuelEfficiency", 2}, {"Level", 1}}}}},
                 {"Wagons", Json::array()},
                 {"WagonCapacity", 0},
-                {"EraDefinitionId", "era_1"},
+                {"EraDefinitionId", "1930"},
                 {"WasSpedUp", false},
                 {"StatDefinitionId", "stat_era_1_1"}});
     return locomotive;

@@ -1,6 +1,9 @@
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -43,20 +46,56 @@ constexpr int NewProductRows = 2;
 
 // ---- the list items
 
+// What a slot's button says in each state but the extra slot's, which shows its gem price.
+struct SlotLabel {
+    const char* State;
+    std::string_view Key;
+};
+constexpr SlotLabel SlotLabels[] = {
+    {"Empty", "factory_slot_empty"}, {"Processing", "factory_slot_producing"}, {"Complete", "factory_slot_collect"}};
+
 // One production slot: its gems button, production indicator, product picture and states.
 void BuildFactorySlot(Engine::SceneObject& root) {
     root.SetName("FactorySlot");
     auto* slot = root.AddComponent<UI::FactorySlotBehaviour>();
     // The indicator along the slot's top, the product in its middle, the gems button at its foot.
     RectOf(root).SetSizeDelta({240.0F, 230.0F});
-    slot->_gemsBuyButton = GemsButton(root, "Gems");
-    At(slot->_gemsBuyButton, Spot::Bottom, {0.0F, 8.0F}, {210.0F, 70.0F});
-    slot->_productionIndicator =
-        KitComponent<Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour>(root, "Indicator", 1);
+    // The gems button carries every tap on the slot; each state shows on it what a tap there does
+    // or what the slot holds, the extra slot its price in gems (the gems icon and the amount).
+    Engine::SceneObject& holder = *Rect(root, "Gems")->SceneObject();
+    auto* gems = holder.AddComponent<Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour>();
+    UXLibButton* button = PricedButton(holder, "GemsButton", "GemsPrice");
+    Stretch(button);
+    gems->_button = button;
+    gems->_useReferenceButtonSubComponents = true;
+    gems->_indexReferenceButtonSubComponent = 0;
+    const Kit::UXLibSubComponent& price = button->SubComponents.front();
+    PriceFace(price);
+    ShowSprite(*price.Image, Icons::Gems);
+    std::vector<ShownByState> looks{{"ExtraSlot", {price.MainHolder.Get()}}};
+    for (const auto& [state, key] : SlotLabels) {
+        Engine::TextComponent* label = OwnText(*button->SceneObject(), std::string(state) + "Label", key);
+        Stretch(label);
+        Centre(*label);
+        FitToRect(*label);
+        looks.push_back({state, {&RectOf(label)}});
+    }
+    slot->_gemsBuyButton = gems;
+    At(gems, Spot::Bottom, {0.0F, 8.0F}, {210.0F, 70.0F});
+    auto* indicator = KitComponent<Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour>(root, "Indicator", 1);
+    // The indicator only shows the production: a tap anywhere on the slot is the button's.
+    if (Engine::Button* press = indicator->Button.Get()) {
+        indicator->Button = Engine::Ref<Engine::Button>();
+        Engine::Object::DestroyImmediate(press);
+    }
+    slot->_productionIndicator = indicator;
     At(slot->_productionIndicator, Spot::Top, {0.0F, -8.0F}, {210.0F, 60.0F});
     slot->_productImage = Image(root, "SlotProduct");
     At(slot->_productImage, Spot::Centre, {0.0F, 10.0F}, {100.0F, 80.0F});
-    slot->_stateManager = States(root, "States", {"Empty", "Processing", "Complete", "ExtraSlot"});
+    // The product's picture while the slot makes or holds one.
+    for (ShownByState& look : looks)
+        if (look.State == "Processing" || look.State == "Complete") look.Shown.push_back(&RectOf(slot->_productImage.Get()));
+    slot->_stateManager = ShowingStates(root, "States", looks);
 }
 
 // One consumable card: what the player holds, its use and video buttons, its states and colours.
@@ -69,9 +108,18 @@ void BuildConsumableItem(Engine::SceneObject& root) {
     At(card->_inventoryAmountText, Spot::Top, {0.0F, -20.0F}, {280.0F, 50.0F});
     card->_useButton = KitComponent<UXLibButton>(root, "Use");
     At(card->_useButton, Spot::BottomLeft, {12.0F, 20.0F}, {132.0F, 100.0F});
+    Localized(card->_useButton->Text.Get(), "consumable_use");
     card->_videoAdButton = KitComponent<UXLibButton>(root, "Video");
     At(card->_videoAdButton, Spot::BottomRight, {-12.0F, 20.0F}, {132.0F, 100.0F});
-    card->_stateManager = States(root, "States", {"Use", "VideoAd"});
+    Localized(card->_videoAdButton->Text.Get(), "consumable_video");
+    for (UXLibButton* button : {card->_useButton.Get(), card->_videoAdButton.Get()}) {
+        Stretch(button->Text.Get(), {.Left = 6.0F, .Right = 6.0F});
+        FitToRect(*button->Text);
+    }
+    // A card of a consumable the player holds offers to use it; one of a consumable he has none of
+    // offers the video instead.
+    card->_stateManager = ShowingStates(root, "States",
+                                        {{"Use", {&RectOf(card->_useButton.Get())}}, {"VideoAd", {&RectOf(card->_videoAdButton.Get())}}});
     card->_colorStateManager = States(root, "Colors", {"Default", "Red", "Green", "Orange", "Purple"});
 }
 
@@ -115,7 +163,11 @@ UI::FactoryProductInfoBehaviour* ProductInfo(Engine::SceneObject& root) {
     product->_warehouseAmountText = Text(details, "Held");
     product->_productImage = Image(details, "ProductImage");
     At(product->_productImage, Spot::TopLeft, {0.0F, 0.0F}, {200.0F, 200.0F});
-    for (int i = 0; i < 2; ++i) product->_requirements.emplace_back(Requirement(details, i));
+    // The rows stand hidden until a chosen recipe's price shows them.
+    for (int i = 0; i < 2; ++i) {
+        product->_requirements.emplace_back(Requirement(details, i));
+        product->_requirements.back()->SceneObject()->SetActive(false);
+    }
     Column({product->_nameText.Get(), product->_durationText.Get(), product->_warehouseAmountText.Get(),
             product->_requirements[0].Get(), product->_requirements[1].Get()},
            Spot::TopRight, {0.0F, 0.0F}, {540.0F, 52.0F}, 60.0F);
@@ -128,14 +180,26 @@ UI::FactoryResourceBehaviour* ResourceTile(Engine::SceneObject& root, int index)
     auto* tile = tileObject.AddComponent<UI::FactoryResourceBehaviour>();
     // The tiles in a row along the bottom; a tile's button lies under its picture and amount.
     At(RectOf(tileObject), Spot::Bottom, {(static_cast<float>(index) - 1.5F) * 300.0F, BodyBottom + 20.0F}, {260.0F, 260.0F});
+    // The button shows the tile: the product's picture and amount on it, or that the tile is empty.
     tile->_button = KitComponent<UXLibButton>(tileObject, "TileButton");
     Stretch(tile->_button);
-    tile->_image = Image(tileObject, "TileImage" + suffix);
+    Engine::SceneObject& face = *tile->_button->SceneObject();
+    tile->_image = Image(face, "TileImage" + suffix);
     At(tile->_image, Spot::Centre, {0.0F, 20.0F}, {180.0F, 180.0F});
-    tile->_amountText = Text(tileObject, "TileAmount");
-    Band(tile->_amountText, {.Inset = 8.0F, .Height = 44.0F, .AtBottom = true});
+    tile->_amountText = Text(face, "TileAmount");
+    Band(tile->_amountText, {.Inset = 8.0F, .Height = 44.0F, .AtBottom = true, .SideInset = 8.0F});
+    Centre(*tile->_amountText);
+    // An empty tile has no picture: its face covers the blank one and says so.
+    Engine::UIRect& emptyFace = Stretch(*Rect(face, "EmptyFace"));
+    Engine::Image* emptyBack = emptyFace.SceneObject()->AddComponent<Engine::Image>();
+    emptyBack->SetColor(ButtonFaceColour);
+    emptyBack->SetRaycastTarget(false);
+    Engine::TextComponent* empty = OwnText(*emptyFace.SceneObject(), "EmptyLabel", "factory_tile_empty");
+    Stretch(empty);
+    Centre(*empty);
+    FitToRect(*empty);
     tile->_draggable = tileObject.AddComponent<Quarrowe::Common::UxLibrary::UXLibDraggable>();
-    tile->_stateManager = States(tileObject, "States", {"Default", "Lock", "Empty"});
+    tile->_stateManager = ShowingStates(tileObject, "States", {{"Default", {}}, {"Lock", {}}, {"Empty", {&emptyFace}}});
     tile->_background = Rect(tileObject, "Background");
     tile->_selectedBackground = Rect(tileObject, "Selected");
     return tile;

@@ -11,14 +11,6 @@ Quarrowe::Common::UxLibrary::UXLibBasicComponent* PicturedComponent(Engine::Scen
     return component;
 }
 
-Widgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name) {
-    Engine::SceneObject& holder = *Rect(parent, name)->SceneObject();
-    auto* gems = holder.AddComponent<Widgets::GemsBuyButtonBehaviour>();
-    gems->_button = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(holder, name + "Button");
-    Stretch(gems->_button.Get());
-    return gems;
-}
-
 namespace {
 // A gems button in words: its label at its left, shrinking to fit, and its price at its right end.
 Quarrowe::Common::UxLibrary::UXLibButton* WordedGemsButton(Widgets::GemsBuyButtonBehaviour& gems, Engine::SceneObject& holder,
@@ -76,9 +68,14 @@ void RequirementFace(Widgets::RequirementItemBehaviour& row) {
     constexpr Engine::Vector2 BadgeSize{72.0F, 36.0F};
     if (Quarrowe::Common::UxLibrary::UXLibButton* button = row._button.Get()) {
         Stretch(button, {.Right = BadgeSize.x + 4.0F});
-        // A dark face: the row writes its amount in light or in the colour of what is missing.
-        if (button->SceneObject()->GetComponent<Engine::Image>() == nullptr)
-            button->SceneObject()->AddComponent<Engine::Image>()->SetColor(RequirementFaceColour);
+        // A dark face, also over the plain press surface a laid-out row's button got: the row
+        // writes its amount in light or in the colour of what is missing.
+        Engine::Image* face = button->SceneObject()->GetComponent<Engine::Image>();
+        if (face == nullptr) face = button->SceneObject()->AddComponent<Engine::Image>();
+        if (face->Sprite() == nullptr) {
+            face->SetColor(RequirementFaceColour);
+            if (button->Text) button->Text->SetColor(Engine::Color{1.0F, 1.0F, 1.0F, 1.0F});
+        }
         // The figure between the icon and the met-mark.
         IconFigure(button->Image.Get(), button->Text.Get(), IconSize);
         if (button->Text) RectOf(button->Text.Get()).SetOffsetMax({-MarkSize - 4.0F, 0.0F});
@@ -121,6 +118,26 @@ void HalfRow(const Engine::Component* element, bool left, float top, float heigh
     rect.SetPivot({0.5F, 1.0F});
     rect.SetOffsetMin({left ? sideMargin : 0.5F * sideMargin, -top - height});
     rect.SetOffsetMax({left ? -0.5F * sideMargin : -sideMargin, -top});
+}
+
+void CaptionedFigure(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component, std::string_view captionKey,
+                     float captionWidth) {
+    constexpr float Margin = 12.0F;
+    Engine::SceneObject& object = *component.SceneObject();
+    Engine::TextComponent* caption = OwnText(object, object.Name() + "Caption", captionKey);
+    Engine::UIRect& rect = RectOf(caption);
+    rect.SetAnchorMin({0.0F, 0.0F});
+    rect.SetAnchorMax({0.0F, 1.0F});
+    rect.SetPivot({0.0F, 0.5F});
+    rect.SetOffsetMin({Margin, 0.0F});
+    rect.SetOffsetMax({Margin + captionWidth, 0.0F});
+    caption->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    FitToRect(*caption);
+    if (Engine::TextComponent* figure = component.Text.Get()) {
+        Stretch(figure, {.Left = 2.0F * Margin + captionWidth, .Right = Margin});
+        Centre(*figure);
+        FitToRect(*figure);
+    }
 }
 
 void UpgradeRows(std::initializer_list<UpgradeRow> rows, bool complete) {

@@ -17,8 +17,6 @@ namespace Content::Templates::Popups {
 
 // A kit component with an image of its own.
 Quarrowe::Common::UxLibrary::UXLibBasicComponent* PicturedComponent(Engine::SceneObject& parent, const std::string& name);
-// The gems button "<name>" around its kit button "<name>Button".
-Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name);
 // The speed-up button "SpeedUp" of a timed upgrade or build: its words, and its gem price at its
 // right end.
 Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* SpeedUpButton(Engine::SceneObject& parent);
@@ -105,6 +103,12 @@ void UpgradeCompleteBody(TPopup& popup, Engine::SceneObject& root) {
     At(popup._actionButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._actionButton->Text.Get(), ClaimKey);
 }
+
+// A figure as a player reads it (a building's level, an amount a button takes away): the caption,
+// the key's translation, at the component's left, captionWidth wide, and the figure the code writes
+// over the rest; a figure alone would not say what it counts.
+void CaptionedFigure(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component, std::string_view captionKey,
+                     float captionWidth);
 
 // The rows an upgrade changes ("from → to"), in the right column of an upgrade popup's body and in
 // the middle of an upgrade-complete popup, each captioned with its key's translation.

@@ -178,13 +178,13 @@ void BuildFuelStation(Engine::SceneObject& root) {
     // the popup aligns once it has written it, the delivery, the time to the next one and the
     // storage limit.
     Engine::SceneObject& info = ValueColumn(root, 4);
-    Engine::UIRect* headerRect = Rect(CaptionedRow(info, "LevelRow", "GUI074"), "Header");
-    Stretch(*headerRect, {.Left = 0.5F * FromToSize.x});
+    Engine::UIRect* headerRect = Rect(*Rect(info, "LevelRow", FromToSize)->SceneObject(), "Header");
+    Stretch(*headerRect);
     Engine::SceneObject& header = *headerRect->SceneObject();
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._currentLevel = KitComponent(header, "Level");
     Stretch(popup._currentLevel);
-    Stretch(popup._currentLevel->Text.Get());
+    CaptionedFigure(*popup._currentLevel, LevelCaptionKey, 0.5F * FromToSize.x - 24.0F);
     popup._fuelDeliveryItem = KitComponent(CaptionedRow(info, "DeliveryRow", "fuel_station_delivery"), "Delivery");
     Stretch(popup._fuelDeliveryItem.Get(), {.Left = 0.5F * FromToSize.x});
     Stretch(popup._fuelDeliveryItem->Text.Get());
@@ -204,12 +204,13 @@ void BuildCargoCrane(Engine::SceneObject& root) {
     popup._headerLayout = header.AddComponent<UXLibHorizontalLayout>();
     popup._headerText = Text(header, "Title");
     At(popup._headerText.Get(), Spot::Centre, {0.0F, 0.0F}, {1000.0F, 80.0F});
-    At(CloseButton(header, popup), Spot::Right, {-SideInset, 0.0F}, {110.0F, 100.0F});
+    // The close button stands in the corner, out of the header's row, which centres the title.
+    At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -10.0F}, {110.0F, 100.0F});
     // The crane's values in a column, each beside its caption.
     Engine::SceneObject& info = ValueColumn(root, 3);
-    popup._currentLevel = KitComponent(CaptionedRow(info, "LevelRow", "GUI074"), "Level");
-    Stretch(popup._currentLevel.Get(), {.Left = 0.5F * FromToSize.x});
-    Stretch(popup._currentLevel->Text.Get());
+    popup._currentLevel = KitComponent(*Rect(info, "LevelRow", FromToSize)->SceneObject(), "Level");
+    Stretch(popup._currentLevel.Get());
+    CaptionedFigure(*popup._currentLevel, LevelCaptionKey, 0.5F * FromToSize.x - 24.0F);
     popup._unloadSpeedText = RowValue(CaptionedRow(info, "SpeedRow", "cargo_crane_unload_speed"), "Speed");
     popup._unloadRailsCountText = RowValue(CaptionedRow(info, "RailsRow", "cargo_crane_unload_rails"), "Rails");
     popup._upgradeButton = UpgradeButton(root);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -34,9 +35,12 @@ namespace {
 
 namespace UX = Quarrowe::Common::UxLibrary;
 
-// A requirement row of the expand popup, and the distance from one to the next.
-constexpr Engine::Vector2 ExpandRequirementSize{260.0F, 220.0F};
+// A requirement row of the expand and upgrade popups (on one line, as the shared row's face lays it
+// out), and the distance from one to the next.
+constexpr Engine::Vector2 ExpandRequirementSize{280.0F, 80.0F};
 constexpr float ExpandRequirementStep = 300.0F;
+// The premium offer beside the expand button: its words and its gems button.
+constexpr Engine::Vector2 PremiumOfferSize{560.0F, 130.0F};
 namespace UP = Game::Presentation::UI::Popups;
 using Game::Presentation::UI::Popup::PopupIds;
 
@@ -80,14 +84,15 @@ void BuildCityExpand(Engine::SceneObject& root) {
     At(holder, Spot::Centre, {0.0F, 40.0F}, {4.0F * ExpandRequirementStep, ExpandRequirementSize.y});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
+        RequirementFace(*rows[i]);
         popup._requirements.emplace_back(rows[i]);
     }
     popup._requirementsParent = holder;
     popup._expandButton = KitButton(root, "ExpandButton");
     Localized(popup._expandButton->Text.Get(), "city_expand_button");
     At(popup._expandButton, Spot::Bottom, {-260.0F, BodyBottom + 20.0F}, ActionButtonSize);
-    popup._premiumUpgradeTooltip = LiveOps::PremiumUpgradeTooltip(root);
-    At(popup._premiumUpgradeTooltip, Spot::Bottom, {260.0F, BodyBottom + 20.0F}, {420.0F, 130.0F});
+    popup._premiumUpgradeTooltip = PremiumTooltip(root);
+    At(popup._premiumUpgradeTooltip, Spot::Bottom, {0.5F * PremiumOfferSize.x - 20.0F, BodyBottom + 10.0F}, PremiumOfferSize);
 }
 
 void BuildCityBuilding(Engine::SceneObject& root) {
@@ -118,21 +123,25 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     // The name, then its level and aura from → to, the price's rows across the middle, the upgrade
     // button at the bottom.
     popup._closeAllButton = KitButton(root, "CloseAllButton");
+    Localized(popup._closeAllButton->Text.Get(), CloseAllKey);
     At(popup._closeAllButton, Spot::TopRight, {-SideInset - 130.0F, -10.0F}, {110.0F, 100.0F});
     popup._buildingName = Text(root, "BuildingName");
     At(popup._buildingName, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     popup._levelFromTo = KitComponent(root, "LevelFromTo", 2);
     At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop - FromToStep}, FromToSize);
     FromTo(*popup._levelFromTo);
+    Localized(popup._levelFromTo->Text.Get(), LevelCaptionKey);
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
     At(popup._auraFromTo, Spot::Top, {0.0F, -BodyTop - 2.0F * FromToStep}, FromToSize);
     FromTo(*popup._auraFromTo);
+    Localized(popup._auraFromTo->Text.Get(), "city_building_aura");
     UX::UXLibHorizontalLayout* holder = nullptr;
     std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
         LiveOps::RequirementRows(root, "RequirementsHolder", 3, holder);
     At(holder, Spot::Centre, {0.0F, -110.0F}, {3.0F * ExpandRequirementStep, ExpandRequirementSize.y});
     for (std::size_t i = 0; i < rows.size(); ++i) {
         At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
+        RequirementFace(*rows[i]);
         popup._upgradeRequirements.emplace_back(rows[i]);
     }
     popup._requirementsHolder = holder;
@@ -193,6 +202,8 @@ void BuildEditCityRoad(Engine::SceneObject& root) {
     // the title across the top middle, the close button in the top right corner.
     EditTitle(root, "edit_city_road_title");
     popup._costComponent = CostComponent(root);
+    // Roads cost money: the running cost shows its icon beside the figure.
+    ShowSprite(*popup._costComponent->Image, Icons::Money);
     popup._visibilityBuildingsSwitchButton = BuildingsToggle(root);
     auto* mode = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "ModeSwitchButtons");
     popup._modeSwitchButtons = mode;

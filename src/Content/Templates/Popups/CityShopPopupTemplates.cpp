@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 
@@ -32,15 +33,31 @@ using Game::Presentation::UI::Popup::PopupIds;
 // buttons, the purchases or buildings left, the era badge, the place and sold-out plates, and the
 // card's four states.
 void BuildCityBuildingCard(Engine::SceneObject& root) {
+    constexpr float Margin = 8.0F;
     root.SetName("CityBuildingCard");
-    LiveOps::CityBuildingCard(root, "CardVisual", "BuildingTypeStateManager");
+    UC::CityBuildingCardBehaviour* card = LiveOps::CityBuildingCard(root, "CardVisual", "BuildingTypeStateManager");
+    // The name beside the era badge in the card's top row, and the service area and the buildings
+    // left one under the other above the price, each clear of the other.
+    const Engine::Vector2 size = RectOf(root).SizeDelta();
+    const float badgeWidth = RectOf(card->_eraBadge.Get()).SizeDelta().x;
+    UC::CityBuildingCardVisualBehaviour& visual = *card->_cardVisual.Get();
+    At(visual._buildingName, Spot::TopRight, {-Margin, -10.0F}, {size.x - badgeWidth - 3.0F * Margin, 44.0F});
+    At(visual._buildingServiceArea, Spot::Top, {0.0F, -292.0F}, {size.x - 2.0F * Margin, 40.0F});
+    At(card->_availableCounter, Spot::Bottom, {0.0F, 112.0F}, {size.x - 2.0F * Margin, 34.0F});
 }
 
-// The population button with its text and layout, and the tooltip's anchor beside it.
+// The population button, its figure after the population's icon in its row (the figure alone
+// would not say what it counts), and the tooltip's anchor beside it.
 void Population(Engine::SceneObject& root, Engine::Ref<UX::UXLibButton>& button,
                 Engine::Ref<SW::PopulationInfoTooltipManager>& tooltip) {
+    constexpr float IconSize = 60.0F;
     UX::UXLibButton* population = KitButton(root, "PopulationButton");
-    population->Layout = population->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    Engine::Image* icon = Icon(*population->SceneObject(), "PopulationIcon", Icons::Population);
+    RectOf(icon).SetSizeDelta({IconSize, IconSize});
+    icon->Transform()->SetAsFirstSibling();
+    auto* row = population->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    row->SetSpacing(10.0F);
+    population->Layout = row;
     At(population, Spot::TopLeft, {SideInset, -BodyTop}, {300.0F, 80.0F});
     button = population;
     Engine::UIRect* anchor = Rect(root, "PopulationTooltipPoint");

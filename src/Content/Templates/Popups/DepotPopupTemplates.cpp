@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -62,6 +63,26 @@ void CardStat(const auto& stat, bool right) {
 }
 void CardPrice(const auto& price) { At(price, Spot::Bottom, {0.0F, 10.0F}, {300.0F, 48.0F}); }
 void CardBadge(const auto& badge) { At(badge, Spot::TopLeft, {6.0F, -6.0F}, {72.0F, 40.0F}); }
+// The vehicle card's own rows, from its top: the era badge and the status marks, the name, the
+// picture, the main stat and the price, each clear of the next.
+namespace VehicleCard {
+constexpr float Margin = 6.0F;
+constexpr float MarksHeight = 40.0F;
+constexpr float NameHeight = 36.0F;
+constexpr float PictureHeight = 108.0F;
+constexpr float StatHeight = 40.0F;
+constexpr float PriceHeight = 44.0F;
+constexpr float NameTop = Margin + MarksHeight + 4.0F;
+constexpr float PictureTop = NameTop + NameHeight + 4.0F;
+constexpr float StatTop = PictureTop + PictureHeight + 4.0F;
+} // namespace VehicleCard
+// A kit component that only shows (a stat, a price): the card's button beneath takes the tap.
+void OnlyShows(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) {
+    if (Engine::Button* press = component.Button.Get()) {
+        component.Button = Engine::Ref<Engine::Button>();
+        Engine::Object::DestroyImmediate(press);
+    }
+}
 // A price: its icon at the left of its amount.
 void PriceLine(Quarrowe::Common::UxLibrary::UXLibBasicComponent& price) {
     At(price.Image.Get(), Spot::Left, {60.0F, 0.0F}, {44.0F, 44.0F});
@@ -107,37 +128,56 @@ void BuildLocomotiveCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<UI::LocomotiveDepotCardBehaviour>();
     card->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
     RectOf(root).SetSizeDelta(CardSize);
+    using namespace VehicleCard;
+    // The card's button is its face: the vehicle's name and picture stand on it.
     card->_button = KitButton(root, "CardButton");
     Stretch(card->_button.Get());
-    card->_locomotiveImage = Image(root, "LocomotiveImage");
-    CardPicture(card->_locomotiveImage.Get());
-    card->_trainName = Text(root, "TrainName");
-    CardName(card->_trainName.Get());
+    Engine::SceneObject& face = *card->_button->SceneObject();
+    card->_trainName = Text(face, "TrainName");
+    Band(card->_trainName.Get(), {.Inset = NameTop, .Height = NameHeight, .SideInset = 2.0F * Margin});
+    Centre(*card->_trainName);
+    FitToRect(*card->_trainName);
+    card->_locomotiveImage = Image(face, "LocomotiveImage");
+    At(card->_locomotiveImage.Get(), Spot::Top, {0.0F, -PictureTop}, {CardSize.x - 8.0F * Margin, PictureHeight});
     card->_mainStat = KitComponent(root, "MainStat");
+    OnlyShows(*card->_mainStat);
     card->_mainStat->Image = Image(*card->_mainStat->SceneObject(), "MainStatIcon");
-    CardStat(card->_mainStat, false);
+    At(card->_mainStat, Spot::TopLeft, {2.0F * Margin, -StatTop}, {0.5F * CardSize.x, StatHeight});
+    IconFigure(card->_mainStat->Image.Get(), card->_mainStat->Text.Get(), StatHeight);
     card->_price = KitComponent(root, "Price");
+    OnlyShows(*card->_price);
     card->_price->Image = Image(*card->_price->SceneObject(), "PriceIcon");
     card->_price->Layout = card->_price->SceneObject()->AddComponent<UXLibHorizontalLayout>();
-    CardPrice(card->_price);
+    At(card->_price, Spot::Bottom, {0.0F, Margin}, {CardSize.x - 8.0F * Margin, PriceHeight});
     PriceLine(*card->_price);
     card->_eraBadge = EraBadge(root, "EraBadge");
-    CardBadge(card->_eraBadge);
+    At(card->_eraBadge, Spot::TopLeft, {Margin, -Margin}, {72.0F, MarksHeight});
     Engine::UIRect* marksRect = Rect(root, "CoreInfoImages");
-    At(*marksRect, Spot::TopRight, {-6.0F, -6.0F}, {200.0F, 44.0F});
+    At(*marksRect, Spot::TopRight, {-Margin, -Margin}, {200.0F, MarksHeight});
     Engine::SceneObject& marks = *marksRect->SceneObject();
     card->_cardCoreInfoImagesLayout = marks.AddComponent<UXLibHorizontalLayout>();
     card->_eventImage = Image(marks, "EventImage");
     card->_upgradeAvailableImage = Image(marks, "UpgradeAvailableImage");
     card->_durabilityImage = Image(marks, "DurabilityImage");
     card->_automationImage = Image(marks, "AutomationImage");
-    // Shown only once the card has decided.
+    // Shown only once the card has decided, each a square of the marks' row; the event's badge is
+    // its picture, the others are told apart by colour (an upgrade green, as on the other
+    // buildings' upgrade marks).
     for (Engine::Image* mark : {card->_eventImage.Get(), card->_upgradeAvailableImage.Get(), card->_durabilityImage.Get(),
-                                card->_automationImage.Get()})
+                                card->_automationImage.Get()}) {
+        RectOf(mark).SetSizeDelta({MarksHeight, MarksHeight});
         mark->SceneObject()->SetActive(false);
-    card->_stateManager = States(root, "States", {UI::LocomotiveDepotCardBehaviour::DefaultState,
-                                                  UI::LocomotiveDepotCardBehaviour::BuyAbleState,
-                                                  UI::LocomotiveDepotCardBehaviour::LockedState});
+    }
+    card->_upgradeAvailableImage->SetColor(Engine::Color{0.2F, 0.75F, 0.3F, 1.0F});
+    card->_durabilityImage->SetColor(Engine::Color{0.95F, 0.55F, 0.15F, 1.0F});
+    card->_automationImage->SetColor(Engine::Color{0.25F, 0.5F, 0.9F, 1.0F});
+    // An owned vehicle shows neither price nor era; one for sale its price, a locked one its price
+    // and the era from which it is sold.
+    Engine::UIRect* price = &RectOf(card->_price.Get());
+    card->_stateManager = ShowingStates(root, "States",
+                                        {{UI::LocomotiveDepotCardBehaviour::DefaultState, {}},
+                                         {UI::LocomotiveDepotCardBehaviour::BuyAbleState, {price}},
+                                         {UI::LocomotiveDepotCardBehaviour::LockedState, {price, &RectOf(card->_eraBadge.Get())}}});
     card->_typeStateManager = States(root, "TypeStates", {UI::LocomotiveDepotCardBehaviour::CargoTypeState,
                                                           UI::LocomotiveDepotCardBehaviour::PassengerTypeState});
 }
@@ -250,7 +290,7 @@ void BuildLocomotiveDepot(Engine::SceneObject& root) {
     popup._popupHeader = header.AddComponent<UXLibHorizontalLayout>();
     popup._buildingLevel = KitComponent(header, "Level");
     RectOf(popup._buildingLevel.Get()).SetSizeDelta(LevelSize);
-    Stretch(popup._buildingLevel->Text.Get());
+    CaptionedFigure(*popup._buildingLevel, LevelCaptionKey, 130.0F);
     popup._upgradeButton = UpgradeButton(root);
     popup._tabButtonParent = Rect(root, "Tabs");
     popup._tabButtonTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibTabButton>(AllVehiclesTabPath);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -19,6 +20,7 @@ using Quarrowe::Common::UxLibrary::UXLibButton;
 using Quarrowe::Common::UxLibrary::UXLibHorizontalLayout;
 
 constexpr float BarHeight = 50.0F;
+constexpr Engine::Vector2 DeleteButtonSize{240.0F, 70.0F};
 constexpr float RowHeight = 110.0F;
 // Under the capacity bar, the panels share the body: the stock at the left, the supply at the right.
 constexpr float PanelsTop = BodyTop + BarHeight + 2.0F * EdgeMargin;
@@ -52,6 +54,11 @@ UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& ro
     panel->_deleteButtonsLayout = buttons.AddComponent<UXLibHorizontalLayout>();
     panel->_deleteMinorAmountButton = PressableButton(buttons, "DeleteMinor", {-150.0F, 0.0F});
     panel->_deleteMajorAmountButton = PressableButton(buttons, "DeleteMajor", {0.0F, 0.0F});
+    // Each says what it does beside the amount it takes away.
+    for (UXLibButton* button : {panel->_deleteMinorAmountButton.Get(), panel->_deleteMajorAmountButton.Get()}) {
+        RectOf(button).SetSizeDelta(DeleteButtonSize);
+        CaptionedFigure(*button, "material_discard", 0.55F * DeleteButtonSize.x);
+    }
     panel->_deleteAllButton = PressableButton(buttons, "DeleteAll", {150.0F, 0.0F});
     Engine::SceneObject& tester = *Rect(object, "TesterButtons")->SceneObject();
     ButtonRow(tester, 2.0F * (RowHeight + EdgeMargin));
@@ -99,6 +106,8 @@ UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject
     auto* collect = PressableButton(object, "CollectButton", {200.0F, -200.0F});
     At(collect, Spot::BottomRight, {0.0F, 0.0F}, ActionButtonSize);
     collect->Image = Image(*collect->SceneObject(), "CollectIcon");
+    // The material's icon at the left, the amount the slider chose beside it.
+    IconFigure(collect->Image.Get(), collect->Text.Get(), 70.0F);
     panel->_collectButton = collect;
     Engine::UIRect* ad = Rect(object, "VideoAdPanel");
     panel->_videoAdPanel = ad->SceneObject();
