@@ -181,9 +181,6 @@ struct KnownBlank {
 const std::vector<KnownBlank>& KnownBlankControls() {
     static const std::vector<KnownBlank> blanks = {
         {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
-        {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
-        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1930/TrainFocusButton"},
-        {"train_list", "Scroll/ScrollViewport/ScrollContent/train_list_item_loco_steam_1930/ViewTrainButton"},
     };
     return blanks;
 }
