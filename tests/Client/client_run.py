@@ -1196,8 +1196,8 @@ with tempfile.TemporaryDirectory() as data:
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         shown = [l.removeprefix("Show: popups ") for l in out.splitlines() if l.startswith("Show: popups ")]
-        for offer, title, over in [("era_pass_offer", "Premium era pass", "era_pass"), ("event_pass_offer", "", "event_pass"),
-                                   ("event_pass_super_premium_pass_offer", "", "event_pass")]:
+        for offer, title, over in [("era_pass_offer", "Premium era pass", "era_pass"), ("event_pass_offer", "Event pass", "event_pass"),
+                                   ("event_pass_super_premium_pass_offer", "Super premium pass", "event_pass")]:
             expect(any(l.startswith(offer + ' "' + title + '"; ' + over + ' ') for l in shown),
                    offer + " over " + over + ": " + str(shown), r)
         expect(popups_opened(out, ("screen_transition",), True) == [

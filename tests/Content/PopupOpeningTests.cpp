@@ -96,6 +96,22 @@ protected:
         ASSERT_TRUE(DriveUntil([this] { return Reached(BootState::GameSceneLoaded) || Reached(BootState::FatalError); }));
     }
 
+    // Boots the game and opens the dialogue with its opener's rows, its first bubble shown.
+    void OpenDialogue(Game::Presentation::UI::Popups::DialoguePopupBehaviour*& dialogue) {
+        Boot();
+        ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+        RunFrames(3);
+        Quarrowe::CorvaleApplication* application = Application();
+        ASSERT_NE(application, nullptr);
+        const OpenerContext opener{application->GetContext<PresentationContext>(), *application};
+        auto& popups = PopupManager::Instance();
+        popups.OpenWithParameters(Openers().at("dialogue")(opener), Quarrowe::Common::Popups::PopupOptions::None);
+        ASSERT_TRUE(DriveUntil([&] {
+            dialogue = dynamic_cast<Game::Presentation::UI::Popups::DialoguePopupBehaviour*>(popups.Get("dialogue"));
+            return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
+        })) << "no first bubble";
+    }
+
     std::vector<BootState> states;
 };
 
@@ -367,19 +383,9 @@ TEST_F(BootedPopupsTest, TheBackKeysQuitPopupShowsItsTitleOnTheFrameItOpens) {
 // Each row's bubble is revealed as it shows, and a tap past the typed text shifts the conversation
 // on to the next row's bubble, through the opener's three rows.
 TEST_F(BootedPopupsTest, ADialogueShowsEachRowsBubbleAndStepsOnToTheNextRow) {
-    Boot();
-    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
-    RunFrames(3);
-    Quarrowe::CorvaleApplication* application = Application();
-    ASSERT_NE(application, nullptr);
-    const OpenerContext opener{application->GetContext<PresentationContext>(), *application};
-    auto& popups = PopupManager::Instance();
-    popups.OpenWithParameters(Openers().at("dialogue")(opener), Quarrowe::Common::Popups::PopupOptions::None);
     Game::Presentation::UI::Popups::DialoguePopupBehaviour* dialogue = nullptr;
-    ASSERT_TRUE(DriveUntil([&] {
-        dialogue = dynamic_cast<Game::Presentation::UI::Popups::DialoguePopupBehaviour*>(popups.Get("dialogue"));
-        return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
-    })) << "no first bubble";
+    OpenDialogue(dialogue);
+    ASSERT_FALSE(HasFatalFailure());
     std::vector<std::string> texts;
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
@@ -404,19 +410,9 @@ TEST_F(BootedPopupsTest, ADialogueShowsEachRowsBubbleAndStepsOnToTheNextRow) {
 // The dialogue's next button does nothing of its own: a finger's tap on it reaches the dialogue,
 // which first completes the typed text and then moves on to the next row.
 TEST_F(BootedPopupsTest, ATapOnTheDialoguesNextButtonStepsTheDialogueOn) {
-    Boot();
-    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
-    RunFrames(3);
-    Quarrowe::CorvaleApplication* application = Application();
-    ASSERT_NE(application, nullptr);
-    const OpenerContext opener{application->GetContext<PresentationContext>(), *application};
-    auto& popups = PopupManager::Instance();
-    popups.OpenWithParameters(Openers().at("dialogue")(opener), Quarrowe::Common::Popups::PopupOptions::None);
     Game::Presentation::UI::Popups::DialoguePopupBehaviour* dialogue = nullptr;
-    ASSERT_TRUE(DriveUntil([&] {
-        dialogue = dynamic_cast<Game::Presentation::UI::Popups::DialoguePopupBehaviour*>(popups.Get("dialogue"));
-        return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
-    })) << "no first bubble";
+    OpenDialogue(dialogue);
+    ASSERT_FALSE(HasFatalFailure());
     // Its label, what a finger sees: the button itself is no press target.
     const std::string next = Engine::TouchPlayer::PathOf(*dialogue->_actionButton->Text->SceneObject());
     // The first tap may only complete the typed text; the shift ends within a tap's frames.

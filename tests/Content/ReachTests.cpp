@@ -11,8 +11,7 @@
 // On each of those screens no text a player sees overlaps another, none is covered by an image drawn
 // after it other than its own button's or panel's, and none runs past the screen's edge, each text
 // taken as the screen renderer draws it (its characters' cells). Overlaps a layout means are listed
-// with their reason; the known ones of screens still being laid out are listed apart, and a listed
-// pair that no longer overlaps fails so that the list only shrinks.
+// with their reason, and a listed pair that no longer overlaps fails.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
@@ -106,15 +105,6 @@ const std::vector<std::pair<Overlap, const char*>>& MeantOverlaps() {
     return meant;
 }
 
-// Overlaps on screens whose layout is being redone (the HUD and its markers, the status line, the
-// shared requirement row, the job and shop cards, the depot, map and headquarters popups); emptied
-// as they are mended.
-const std::vector<Overlap>& KnownOverlaps() {
-    static const std::vector<Overlap> known = {
-    };
-    return known;
-}
-
 // Whether the object is above itself or below it in the hierarchy (everything is under null).
 bool Under(const Engine::SceneObject& object, const Engine::SceneObject* above) {
     if (above == nullptr) return true;
@@ -172,14 +162,16 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     return found;
 }
 
-// Controls of screens whose builders still give them no face, by screen and path: each that now
-// shows one fails the test until it leaves this table.
+// Controls still shown with no face, by screen and path, each with why: each that now shows one
+// fails the test until it leaves this table.
 struct KnownBlank {
     std::string screen;
     std::string path;
 };
 const std::vector<KnownBlank>& KnownBlankControls() {
     static const std::vector<KnownBlank> blanks = {
+        // The opener's service building stat names era "era_2", which no era year of the test
+        // definitions names: its era row has no year to show.
         {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
     };
     return blanks;
@@ -235,17 +227,14 @@ protected:
     void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
         for (const auto& [overlap, where] : OverlapsOf(screen, root)) {
             const auto& meant = MeantOverlaps();
-            const bool listed = std::find(KnownOverlaps().begin(), KnownOverlaps().end(), overlap) != KnownOverlaps().end() ||
-                                std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
+            const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
             if (listed) seenOverlaps.insert(overlap);
             else overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
         }
     }
     // Each listed overlap that no screen showed.
     void CheckListedOverlapsSeen() {
-        std::vector<Overlap> listed = KnownOverlaps();
-        for (const auto& meant : MeantOverlaps()) listed.push_back(meant.first);
-        for (const Overlap& overlap : listed)
+        for (const auto& [overlap, why] : MeantOverlaps())
             if (seenOverlaps.count(overlap) == 0)
                 overlapFaults.push_back(overlap.screen + ": '" + overlap.text + "' no longer overlaps '" + overlap.other +
                                         "': remove it from the table");

@@ -183,24 +183,30 @@ Game::Presentation::SharedWidgets::GameNotificationBehaviour* AttentionBadge(
     Engine::SceneObject& parent,
     std::vector<Game::Presentation::SharedWidgets::GameNotificationBehaviour::GameNotificationData> codes);
 
-// A kit component (T is UXLibBasicComponent or a kind of it) with its engine button, its text
-// "<name>Text" and `parts` sub-components "<name>Part<i>", each a holder with a text.
-template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
-T* KitComponent(Engine::SceneObject& parent, const std::string& name, int parts = 0) {
-    Engine::UIRect* rect = Rect(parent, name);
-    Engine::SceneObject& object = *rect->SceneObject();
-    auto* engine = object.AddComponent<Engine::Button>();
-    auto* component = object.AddComponent<T>();
-    component->Button = engine;
-    component->Text = Text(object, name + "Text");
+// The text "<name>Text" and `parts` sub-components "<name>Part<i>" (each a holder with a text) of
+// a kit component on its object.
+template <class T>
+void KitTexts(Engine::SceneObject& object, T& component, const std::string& name, int parts) {
+    component.Text = Text(object, name + "Text");
     for (int i = 0; i < parts; ++i) {
         Engine::UIRect* holder = Rect(object, name + "Part" + std::to_string(i));
         Quarrowe::Common::UxLibrary::UXLibSubComponent part;
         part.Name = holder->SceneObject()->Name();
         part.MainHolder = holder;
         part.Text = Text(*holder->SceneObject(), part.Name + "Text");
-        component->SubComponents.push_back(part);
+        component.SubComponents.push_back(part);
     }
+}
+
+// A kit component (T is UXLibBasicComponent or a kind of it) with its engine button, its text
+// "<name>Text" and `parts` sub-components "<name>Part<i>", each a holder with a text.
+template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
+T* KitComponent(Engine::SceneObject& parent, const std::string& name, int parts = 0) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* engine = object.AddComponent<Engine::Button>();
+    auto* component = object.AddComponent<T>();
+    component->Button = engine;
+    KitTexts(object, *component, name, parts);
     return component;
 }
 // A kit button with two looks (T is a toggle, radio or tab button, or a kind of them): its engine
@@ -401,15 +407,7 @@ template <class T = Quarrowe::Common::UxLibrary::UXLibBasicComponent>
 T* KitDisplay(Engine::SceneObject& parent, const std::string& name, int parts = 0) {
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* component = object.template AddComponent<T>();
-    component->Text = Text(object, name + "Text");
-    for (int i = 0; i < parts; ++i) {
-        Engine::UIRect* holder = Rect(object, name + "Part" + std::to_string(i));
-        Quarrowe::Common::UxLibrary::UXLibSubComponent part;
-        part.Name = holder->SceneObject()->Name();
-        part.MainHolder = holder;
-        part.Text = Text(*holder->SceneObject(), part.Name + "Text");
-        component->SubComponents.push_back(part);
-    }
+    KitTexts(object, *component, name, parts);
     return component;
 }
 
