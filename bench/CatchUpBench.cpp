@@ -30,6 +30,7 @@
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/TrainyardStationObject.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
@@ -290,18 +291,26 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
                 state.SkipWithError("the application did not start");
                 break;
             }
-            // The game scene came up before the player's data: its station is made again now that
+            // The scenes came up before the player's data: the station is made again now that
             // the data is there (as the boot does it, data first).
             for (int frame = 0; frame < 3; ++frame) driver.RunFrame(Bench::Frame);
-            for (auto* station : Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>(true))
+            // The station is made again under the trainyard's world, where the scene had it.
+            Engine::Transform* trainyard = nullptr;
+            for (auto* station : Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>(true)) {
+                trainyard = station->Transform()->Parent();
                 Engine::Object::Destroy(station->SceneObject());
+            }
             for (auto* depot : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(true))
                 Engine::Object::Destroy(depot->SceneObject());
             driver.RunFrame(Bench::Frame);
+            if (trainyard == nullptr) {
+                state.SkipWithError("the scenes made no trainyard station");
+                break;
+            }
             {
                 const Engine::Scene active = Engine::SceneManager::GetActiveScene();
-                Engine::SceneManager::SetActiveScene(Engine::SceneManager::GetSceneByName("GameScene"));
-                Content::Scenes::AddTrainyardStation();
+                Engine::SceneManager::SetActiveScene(trainyard->SceneObject()->Scene());
+                Content::Scenes::AddTrainyardStation(*trainyard);
                 Engine::SceneManager::SetActiveScene(active);
             }
             // A few seconds of play: the first trains come in.
