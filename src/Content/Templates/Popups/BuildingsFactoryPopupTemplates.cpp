@@ -82,13 +82,8 @@ void BuildFactorySlot(Engine::SceneObject& root) {
     }
     slot->_gemsBuyButton = gems;
     At(gems, Spot::Bottom, {0.0F, 8.0F}, {210.0F, 70.0F});
-    auto* indicator = KitComponent<Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour>(root, "Indicator", 1);
     // The indicator only shows the production: a tap anywhere on the slot is the button's.
-    if (Engine::Button* press = indicator->Button.Get()) {
-        indicator->Button = Engine::Ref<Engine::Button>();
-        Engine::Object::DestroyImmediate(press);
-    }
-    slot->_productionIndicator = indicator;
+    slot->_productionIndicator = KitDisplay<Game::Presentation::SharedWidgets::ProductionIndicatorBehaviour>(root, "Indicator", 1);
     At(slot->_productionIndicator, Spot::Top, {0.0F, -8.0F}, {210.0F, 60.0F});
     slot->_productImage = Image(root, "SlotProduct");
     At(slot->_productImage, Spot::Centre, {0.0F, 10.0F}, {100.0F, 80.0F});

@@ -76,13 +76,6 @@ constexpr float NameTop = Margin + MarksHeight + 4.0F;
 constexpr float PictureTop = NameTop + NameHeight + 4.0F;
 constexpr float StatTop = PictureTop + PictureHeight + 4.0F;
 } // namespace VehicleCard
-// A kit component that only shows (a stat, a price): the card's button beneath takes the tap.
-void OnlyShows(Quarrowe::Common::UxLibrary::UXLibBasicComponent& component) {
-    if (Engine::Button* press = component.Button.Get()) {
-        component.Button = Engine::Ref<Engine::Button>();
-        Engine::Object::DestroyImmediate(press);
-    }
-}
 // A price: its icon at the left of its amount.
 void PriceLine(Quarrowe::Common::UxLibrary::UXLibBasicComponent& price) {
     At(price.Image.Get(), Spot::Left, {60.0F, 0.0F}, {44.0F, 44.0F});
@@ -139,13 +132,12 @@ void BuildLocomotiveCard(Engine::SceneObject& root) {
     FitToRect(*card->_trainName);
     card->_locomotiveImage = Image(face, "LocomotiveImage");
     At(card->_locomotiveImage.Get(), Spot::Top, {0.0F, -PictureTop}, {CardSize.x - 8.0F * Margin, PictureHeight});
-    card->_mainStat = KitComponent(root, "MainStat");
-    OnlyShows(*card->_mainStat);
+    // The stat and the price only show: the card's button beneath takes the tap.
+    card->_mainStat = KitDisplay(root, "MainStat");
     card->_mainStat->Image = Image(*card->_mainStat->SceneObject(), "MainStatIcon");
     At(card->_mainStat, Spot::TopLeft, {2.0F * Margin, -StatTop}, {0.5F * CardSize.x, StatHeight});
     IconFigure(card->_mainStat->Image.Get(), card->_mainStat->Text.Get(), StatHeight);
-    card->_price = KitComponent(root, "Price");
-    OnlyShows(*card->_price);
+    card->_price = KitDisplay(root, "Price");
     card->_price->Image = Image(*card->_price->SceneObject(), "PriceIcon");
     card->_price->Layout = card->_price->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     At(card->_price, Spot::Bottom, {0.0F, Margin}, {CardSize.x - 8.0F * Margin, PriceHeight});
