@@ -80,7 +80,7 @@ protected:
                     [this](ManagerStep step, const auto&) { ++managerSteps[static_cast<int>(step)]; });
                 presentation.EventAggregator()->Register<GameStartedEvent>(
                     Quarrowe::Common::EventHandler<GameStartedEvent>::FromCallable(
-                        [this](GameStartedEvent) { ++gameStarted; }));
+                        [this](const std::shared_ptr<GameStartedEvent>&) { ++gameStarted; }));
                 return CV2Application::AppStateManager::Factory([this](BootState state) {
                     if (state == BootState::LoadScenes && otherSceneFirst)
                         Engine::SceneManager::LoadSceneAsync("DebugScene", Engine::LoadSceneMode::Additive);

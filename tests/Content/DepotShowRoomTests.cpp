@@ -81,8 +81,9 @@ TEST_F(DepotShowRoomTest, TheDepotShowsTheNamedTrainOnceLoadedAndANewerOpenRepla
     const auto passenger = definitions.Get<Definitions::PassengerTrainDefinition>()->front();
     const auto other = definitions.Get<Definitions::LocomotiveDefinition>()->back();
     // Two opens in one frame: the first load is stale when it lands.
-    Presentation().EventAggregator()->Trigger(DepotEvents::DepotOpenedEvent{other, nullptr, false});
-    Presentation().EventAggregator()->Trigger(DepotEvents::DepotOpenedEvent{nullptr, passenger, false});
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::DepotOpenedEvent>(other, nullptr, false));
+    Presentation().EventAggregator()->Trigger(
+        std::make_shared<DepotEvents::DepotOpenedEvent>(nullptr, passenger, false));
     ASSERT_TRUE(RunUntil([spawner] { return !spawner->Vehicles().empty(); }));
     RunFrames(5);
     EXPECT_EQ(spawner->ShownDefinitionId(), passenger->IdRaw);
@@ -130,7 +131,7 @@ TEST_P(DepotCinematicTest, TheTrainRunsTheSequenceOfItsCinematicDataAndComesBack
     data->SpeedupEase = Engine::Ease::Linear;
     data->SlowdownEase = Engine::Ease::Linear;
     const float x0 = spawner->BaseXPosition();
-    Presentation().EventAggregator()->Trigger(DepotEvents::StartCinematicCameraEvent{true});
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::StartCinematicCameraEvent>(true));
     ASSERT_TRUE(spawner->IsCinematicPlaying());
     const auto opened = popups->OpenedWith<Game::Presentation::UI::Popups::CinematicLocomotiveParameters>();
     ASSERT_EQ(opened.size(), 1u);
@@ -159,12 +160,12 @@ TEST_F(DepotShowRoomTest, ASkipEndsTheCinematicAtOnceWithTheTrainInPlaceAndTheBu
     auto* bubble = spawner->_trainBuyBubble.Get();
     ASSERT_NE(bubble, nullptr);
     const Engine::Vector3 bubbleBase = bubble->Transform()->Position();
-    Presentation().EventAggregator()->Trigger(DepotEvents::StartCinematicCameraEvent{true});
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::StartCinematicCameraEvent>(true));
     RunFrames(12, 0.25);
     EXPECT_TRUE(bubble->IsFollowing());
     EXPECT_FALSE(spawner->_trainBuyHideObjects.front()->ActiveSelf()) << "hidden while the bubble is opaque";
     EXPECT_NE(bubble->Transform()->Position().x, bubbleBase.x) << "it follows the train";
-    Presentation().EventAggregator()->Trigger(DepotEvents::SkipCinematicSequenceEvent{});
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::SkipCinematicSequenceEvent>());
     EXPECT_FALSE(spawner->IsCinematicPlaying());
     EXPECT_FLOAT_EQ(X(spawner), spawner->BaseXPosition());
     EXPECT_FALSE(bubble->IsFollowing());
@@ -174,9 +175,9 @@ TEST_F(DepotShowRoomTest, ASkipEndsTheCinematicAtOnceWithTheTrainInPlaceAndTheBu
     EXPECT_FLOAT_EQ(spawner->_trainBuyBubbleMaterial->GetFloat(DepotTrainSpawner::TransparencyProperty), 0.0F);
     // A start that comes while a new train loads plays once it is in, on the depot screen.
     auto& definitions = *Presentation().Services().Definitions;
-    Presentation().EventAggregator()->Trigger(
-        DepotEvents::DepotOpenedEvent{definitions.Get<Definitions::LocomotiveDefinition>()->back(), nullptr, false});
-    Presentation().EventAggregator()->Trigger(DepotEvents::StartCinematicCameraEvent{false});
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::DepotOpenedEvent>(
+        definitions.Get<Definitions::LocomotiveDefinition>()->back(), nullptr, false));
+    Presentation().EventAggregator()->Trigger(std::make_shared<DepotEvents::StartCinematicCameraEvent>(false));
     EXPECT_FALSE(spawner->IsCinematicPlaying());
     int collected = 0;
     Presentation().EventAggregator()->Register<DepotEvents::TrainCollectedAfterCinematicEvent>(

@@ -290,7 +290,7 @@ TEST_F(DeveloperToolsTest, TheDebugSwitcherSkipsANameWithoutAnObject) {
     auto* switcher = Engine::Object::FindObjectOfType<Game::Debug::DebugSwitcher>(true);
     ASSERT_NE(switcher, nullptr);
     switcher->Items = {"UIScreens", "NoSuchContainer", "VfxOverlayCanvas"};
-    Presentation().EventAggregator()->Trigger(Game::Debug::DebugSwitcher::DebugSwitcherStartEvent{});
+    Presentation().EventAggregator()->Trigger(std::make_shared<Game::Debug::DebugSwitcher::DebugSwitcherStartEvent>());
     ASSERT_TRUE(switcher->SceneObject()->ActiveSelf());
     const auto active = [](const char* name) {
         for (auto* rect : Engine::Object::FindObjectsOfType<Engine::Transform>(true)) {
@@ -544,8 +544,8 @@ TEST_F(DeveloperToolsTest, TheTestDepotListsEveryTrainOfTheDefinitionsAndAClickA
     std::vector<std::string> opened;
     Presentation().EventAggregator()->Register<DepotEvents::DepotOpenedEvent>(
         Quarrowe::Common::EventHandler<DepotEvents::DepotOpenedEvent>::FromCallable([&opened](const auto& event) {
-            opened.push_back(event.LocomotiveDefinition ? "loco:" + event.LocomotiveDefinition->IdRaw
-                                                        : "passenger:" + event.PassengerTrainDefinition->IdRaw);
+            opened.push_back(event->LocomotiveDefinition ? "loco:" + event->LocomotiveDefinition->IdRaw
+                                                         : "passenger:" + event->PassengerTrainDefinition->IdRaw);
         }));
     int hudHidden = 0;
     Presentation().EventAggregator()->Register<Game::Presentation::HUDStateChanged>(

@@ -145,11 +145,11 @@ protected:
     TrainyardTrain* StartFromRegion() {
         using Focus = Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent;
         Presentation().EventAggregator()->Register<Focus>(
-            Quarrowe::Common::EventHandler<Focus>::FromCallable([this](Focus evt) {
-                focused.push_back(evt.FollowObject);
-                EXPECT_EQ(evt.ScreenOffsetX, 0.0f);
-                EXPECT_EQ(evt.ScreenOffsetY, 0.0f);
-                EXPECT_FALSE(evt.ZoomDistance.has_value());
+            Quarrowe::Common::EventHandler<Focus>::FromCallable([this](const std::shared_ptr<Focus>& evt) {
+                focused.push_back(evt->FollowObject);
+                EXPECT_EQ(evt->ScreenOffsetX, 0.0f);
+                EXPECT_EQ(evt->ScreenOffsetY, 0.0f);
+                EXPECT_FALSE(evt->ZoomDistance.has_value());
             }));
         auto* station = Station();
         const Game::Model::Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId id(MegaJob);

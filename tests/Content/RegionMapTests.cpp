@@ -619,8 +619,8 @@ TEST_P(RegionTrainPickTest, OnlyATestersPressOnARegionTrainFollowsIt) {
     });
     if (HasFatalFailure()) return;
     std::vector<Follow> follows;
-    Presentation().EventAggregator()->Register<Follow>(
-        Quarrowe::Common::EventHandler<Follow>::FromCallable([&follows](const Follow& evt) { follows.push_back(evt); }));
+    Presentation().EventAggregator()->Register<Follow>(Quarrowe::Common::EventHandler<Follow>::FromCallable(
+        [&follows](const std::shared_ptr<Follow>& evt) { follows.push_back(*evt); }));
     Presentation().ScreenNavigator()->NavigateToRegion(Game::Model::Identifiers::RegionId("region_3"));
     ASSERT_TRUE(FramesUntil([] { return OpenPopup<UIP::RegionPopupBehaviour>() != nullptr; }));
     auto* circuits = Find<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
@@ -878,7 +878,7 @@ TEST_F(RegionMapTest, TheRegionRevealsAWaitingStageThenANewLocationAndGivesTheMa
         [&events](const auto&) { events.emplace_back("hide"); }));
     using PlaceCamera = Game::Presentation::Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent;
     bus->Register<PlaceCamera>(Quarrowe::Common::EventHandler<PlaceCamera>::FromCallable(
-        [&cameraPlaced](const PlaceCamera& evt) { cameraPlaced = evt.Position; }));
+        [&cameraPlaced](const std::shared_ptr<PlaceCamera>& evt) { cameraPlaced = evt->Position; }));
     bus->Trigger(Game::Presentation::Managers::RegionManagerEvents::LocationToShowNewEvent{LocationId("location_e")});
     auto* markers = Presentation().Markers();
     ASSERT_TRUE(markers->IsActive());

@@ -69,7 +69,7 @@ using StopFollow = Game::Presentation::Camera::WorldCameraEvents::CameraStopFoll
 
 struct StopRecorder {
     std::vector<Engine::Ref<Engine::Transform>> Stopped;
-    void OnStop(const StopFollow& evt) { Stopped.push_back(evt.ObjectToStopFollow); }
+    void OnStop(const std::shared_ptr<StopFollow>& evt) { Stopped.push_back(evt->ObjectToStopFollow); }
 };
 
 class TrainListTest : public CV2Application::Networking::Testing::SessionTest {

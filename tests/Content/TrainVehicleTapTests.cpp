@@ -52,10 +52,12 @@ protected:
         auto& bus = *Presentation().EventAggregator();
         bus.Register<WorldCameraEvents::CameraStartFollowEvent>(
             Quarrowe::Common::EventHandler<WorldCameraEvents::CameraStartFollowEvent>::FromCallable(
-                [this](WorldCameraEvents::CameraStartFollowEvent evt) { follows.push_back(evt); }));
+                [this](const std::shared_ptr<WorldCameraEvents::CameraStartFollowEvent>& evt) {
+                    follows.push_back(*evt);
+                }));
         bus.Register<WorldCameraEvents::CameraFocusEvent>(
             Quarrowe::Common::EventHandler<WorldCameraEvents::CameraFocusEvent>::FromCallable(
-                [this](WorldCameraEvents::CameraFocusEvent evt) { focuses.push_back(evt); }));
+                [this](const std::shared_ptr<WorldCameraEvents::CameraFocusEvent>& evt) { focuses.push_back(*evt); }));
     }
     // Boots and plays until the first train drives in with its vehicles; it, or none on a failure.
     TrainyardTrain* BootUntilTheFirstTrainDrivesIn() {

@@ -71,7 +71,7 @@ protected:
             bus->Unregister<WorldCameraEvents::CameraStartFollowEvent>(MakeHandler<&TutorialActionsTest::OnFollow>(this));
         BootedGameTest::TearDown();
     }
-    void OnFollow(const WorldCameraEvents::CameraStartFollowEvent& evt) { follows.push_back(evt); }
+    void OnFollow(const std::shared_ptr<WorldCameraEvents::CameraStartFollowEvent>& evt) { follows.push_back(*evt); }
 
     // A step of group "test" that runs the action with the cells when "go_<id>" is raised.
     void AddStep(const std::string& id, const std::string& action, const std::vector<std::string>& cells) {

@@ -323,7 +323,8 @@ void AppStateManager::OnGameSceneLoaded(Engine::Scene scene, Engine::LoadSceneMo
         unload->OnCompleted(Engine::AsyncOperation::CompletedHandler::FromCallable(
             [](Engine::AsyncOperation&) { Game::Presentation::AssetManager::UnloadUnusedAssets(); }));
     }
-    if (scene.Name() == WorldSceneName && _bus != nullptr) _bus->Trigger(AppStateManagerEvents::GameStartedEvent{});
+    if (scene.Name() == WorldSceneName && _bus != nullptr)
+        _bus->Trigger(std::make_shared<AppStateManagerEvents::GameStartedEvent>());
 }
 
 void AppStateManager::GameSceneLoaded() {

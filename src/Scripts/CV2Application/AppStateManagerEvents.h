@@ -9,7 +9,7 @@ struct AppStateManagerEvents {
     AppStateManagerEvents() = delete;
     // Raised once per boot when the game scenes are in place.
     struct GameStartedEvent {
-        QUARROWE_VALUE_EVENT(GameStartedEvent, "CV2Application.AppStateManager+GameStartedEvent");
+        QUARROWE_OBJECT_EVENT(GameStartedEvent, "CV2Application.AppStateManager+GameStartedEvent");
     };
 };
 

@@ -84,8 +84,8 @@ public:
     static constexpr std::string_view LogTag = "MainContext";
     static constexpr const char* DefinitionsFileName = "data.sqlite";
     // Raised by the boot once localization is ready, just before Finish.
-    class OnLoginSucceded {
-        QUARROWE_OBJECT_EVENT(OnLoginSucceded, "CV2Application.Networking.MainContext+OnLoginSucceded");
+    struct OnLoginSucceded {
+        QUARROWE_VALUE_EVENT(OnLoginSucceded, "CV2Application.Networking.MainContext+OnLoginSucceded");
     };
 
     // The application's own link prefixes: a link that opened the application counts only under

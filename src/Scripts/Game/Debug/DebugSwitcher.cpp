@@ -52,7 +52,7 @@ void DebugSwitcher::OnDestroy() {
     if (_subscribed) UnregisterEvent<&DebugSwitcher::Open>();
 }
 
-void DebugSwitcher::Open(const DebugSwitcherStartEvent&) { SceneObject()->SetActive(true); }
+void DebugSwitcher::Open(const std::shared_ptr<DebugSwitcherStartEvent>&) { SceneObject()->SetActive(true); }
 
 void DebugSwitcher::FindItems() {
     for (const std::string& name : Items) {

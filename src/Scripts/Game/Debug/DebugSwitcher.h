@@ -21,7 +21,7 @@ public:
     static constexpr const char* LogTag = "DebugSwitcher";
 
     struct DebugSwitcherStartEvent {
-        QUARROWE_VALUE_EVENT(DebugSwitcherStartEvent, "Game.Debug.DebugSwitcher+DebugSwitcherStartEvent");
+        QUARROWE_OBJECT_EVENT(DebugSwitcherStartEvent, "Game.Debug.DebugSwitcher+DebugSwitcherStartEvent");
     };
 
     std::vector<std::string> Items;
@@ -30,7 +30,7 @@ public:
     Engine::Ref<Engine::Button> CloseButton;
     Engine::Ref<Engine::TextComponent> Text;
 
-    void Open(const DebugSwitcherStartEvent& evt);
+    void Open(const std::shared_ptr<DebugSwitcherStartEvent>& evt);
     void ShowItem(int delta);
     void FindItems();
     int CurrentItemIndex() const noexcept { return _currentItemIndex; }

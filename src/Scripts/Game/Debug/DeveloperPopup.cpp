@@ -225,7 +225,8 @@ void DeveloperPopup::OnShowSecondLayerClicked() {
 
 void DeveloperPopup::OnTrainCinematicCamera() {
     if (auto* context = Context())
-        context->EventAggregator()->Trigger(Presentation::Trainyard::DepotEvents::StartCinematicCameraEvent{true});
+        context->EventAggregator()->Trigger(
+            std::make_shared<Presentation::Trainyard::DepotEvents::StartCinematicCameraEvent>(true));
     CloseSelf();
 }
 
@@ -298,7 +299,8 @@ void DeveloperPopup::ScheduleNotifications() {
 }
 
 void DeveloperPopup::OnDebugSwitcher() {
-    if (auto* context = Context()) context->EventAggregator()->Trigger(DebugSwitcher::DebugSwitcherStartEvent{});
+    if (auto* context = Context())
+        context->EventAggregator()->Trigger(std::make_shared<DebugSwitcher::DebugSwitcherStartEvent>());
     CloseSelf();
 }
 

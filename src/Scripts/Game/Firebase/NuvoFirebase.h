@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/CrashReporter.h"
+#include "Quarrowe.Common.Application/Events/IEvent.h"
 #include "Scripts/Game/Firebase/Analytics.h"
 
 namespace Quarrowe::Common::Backend {
@@ -45,6 +46,7 @@ struct PlayerFirebaseEvents {
     PlayerFirebaseEvents() = delete;
     // Nothing raises or handles it in this configuration.
     struct OnStorageSignedIn {
+        QUARROWE_VALUE_EVENT(OnStorageSignedIn, "Game.Firebase.Player.PlayerFirebaseEvents+OnStorageSignedIn");
         std::string StorageId;
     };
 };

@@ -14,7 +14,7 @@ struct CommonEvents {
     CommonEvents() = delete;
 
     struct OnSpendVirtualCurrency {
-        QUARROWE_VALUE_EVENT(OnSpendVirtualCurrency, "Game.Model.CommonEvents+OnSpendVirtualCurrency");
+        QUARROWE_VALUE_EVENT(OnSpendVirtualCurrency, "Game.Model.Common.CommonEvents+OnSpendVirtualCurrency");
         ValueObjects::Material Price;
         std::string ItemName;
     };
@@ -57,7 +57,7 @@ struct CollectSystemEvents {
 
     // The fly-to-HUD animation of a material ended.
     struct CollectCompleteEvent {
-        QUARROWE_VALUE_EVENT(CollectCompleteEvent, "Game.Model.CollectSystemEvents+CollectCompleteEvent");
+        QUARROWE_VALUE_EVENT(CollectCompleteEvent, "Game.Model.CollectSystem.CollectSystemEvents+CollectCompleteEvent");
         Identifiers::MaterialId MaterialId;
     };
 };

@@ -58,7 +58,7 @@ void TrainCardOperations::ViewTrain(TrainAI::ITrainyardTrain* trainyardTrain,
     const Engine::Ref<Engine::Transform> leading(trainyardTrain->LeadingVehicleTransform());
     auto& bus = Require(_services.EventAggregator);
     if (atUnloadPoint) {
-        bus.Trigger(Camera::WorldCameraEvents::CameraFocusEvent{leading, 0.0f, 0.0f, std::nullopt});
+        bus.Trigger(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(leading, 0.0f, 0.0f, std::nullopt));
     } else {
         Camera::WorldCameraEvents::CameraStartFollowEvent follow;
         follow.FollowObject = leading;
@@ -66,7 +66,7 @@ void TrainCardOperations::ViewTrain(TrainAI::ITrainyardTrain* trainyardTrain,
         follow.IsCargoTrain = trainyardTrain->IsCargoTrain();
         follow.TrainId = trainyardTrain->TrainDefinitionId();
         follow.IsRegionTrain = false;
-        bus.Trigger(follow);
+        bus.Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
     }
     isSucess = true;
 }

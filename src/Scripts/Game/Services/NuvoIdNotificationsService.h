@@ -56,7 +56,7 @@ struct GameNotificationEvents {
     GameNotificationEvents() = delete;
     struct OnGameNotificationsUpdated {
         QUARROWE_VALUE_EVENT(OnGameNotificationsUpdated,
-                             "Game.Services.GameNotificationEvents+OnGameNotificationsUpdated");
+                             "Game.Services.NuvoIdNotifications.GameNotificationEvents+OnGameNotificationsUpdated");
         NuvoIdNotificationsData Data;
     };
 };

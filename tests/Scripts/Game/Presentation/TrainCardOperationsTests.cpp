@@ -153,13 +153,14 @@ TEST_F(TrainCardOperationsTest, ASpeedUpNeedsTheFuelOfItsPrice) {
 TEST_F(TrainCardOperationsTest, ViewTrainFocusesATrainAtItsUnloadPointAndFollowsAnyOther) {
     struct Listener {
         std::vector<std::string> seen;
-        void OnFocus(Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent evt) {
-            seen.push_back("focus " + evt.FollowObject->Name());
+        void OnFocus(const std::shared_ptr<Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent>& evt) {
+            seen.push_back("focus " + evt->FollowObject->Name());
         }
-        void OnFollow(Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent evt) {
-            seen.push_back("follow " + evt.FollowObject->Name() + " " + evt.TrainId +
-                           (evt.IsCargoTrain ? " cargo" : "") + (evt.ShouldCloseAllPopups ? " closing" : "") +
-                           (evt.IsRegionTrain ? " region" : ""));
+        void OnFollow(
+            const std::shared_ptr<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>& evt) {
+            seen.push_back("follow " + evt->FollowObject->Name() + " " + evt->TrainId +
+                           (evt->IsCargoTrain ? " cargo" : "") + (evt->ShouldCloseAllPopups ? " closing" : "") +
+                           (evt->IsRegionTrain ? " region" : ""));
         }
     } listener;
     bus.Register<Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent>(

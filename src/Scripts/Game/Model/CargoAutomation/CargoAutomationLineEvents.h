@@ -4,13 +4,15 @@
 
 namespace Game::Model::CargoAutomation {
 
+// The holder of the line events is itself an event type without fields, unrelated to the two.
 struct CargoAutomationLineEvents {
-    CargoAutomationLineEvents() = delete;
+    QUARROWE_VALUE_EVENT(CargoAutomationLineEvents, "Game.Model.CargoAutomationLine.CargoAutomationLineEvents");
 
     // A line was unlocked, got a slot or new locomotives, or its milestone was recalculated.
     struct CargoAutomationLineChangedEvent {
-        QUARROWE_VALUE_EVENT(CargoAutomationLineChangedEvent,
-                             "Game.Model.CargoAutomation.CargoAutomationLineEvents+CargoAutomationLineChangedEvent");
+        QUARROWE_VALUE_EVENT(
+            CargoAutomationLineChangedEvent,
+            "Game.Model.CargoAutomationLine.CargoAutomationLineEvents+CargoAutomationLineChangedEvent");
         Identifiers::CargoAutomationLineId CargoAutomationLineDefinitionId;
         // Set only when a slot was bought.
         Identifiers::CargoAutomationLineSlotId CargoAutomationLineSlotDefinitionId;
@@ -19,7 +21,7 @@ struct CargoAutomationLineEvents {
     struct CargoAutomationLineIncomeChangedEvent {
         QUARROWE_VALUE_EVENT(
             CargoAutomationLineIncomeChangedEvent,
-            "Game.Model.CargoAutomation.CargoAutomationLineEvents+CargoAutomationLineIncomeChangedEvent");
+            "Game.Model.CargoAutomationLine.CargoAutomationLineEvents+CargoAutomationLineIncomeChangedEvent");
         Identifiers::CargoAutomationLineId CargoAutomationLineDefinitionId;
     };
 };

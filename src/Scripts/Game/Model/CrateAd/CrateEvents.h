@@ -20,12 +20,12 @@ struct CrateEvents {
 
     // The backend's reward reached a platform crate; the record is the model's own.
     struct CrateRewardUpdatedEvent {
-        QUARROWE_VALUE_EVENT(CrateRewardUpdatedEvent, "Game.Model.CrateAd.CrateEvents+CrateRewardUpdatedEvent");
+        QUARROWE_VALUE_EVENT(CrateRewardUpdatedEvent, "Game.Model.CrateContainer.CrateEvents+CrateRewardUpdatedEvent");
         std::shared_ptr<CrateAd::CrateData> CrateData;
     };
     // A platform crate was claimed and left the model.
     struct CrateClaimedEvent {
-        QUARROWE_VALUE_EVENT(CrateClaimedEvent, "Game.Model.CrateAd.CrateEvents+CrateClaimedEvent");
+        QUARROWE_VALUE_EVENT(CrateClaimedEvent, "Game.Model.CrateContainer.CrateEvents+CrateClaimedEvent");
         std::shared_ptr<CrateAd::CrateData> CrateData;
     };
 };

@@ -11,20 +11,21 @@ struct EraGoalEvents {
 
     // After a level was collected, and after every progress update.
     struct EraGoalChangedEvent {
-        QUARROWE_VALUE_EVENT(EraGoalChangedEvent, "Game.Model.Era.EraGoalEvents+EraGoalChangedEvent");
+        QUARROWE_VALUE_EVENT(EraGoalChangedEvent, "Game.Model.EraGoal.EraGoalEvents+EraGoalChangedEvent");
         Identifiers::EraGoalId EraGoalId;
         Identifiers::EraGoalLevelId EraGoalLevelId;
     };
     // After every progress update, right after EraGoalChangedEvent.
     struct EraGoalProgressUpdatedEvent {
-        QUARROWE_VALUE_EVENT(EraGoalProgressUpdatedEvent, "Game.Model.Era.EraGoalEvents+EraGoalProgressUpdatedEvent");
+        QUARROWE_VALUE_EVENT(EraGoalProgressUpdatedEvent,
+                             "Game.Model.EraGoal.EraGoalEvents+EraGoalProgressUpdatedEvent");
         Identifiers::EraGoalId EraGoalId;
         Identifiers::EraGoalLevelId EraGoalLevelId;
     };
     // Raised by the presentation: switches the achievement notification off and on.
     struct EraGoalSetAchievementsEnabledEvent {
         QUARROWE_VALUE_EVENT(EraGoalSetAchievementsEnabledEvent,
-                             "Game.Model.Era.EraGoalEvents+EraGoalSetAchievementsEnabledEvent");
+                             "Game.Model.EraGoal.EraGoalEvents+EraGoalSetAchievementsEnabledEvent");
         bool Enabled = false;
     };
 };

@@ -25,7 +25,7 @@ QUARROWE_BACKEND_JSON(GameSessionData, Env, EnvName, HasNuvoIdRegistered)
 struct NuvoIdEvents {
     NuvoIdEvents() = delete;
     struct OnNuvoIdRegistered {
-        QUARROWE_VALUE_EVENT(OnNuvoIdRegistered, "Game.Model.Game.NuvoIdEvents+OnNuvoIdRegistered");
+        QUARROWE_VALUE_EVENT(OnNuvoIdRegistered, "Game.Model.Game.Misc.NuvoIdEvents+OnNuvoIdRegistered");
     };
 };
 

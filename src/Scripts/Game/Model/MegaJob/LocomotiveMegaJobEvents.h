@@ -27,79 +27,89 @@ struct LocomotiveMegaJobEvents {
 
     // Starts the mega-job flow for that mega job.
     struct StartMegaJobFromRegionMapEvent {
-        QUARROWE_VALUE_EVENT(StartMegaJobFromRegionMapEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+StartMegaJobFromRegionMapEvent");
+        QUARROWE_VALUE_EVENT(
+            StartMegaJobFromRegionMapEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+StartMegaJobFromRegionMapEvent");
         Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId MegaJobId;
     };
     // Dispatched (WasSpedUp false) or sped up (true).
     struct MegaJobLocomotiveRouteChangedEvent {
-        QUARROWE_VALUE_EVENT(MegaJobLocomotiveRouteChangedEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+MegaJobLocomotiveRouteChangedEvent");
+        QUARROWE_VALUE_EVENT(
+            MegaJobLocomotiveRouteChangedEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+MegaJobLocomotiveRouteChangedEvent");
         MegaJobRecord MegaJobData;
         bool WasSpedUp = false;
     };
     struct MegaJobLocomotiveArrivedAtStationEvent {
-        QUARROWE_VALUE_EVENT(MegaJobLocomotiveArrivedAtStationEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+MegaJobLocomotiveArrivedAtStationEvent");
+        QUARROWE_VALUE_EVENT(
+            MegaJobLocomotiveArrivedAtStationEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+MegaJobLocomotiveArrivedAtStationEvent");
         MegaJobRecord MegaJobData;
     };
     struct MegaJobArrivedAtRailPointEvent {
-        QUARROWE_VALUE_EVENT(MegaJobArrivedAtRailPointEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+MegaJobArrivedAtRailPointEvent");
+        QUARROWE_VALUE_EVENT(
+            MegaJobArrivedAtRailPointEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+MegaJobArrivedAtRailPointEvent");
         Train::ITrainyardTrain* Train = nullptr;
         Trainyard::RailPoint* RailPoint = nullptr;
     };
     struct MegaJobAddedEvent {
-        QUARROWE_VALUE_EVENT(MegaJobAddedEvent, "Game.Model.MegaJob.LocomotiveMegaJobEvents+MegaJobAddedEvent");
+        QUARROWE_VALUE_EVENT(MegaJobAddedEvent,
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+MegaJobAddedEvent");
         MegaJobRecord MegaJobData;
     };
     struct StartedMegaJobEvent {
-        QUARROWE_VALUE_EVENT(StartedMegaJobEvent, "Game.Model.MegaJob.LocomotiveMegaJobEvents+StartedMegaJobEvent");
+        QUARROWE_VALUE_EVENT(StartedMegaJobEvent,
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+StartedMegaJobEvent");
         MegaJobRow MegaJobLocomotiveDefinition;
         Trainyard::RailPoint* RailPoint = nullptr;
     };
     struct CancelledMegaJobEvent {
-        QUARROWE_VALUE_EVENT(CancelledMegaJobEvent, "Game.Model.MegaJob.LocomotiveMegaJobEvents+CancelledMegaJobEvent");
+        QUARROWE_VALUE_EVENT(CancelledMegaJobEvent,
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+CancelledMegaJobEvent");
         MegaJobRow MegaJobLocomotiveDefinition;
         Trainyard::RailPoint* RailPoint = nullptr;
     };
     struct StartedSelectionForSlotEvent {
-        QUARROWE_VALUE_EVENT(StartedSelectionForSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+StartedSelectionForSlotEvent");
+        QUARROWE_VALUE_EVENT(
+            StartedSelectionForSlotEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+StartedSelectionForSlotEvent");
         SlotRow SlotDefinition;
     };
     struct StartedSwitchingForSlotEvent {
-        QUARROWE_VALUE_EVENT(StartedSwitchingForSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+StartedSwitchingForSlotEvent");
+        QUARROWE_VALUE_EVENT(
+            StartedSwitchingForSlotEvent,
+            "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+StartedSwitchingForSlotEvent");
         SlotRow SlotDefinition;
         Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
     struct SelectedTrainForSlotEvent {
         QUARROWE_VALUE_EVENT(SelectedTrainForSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+SelectedTrainForSlotEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+SelectedTrainForSlotEvent");
         Identifiers::LocomotiveReferenceId LocomotiveReference;
     };
     struct AssignedTrainForSlotEvent {
         QUARROWE_VALUE_EVENT(AssignedTrainForSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+AssignedTrainForSlotEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+AssignedTrainForSlotEvent");
         Identifiers::LocomotiveReferenceId LocomotiveReference;
     };
     struct CanceledSelectionEvent {
         QUARROWE_VALUE_EVENT(CanceledSelectionEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+CanceledSelectionEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+CanceledSelectionEvent");
     };
     struct RemovedTrainFromSlotEvent {
         QUARROWE_VALUE_EVENT(RemovedTrainFromSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+RemovedTrainFromSlotEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+RemovedTrainFromSlotEvent");
         Identifiers::LocomotiveReferenceId LocomotiveReference;
     };
     struct SwitchTrainInSlotEvent {
         QUARROWE_VALUE_EVENT(SwitchTrainInSlotEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+SwitchTrainInSlotEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+SwitchTrainInSlotEvent");
         Identifiers::LocomotiveReferenceId LocomotiveReference;
     };
     struct DispatchMegaJobEvent {
-        QUARROWE_VALUE_EVENT(DispatchMegaJobEvent, "Game.Model.MegaJob.LocomotiveMegaJobEvents+DispatchMegaJobEvent");
+        QUARROWE_VALUE_EVENT(DispatchMegaJobEvent,
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+DispatchMegaJobEvent");
         MegaJobRecord MegaJobData;
         std::int32_t TravelTime = 0;
         std::int32_t FuelCost = 0;
@@ -107,13 +117,14 @@ struct LocomotiveMegaJobEvents {
     };
     // Holds the mega job's id, whatever its name says.
     struct FinishMegaJobEvent {
-        QUARROWE_VALUE_EVENT(FinishMegaJobEvent, "Game.Model.MegaJob.LocomotiveMegaJobEvents+FinishMegaJobEvent");
+        QUARROWE_VALUE_EVENT(FinishMegaJobEvent,
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+FinishMegaJobEvent");
         Identifiers::MegaJobIdentifiers::LocomotiveMegaJobId MegaJobLocomotiveDefinition;
     };
     // The mega-job rail manager answers through the callback whether a locomotive can still be placed.
     struct HasPlaceForLocomotiveEvent {
         QUARROWE_VALUE_EVENT(HasPlaceForLocomotiveEvent,
-                             "Game.Model.MegaJob.LocomotiveMegaJobEvents+HasPlaceForLocomotiveEvent");
+                             "Game.Model.MegaJob.LocomotiveMegaJob.LocomotiveMegaJobEvents+HasPlaceForLocomotiveEvent");
         std::function<void(bool)> HasPlaceCallback;
     };
 };

@@ -4,23 +4,25 @@
 
 namespace Game::Model::PassengerAutomation {
 
+// The holder of the depot's line events is itself an event type without fields, unrelated to the two.
 struct PassengerAutomationDepotEvents {
-    PassengerAutomationDepotEvents() = delete;
+    QUARROWE_VALUE_EVENT(PassengerAutomationDepotEvents,
+                         "Game.Model.PassengerAutomationDepot.PassengerAutomationDepotEvents");
 
     // A line was unlocked, got a slot or new trains, or its milestone was recalculated.
     struct PassengerAutomationLineChangedEvent {
         QUARROWE_VALUE_EVENT(
             PassengerAutomationLineChangedEvent,
-            "Game.Model.PassengerAutomation.PassengerAutomationDepotEvents+PassengerAutomationLineChangedEvent");
+            "Game.Model.PassengerAutomationDepot.PassengerAutomationDepotEvents+PassengerAutomationLineChangedEvent");
         Identifiers::PassengerAutomationLineId PassengerAutomationLineDefinitionId;
         // Set only when a slot was bought.
         Identifiers::PassengerAutomationLineSlotId PassengerAutomationLineSlotDefinitionId;
     };
     // The depot's current or uncollected income changed, or its cycle moved.
     struct PassengerAutomationLineIncomeChangedEvent {
-        QUARROWE_VALUE_EVENT(
-            PassengerAutomationLineIncomeChangedEvent,
-            "Game.Model.PassengerAutomation.PassengerAutomationDepotEvents+PassengerAutomationLineIncomeChangedEvent");
+        QUARROWE_VALUE_EVENT(PassengerAutomationLineIncomeChangedEvent,
+                             "Game.Model.PassengerAutomationDepot.PassengerAutomationDepotEvents+"
+                             "PassengerAutomationLineIncomeChangedEvent");
     };
 };
 

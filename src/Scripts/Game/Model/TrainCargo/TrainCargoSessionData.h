@@ -29,7 +29,7 @@ struct TrainCargoEvents {
     TrainCargoEvents() = delete;
     // The cargo list changed.
     struct TrainCargoChangedEvent {
-        QUARROWE_VALUE_EVENT(TrainCargoChangedEvent, "Game.Model.TrainCargo.TrainCargoEvents+TrainCargoChangedEvent");
+        QUARROWE_VALUE_EVENT(TrainCargoChangedEvent, "Game.Model.Job.TrainCargoEvents+TrainCargoChangedEvent");
     };
 };
 

@@ -9,7 +9,7 @@ struct TrainRouteEvents {
 
     // The backend scheduled a route (WasSpedUp false) or a trip was sped up (true).
     struct TrainRouteChangedEvent {
-        QUARROWE_VALUE_EVENT(TrainRouteChangedEvent, "Game.Model.TrainRoute.TrainRouteEvents+TrainRouteChangedEvent");
+        QUARROWE_VALUE_EVENT(TrainRouteChangedEvent, "Game.Model.Job.TrainRouteEvents+TrainRouteChangedEvent");
         TrainRoute::TrainRouteData TrainRouteData;
         bool WasSpedUp = false;
     };

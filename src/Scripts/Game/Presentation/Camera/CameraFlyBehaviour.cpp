@@ -110,7 +110,7 @@ void CameraFlyBehaviour::StartFlight() {
     if (Engine::SplineAnimate* lookAt = SplineAnimateLookAt.Get()) lookAt->Restart(true);
     _isWaitingForComplete = true;
     if (Context() != nullptr) {
-        TriggerEvent(CameraFlyStartedEvent{});
+        TriggerEvent(std::make_shared<CameraFlyStartedEvent>());
         TriggerEvent(Managers::CinematicEvents::CinematicShow(false));
     }
     if (Engine::Camera* main = Engine::Camera::Main()) Engine::CameraClearMode::Set(*main, Engine::CameraClearFlags::Skybox);
@@ -132,7 +132,7 @@ void CameraFlyBehaviour::FinishFlight() {
     callback();
     SetFlightObjectsActive(false);
     if (Context() != nullptr) {
-        TriggerEvent(CameraFlyFinishedEvent{});
+        TriggerEvent(std::make_shared<CameraFlyFinishedEvent>());
         TriggerEvent(Managers::CinematicEvents::CinematicHide(false));
     }
     _isWaitingForComplete = false;

@@ -5,11 +5,11 @@
 namespace Game::Presentation::Camera {
 
 struct CameraFlyStartedEvent {
-    QUARROWE_VALUE_EVENT(CameraFlyStartedEvent, "Game.Presentation.Camera.CameraFlyStartedEvent");
+    QUARROWE_OBJECT_EVENT(CameraFlyStartedEvent, "Game.Presentation.Map.CameraFlyStartedEvent");
 };
 
 struct CameraFlyFinishedEvent {
-    QUARROWE_VALUE_EVENT(CameraFlyFinishedEvent, "Game.Presentation.Camera.CameraFlyFinishedEvent");
+    QUARROWE_OBJECT_EVENT(CameraFlyFinishedEvent, "Game.Presentation.Map.CameraFlyFinishedEvent");
 };
 
 } // namespace Game::Presentation::Camera

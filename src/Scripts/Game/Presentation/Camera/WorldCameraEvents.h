@@ -14,8 +14,8 @@ struct WorldCameraEvents {
     WorldCameraEvents() = delete;
 
     struct CameraStartFollowEvent {
-        QUARROWE_VALUE_EVENT(CameraStartFollowEvent,
-                             "Game.Presentation.Camera.WorldCameraEvents+CameraStartFollowEvent");
+        QUARROWE_OBJECT_EVENT(CameraStartFollowEvent,
+                              "Game.Presentation.WorldCamera.WorldCameraEvents+CameraStartFollowEvent");
         Engine::Ref<Engine::Transform> FollowObject;
         std::optional<float> ZoomDistance;
         bool LockPan = false;
@@ -27,11 +27,12 @@ struct WorldCameraEvents {
     };
     // No object: stop whatever is followed.
     struct CameraStopFollowEvent {
-        QUARROWE_VALUE_EVENT(CameraStopFollowEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraStopFollowEvent");
+        QUARROWE_OBJECT_EVENT(CameraStopFollowEvent,
+                              "Game.Presentation.WorldCamera.WorldCameraEvents+CameraStopFollowEvent");
         Engine::Ref<Engine::Transform> ObjectToStopFollow;
     };
     struct CameraFocusEvent {
-        QUARROWE_VALUE_EVENT(CameraFocusEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraFocusEvent");
+        QUARROWE_OBJECT_EVENT(CameraFocusEvent, "Game.Presentation.WorldCamera.WorldCameraEvents+CameraFocusEvent");
         Engine::Ref<Engine::Transform> FollowObject;
         float ScreenOffsetX = 0.0f;
         float ScreenOffsetY = 0.0f;
@@ -39,26 +40,26 @@ struct WorldCameraEvents {
     };
     // The world camera stopped following its target.
     struct CameraStoppedFollowEvent {
-        QUARROWE_VALUE_EVENT(CameraStoppedFollowEvent,
-                             "Game.Presentation.Camera.WorldCameraEvents+CameraStoppedFollowEvent");
+        QUARROWE_OBJECT_EVENT(CameraStoppedFollowEvent,
+                              "Game.Presentation.WorldCamera.WorldCameraEvents+CameraStoppedFollowEvent");
     };
     // The pan point jumps there; the camera follows at its next step.
     struct CameraSetPositionInstantlyEvent {
-        QUARROWE_VALUE_EVENT(CameraSetPositionInstantlyEvent,
-                             "Game.Presentation.Camera.WorldCameraEvents+CameraSetPositionInstantlyEvent");
+        QUARROWE_OBJECT_EVENT(CameraSetPositionInstantlyEvent,
+                              "Game.Presentation.WorldCamera.WorldCameraEvents+CameraSetPositionInstantlyEvent");
         Engine::Vector3 Position;
     };
     // Pan and two-finger control off, and on again.
     struct CameraLockEvent {
-        QUARROWE_VALUE_EVENT(CameraLockEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraLockEvent");
+        QUARROWE_OBJECT_EVENT(CameraLockEvent, "Game.Presentation.WorldCamera.WorldCameraEvents+CameraLockEvent");
     };
     struct CameraUnLockEvent {
-        QUARROWE_VALUE_EVENT(CameraUnLockEvent, "Game.Presentation.Camera.WorldCameraEvents+CameraUnLockEvent");
+        QUARROWE_OBJECT_EVENT(CameraUnLockEvent, "Game.Presentation.WorldCamera.WorldCameraEvents+CameraUnLockEvent");
     };
     // The world camera moved: where it stands (without the terrain offset) and the ground point at
     // the screen centre.
     struct CameraMoved {
-        QUARROWE_VALUE_EVENT(CameraMoved, "Game.Presentation.Camera.WorldCameraEvents+CameraMoved");
+        QUARROWE_OBJECT_EVENT(CameraMoved, "Game.Presentation.WorldCamera.WorldCameraEvents+CameraMoved");
         Engine::Vector3 CameraPosition;
         Engine::Vector3 CameraFocusPointPosition;
     };

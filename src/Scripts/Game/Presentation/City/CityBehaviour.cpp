@@ -33,8 +33,8 @@ void CityBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_gridManager);
 }
 
-void CityBehaviour::OnCameraMoved(const Camera::WorldCameraEvents::CameraMoved& evt) {
-    _lastCameraFocusPoint = evt.CameraFocusPointPosition;
+void CityBehaviour::OnCameraMoved(const std::shared_ptr<Camera::WorldCameraEvents::CameraMoved>& evt) {
+    _lastCameraFocusPoint = evt->CameraFocusPointPosition;
     const float x = _lastCameraFocusPoint.x;
     const float z = _lastCameraFocusPoint.z;
     if (_isCameraInCity) {

@@ -42,7 +42,7 @@ public:
     bool IsCameraInCity() const noexcept { return _isCameraInCity; }
     const Engine::Vector3& LastCameraFocusPoint() const noexcept { return _lastCameraFocusPoint; }
 
-    void OnCameraMoved(const Camera::WorldCameraEvents::CameraMoved& evt);
+    void OnCameraMoved(const std::shared_ptr<Camera::WorldCameraEvents::CameraMoved>& evt);
     // Switches the HUD and raises the city's entered or exited event; nothing at all while the HUD
     // reports the city as blocked.
     void ShowCityHUD(bool showCityHud);

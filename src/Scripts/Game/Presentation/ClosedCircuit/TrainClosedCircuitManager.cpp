@@ -59,7 +59,8 @@ void TrainClosedCircuitManager::Start() {
     }
 }
 
-void TrainClosedCircuitManager::OnLocationsLoaded(const Region::RegionEvents::LoadedLocationAndTrainData&) {
+void TrainClosedCircuitManager::OnLocationsLoaded(
+    const std::shared_ptr<Region::RegionEvents::LoadedLocationAndTrainData>&) {
     for (std::size_t i = 0; i < TrainClosedCircuits.size(); ++i) _spawnedTrains.emplace_back();
     CheckRailPointsLocks();
     SpawnTrains();

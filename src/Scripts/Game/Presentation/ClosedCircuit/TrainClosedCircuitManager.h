@@ -77,7 +77,7 @@ public:
     FloatRange TrainsSpeed{25.0f, 35.0f};
     std::vector<TrainClosedCircuit> TrainClosedCircuits;
 
-    void OnLocationsLoaded(const Region::RegionEvents::LoadedLocationAndTrainData& evt);
+    void OnLocationsLoaded(const std::shared_ptr<Region::RegionEvents::LoadedLocationAndTrainData>& evt);
     void CheckRailPointsLocks();
     void SpawnTrains();
     void SpawnAndDespawnTrains();

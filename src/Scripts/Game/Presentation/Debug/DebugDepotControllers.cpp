@@ -48,12 +48,14 @@ void DebugDepotHUDController::Start() {
     if (definitions != nullptr) {
         for (const auto& row : *definitions->Get<::Definitions::LocomotiveDefinition>()) {
             AddRow(row->IdRaw, [self = Engine::Ref<DebugDepotHUDController>(this), row] {
-                if (self.Get() != nullptr) self->TriggerEvent(DepotEvents::DepotOpenedEvent{row, nullptr, false});
+                if (self.Get() != nullptr)
+                    self->TriggerEvent(std::make_shared<DepotEvents::DepotOpenedEvent>(row, nullptr, false));
             });
         }
         for (const auto& row : *definitions->Get<::Definitions::PassengerTrainDefinition>()) {
             AddRow(row->IdRaw, [self = Engine::Ref<DebugDepotHUDController>(this), row] {
-                if (self.Get() != nullptr) self->TriggerEvent(DepotEvents::DepotOpenedEvent{nullptr, row, false});
+                if (self.Get() != nullptr)
+                    self->TriggerEvent(std::make_shared<DepotEvents::DepotOpenedEvent>(nullptr, row, false));
             });
         }
     }

@@ -434,7 +434,8 @@ void DebugRegionLocationsManager::SetRailsManager(RegionRailsManager* railsManag
     _railsManager = Engine::Ref<RegionRailsManager>(railsManager);
 }
 
-void DebugRegionLocationsManager::OnLocationsLoaded(const Region::RegionEvents::LoadedLocationAndTrainData&) {
+void DebugRegionLocationsManager::OnLocationsLoaded(
+    const std::shared_ptr<Region::RegionEvents::LoadedLocationAndTrainData>&) {
     RegionRailsManager* rails = _railsManager.Get();
     if (rails == nullptr) return;
     Region::RegionLocationsManager* locations = rails->LocationsManager.Get();

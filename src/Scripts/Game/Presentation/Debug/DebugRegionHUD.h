@@ -244,7 +244,7 @@ public:
     Engine::Ref<Engine::Toggle> DoBuildAnimationsToggle;
 
     void SetRailsManager(Region::RegionRailsManager* railsManager);
-    void OnLocationsLoaded(const Region::RegionEvents::LoadedLocationAndTrainData& evt);
+    void OnLocationsLoaded(const std::shared_ptr<Region::RegionEvents::LoadedLocationAndTrainData>& evt);
     void OnSendTrainToLocation(Region::RegionLocationBehaviour* location);
     void OnIncreaseAll();
     void OnResetAll();

@@ -8,7 +8,7 @@ struct JobEvents {
     JobEvents() = delete;
     // The passenger station's job step has just rebuilt its job cards.
     struct PassengerJobsShown {
-        QUARROWE_VALUE_EVENT(PassengerJobsShown, "Game.Presentation.Job.JobEvents+PassengerJobsShown");
+        QUARROWE_VALUE_EVENT(PassengerJobsShown, "Game.Presentation.Events.JobEvents+PassengerJobsShown");
     };
 };
 

@@ -118,7 +118,7 @@ private:
     void OnPassengerTrainAssignId(
         Game::Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainAssignIdEvent evt);
     void OnLocomotiveAssignId(Game::Model::Locomotive::LocomotiveModelEvents::LocomotiveAssignIdEvent evt);
-    void OnCameraStartFollowEvent(Camera::WorldCameraEvents::CameraStartFollowEvent evt);
+    void OnCameraStartFollowEvent(const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>& evt);
 
     bool IsStationScreenActive() const;
     // The navigator's station transition, then `repeat` (unless the manager is gone by then).

@@ -172,7 +172,7 @@ void AutoPopupManager::ShowArrivedTrainOrTrainList(const JobId& jobId, int initi
             if (point != nullptr) {
                 show = Guarded([target = Engine::Ref<Engine::Transform>(point), findTrain](AutoPopupManager& self) {
                     Require(self._services.EventAggregator)
-                        .Trigger(Camera::WorldCameraEvents::CameraFocusEvent{target});
+                        .Trigger(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(target));
                     TrainAI::ITrainyardStation* current = Require(self._services.TrainyardManager).Station();
                     TrainAI::ITrainyardTrain* found = current == nullptr ? nullptr : findTrain(*current);
                     if (found != nullptr && !found->IsDestroyed()) found->ClickOnTrain();
@@ -244,12 +244,13 @@ void AutoPopupManager::StartDepotHandOff(Popups::LocomotiveDetailPopupParameters
                          Guarded([](AutoPopupManager& self) { self._goingToDepotCinematic = false; }), false);
 }
 
-void AutoPopupManager::OnCameraStartFollowEvent(Camera::WorldCameraEvents::CameraStartFollowEvent evt) {
+void AutoPopupManager::OnCameraStartFollowEvent(
+    const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>& evt) {
     auto* popup = Require(_services.NewPopups).Get<Popups::TrainFollowPopupBehaviour>(0);
     if (popup == nullptr) return;
-    if (evt.FollowObject.Get() == popup->GetFollowedTrain().Get()) return;
-    if (evt.IsRegionTrain) popup->HideTrainButton();
-    Require(_services.EventAggregator).Trigger(Camera::WorldCameraEvents::CameraStopFollowEvent{});
+    if (evt->FollowObject.Get() == popup->GetFollowedTrain().Get()) return;
+    if (evt->IsRegionTrain) popup->HideTrainButton();
+    Require(_services.EventAggregator).Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>());
 }
 
 } // namespace Game::Presentation::Managers

@@ -182,23 +182,24 @@ void CameraManager::OnPopupClosed(const UI::Popup::OnPopupClosed& evt) {
     for (const Engine::Ref<Camera::VirtualCameraBehaviour>& ref : _virtualCameras) {
         Camera::VirtualCameraBehaviour* camera = ref.Get();
         if (camera == nullptr || !camera->SceneObject()->ActiveSelf()) continue;
-        TriggerEvent(Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent{camera->PivotPosition()});
+        TriggerEvent(
+            std::make_shared<Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent>(camera->PivotPosition()));
         Quarrowe::Common::Utils::ComponentExtensions::SetActive(Engine::Ref<Engine::Component>(camera), false);
     }
 }
 
-void CameraManager::OnCameraStartFollow(const Camera::WorldCameraEvents::CameraStartFollowEvent& evt) {
+void CameraManager::OnCameraStartFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>& evt) {
     Quarrowe::Common::Popups::IPopupManager* popups = Popups();
     if (const auto* open = popups != nullptr ? popups->Get<Popups::TrainFollowPopupBehaviour>(0) : nullptr) {
-        if (open->GetFollowedTrain() == evt.FollowObject) return;
+        if (open->GetFollowedTrain() == evt->FollowObject) return;
         CloseTrainFollowPopup();
     }
-    _pendingTrainFollowPopup = Popups::TrainFollowPopupParameters(evt.FollowObject, evt.IsCargoTrain, evt.TrainId,
-                                                                  !evt.LockPan, evt.IsRegionTrain);
+    _pendingTrainFollowPopup = Popups::TrainFollowPopupParameters(evt->FollowObject, evt->IsCargoTrain, evt->TrainId,
+                                                                  !evt->LockPan, evt->IsRegionTrain);
     ScheduleOnce(Callback<&CameraManager::OpenTrainFollowPopup>(), TrainFollowPopupDelay);
 }
 
-void CameraManager::OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent&) {
+void CameraManager::OnCameraStoppedFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>&) {
     CloseTrainFollowPopup();
 }
 

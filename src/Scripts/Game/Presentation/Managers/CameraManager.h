@@ -74,8 +74,8 @@ private:
     const Camera::VirtualCameraBehaviour* TemplateOf(CameraPresetTypeEnum type) const;
     void ApplyBlendStyle(bool instant);
     void OnPopupClosed(const UI::Popup::OnPopupClosed& evt);
-    void OnCameraStartFollow(const Camera::WorldCameraEvents::CameraStartFollowEvent& evt);
-    void OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent& evt);
+    void OnCameraStartFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>& evt);
+    void OnCameraStoppedFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>& evt);
     void OpenTrainFollowPopup();
     void CloseTrainFollowPopup();
 

@@ -9,24 +9,24 @@ struct CinematicEvents {
 
     // InTestENV: raised from a test environment, where the HUD is left alone.
     struct CinematicShow {
-        QUARROWE_VALUE_EVENT(CinematicShow, "Game.Presentation.Managers.CinematicEvents+CinematicShow");
+        QUARROWE_VALUE_EVENT(CinematicShow, "Game.Presentation.UI.Cinematic.CinematicEvents+CinematicShow");
         explicit CinematicShow(bool inTestEnv = false) : InTestENV(inTestEnv) {}
         bool InTestENV = false;
     };
     struct CinematicHide {
-        QUARROWE_VALUE_EVENT(CinematicHide, "Game.Presentation.Managers.CinematicEvents+CinematicHide");
+        QUARROWE_VALUE_EVENT(CinematicHide, "Game.Presentation.UI.Cinematic.CinematicEvents+CinematicHide");
         explicit CinematicHide(bool inTestEnv = false) : InTestENV(inTestEnv) {}
         bool InTestENV = false;
     };
     struct DialogStarted {
-        QUARROWE_VALUE_EVENT(DialogStarted, "Game.Presentation.Managers.CinematicEvents+DialogStarted");
+        QUARROWE_VALUE_EVENT(DialogStarted, "Game.Presentation.UI.Cinematic.CinematicEvents+DialogStarted");
         bool ShowRegion = false;
     };
     struct DialogEnded {
-        QUARROWE_VALUE_EVENT(DialogEnded, "Game.Presentation.Managers.CinematicEvents+DialogEnded");
+        QUARROWE_VALUE_EVENT(DialogEnded, "Game.Presentation.UI.Cinematic.CinematicEvents+DialogEnded");
     };
     struct CinematicUnblocked {
-        QUARROWE_VALUE_EVENT(CinematicUnblocked, "Game.Presentation.Managers.CinematicEvents+CinematicUnblocked");
+        QUARROWE_VALUE_EVENT(CinematicUnblocked, "Game.Presentation.UI.Cinematic.CinematicEvents+CinematicUnblocked");
     };
 };
 

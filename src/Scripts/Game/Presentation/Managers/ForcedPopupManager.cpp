@@ -44,7 +44,8 @@ void ForcedPopupManager::Dispose() {
     _popupsToOpen.clear();
 }
 
-void ForcedPopupManager::OnGameStarted(CV2Application::AppStateManagerEvents::GameStartedEvent) {
+void ForcedPopupManager::OnGameStarted(
+    const std::shared_ptr<CV2Application::AppStateManagerEvents::GameStartedEvent>&) {
     const System::TimeSpan delay = System::TimeSpan::FromSeconds(GameStartDelaySeconds);
     AddForcedPopup([this] { CheckGifts(); }, delay);
     AddForcedPopup([this] { CheckSpecialOffers(true); }, delay);

@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    void OnGameStarted(CV2Application::AppStateManagerEvents::GameStartedEvent evt);
+    void OnGameStarted(const std::shared_ptr<CV2Application::AppStateManagerEvents::GameStartedEvent>& evt);
     void OnSpecialOfferReceived(Game::Model::SpecialOffer::SpecialOfferEvents::SpecialOfferReceivedEvent evt);
     void OnGiftChanged(Game::Model::Gifts::GiftsEvents::GiftChangedEvent evt);
     void OnCinematicShow(UI::Common::CinematicEvents::CinematicShow evt);

@@ -9,7 +9,7 @@
 namespace Game::Presentation {
 
 struct HUDStateChanged {
-    QUARROWE_VALUE_EVENT(HUDStateChanged, "Game.Presentation.HUD.HUDStateChanged");
+    QUARROWE_VALUE_EVENT(HUDStateChanged, "Game.Presentation.UI.HUD.HUDStateChanged");
     std::string PopupName;
     HUDState State = HUDState::None;
 };
@@ -17,7 +17,7 @@ struct HUDStateChanged {
 // The HUD forgets the popup's state and shows that of the last popup it still records, or its own
 // main state.
 struct HUDStateRestored {
-    QUARROWE_VALUE_EVENT(HUDStateRestored, "Game.Presentation.HUD.HUDStateRestored");
+    QUARROWE_VALUE_EVENT(HUDStateRestored, "Game.Presentation.UI.HUD.HUDStateRestored");
     std::string PopupName;
     HUDState State = HUDState::None;
 };

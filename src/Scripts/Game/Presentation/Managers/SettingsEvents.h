@@ -5,11 +5,11 @@
 namespace Game::Presentation {
 
 struct OnMusicSettingChanged {
-    QUARROWE_VALUE_EVENT(OnMusicSettingChanged, "Game.Presentation.Managers.OnMusicSettingChanged");
+    QUARROWE_VALUE_EVENT(OnMusicSettingChanged, "Game.Presentation.Events.OnMusicSettingChanged");
 };
 
 struct OnSoundSettingChanged {
-    QUARROWE_VALUE_EVENT(OnSoundSettingChanged, "Game.Presentation.Managers.OnSoundSettingChanged");
+    QUARROWE_VALUE_EVENT(OnSoundSettingChanged, "Game.Presentation.Events.OnSoundSettingChanged");
 };
 
 } // namespace Game::Presentation

@@ -29,7 +29,7 @@ public:
     // Raised by the main context when the backend's command sender starts its warning.
     struct ConnectionLostWarningEvent {
         QUARROWE_VALUE_EVENT(ConnectionLostWarningEvent,
-                             "Game.Presentation.Popups.ConnectionLostWarningBehaviour+ConnectionLostWarningEvent");
+                             "Game.Presentation.UI.ConnectionLostWarningBehaviour+ConnectionLostWarningEvent");
         // When the warning is due.
         System::DateTime LostConnectionWarningTime;
     };

@@ -8,7 +8,7 @@ namespace Game::Presentation::Region {
 struct RegionEvents {
     // The region's locations are registered and its routes by location are built.
     struct LoadedLocationAndTrainData {
-        QUARROWE_VALUE_EVENT(LoadedLocationAndTrainData,
+        QUARROWE_OBJECT_EVENT(LoadedLocationAndTrainData,
                               "Game.Presentation.Region.RegionEvents+LoadedLocationAndTrainData");
     };
     // A job of a location listed at the location's first show.

@@ -118,7 +118,7 @@ void RegionLocationsManager::OnRegionLoaded(const Model::Region::RegionModelEven
     RegisterLocations();
     _trainRoutesAtLocation = GetTrainRoutesAtLocations();
     if (Quarrowe::Common::EventAggregator* bus = Bus()) {
-        bus->Trigger(RegionEvents::LoadedLocationAndTrainData{});
+        bus->Trigger(std::make_shared<RegionEvents::LoadedLocationAndTrainData>());
     }
 }
 
@@ -301,7 +301,8 @@ void RegionLocationsManager::ShowNewOrVisualUpgradeLocation() {
     if (_cinematicLocationShown) {
         _cinematicLocationShown = false;
         if (Quarrowe::Common::EventAggregator* bus = Bus())
-            bus->Trigger(Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent{_lastUnlockPosition});
+            bus->Trigger(
+                std::make_shared<Camera::WorldCameraEvents::CameraSetPositionInstantlyEvent>(_lastUnlockPosition));
     }
     if (Quarrowe::Common::EventAggregator* bus = Bus()) bus->Trigger(CinematicEvents::CinematicHide{false});
     PresentationContext* context = Context();

@@ -173,7 +173,7 @@ void RegionRailsManager::DestroyTrain(RegionTrain* train) const {
             if (const Model::Train::IRailroadVehicle* leading = convoy->LeadingVehicle()) {
                 stop.ObjectToStopFollow = Engine::Ref<Engine::Transform>(leading->Transform());
             }
-            bus->Trigger(stop);
+            bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>(std::move(stop)));
         }
     }
     if (RegionNavigationManager* navigation = train->NavigationManager()) navigation->FreeRail();
@@ -192,7 +192,7 @@ bool RegionRailsManager::IsDebugRegionScreen() const {
     return screen != nullptr && screen->IsDebugRegionScreen;
 }
 
-void RegionRailsManager::OnLoadedData(const RegionEvents::LoadedLocationAndTrainData&) {
+void RegionRailsManager::OnLoadedData(const std::shared_ptr<RegionEvents::LoadedLocationAndTrainData>&) {
     if (LocationsManager && PathfindingManager) LocationsManager->SetupLocationsNavigationPoints(*PathfindingManager);
     if (_subscribedBus != nullptr) {
         _subscribedBus->Unregister<RegionEvents::LoadedLocationAndTrainData>(

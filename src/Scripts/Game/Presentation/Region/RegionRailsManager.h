@@ -88,7 +88,7 @@ public:
     const std::vector<Engine::Ref<RegionTrain>>& SpawnedTrains() const noexcept { return _spawnedTrains; }
     int NextUnavailableEndRailSpawnIndex() const noexcept { return _nextUnavailableEndRailSpawnIndex; }
 
-    void OnLoadedData(const RegionEvents::LoadedLocationAndTrainData& evt);
+    void OnLoadedData(const std::shared_ptr<RegionEvents::LoadedLocationAndTrainData>& evt);
     void SpawnAndDespawnTrains();
     void SpawnStartTrains();
     void SpawnLocationTrain(const Model::Identifiers::LocationId& locationId);

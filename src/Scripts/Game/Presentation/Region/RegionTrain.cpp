@@ -139,7 +139,8 @@ void RegionTrain::OnClick() {
     follow.ShouldCloseAllPopups = true;
     follow.IsCargoTrain = true;
     follow.IsRegionTrain = true;
-    if (Quarrowe::Common::EventAggregator* bus = Services().EventAggregator) bus->Trigger(follow);
+    if (Quarrowe::Common::EventAggregator* bus = Services().EventAggregator)
+        bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
 }
 
 void RegionTrain::StartCargoAction() {

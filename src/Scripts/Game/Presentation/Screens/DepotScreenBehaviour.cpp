@@ -15,7 +15,7 @@ void DepotScreenBehaviour::PreloadScreen(const RemoteScreenInitParameters& param
 
 void DepotScreenBehaviour::PreloadCompleted(bool) {
     if (Context() == nullptr) return;
-    TriggerEvent(Trainyard::DepotEvents::DepotOpenedEvent{_locomotive, _passengerTrain, true});
+    TriggerEvent(std::make_shared<Trainyard::DepotEvents::DepotOpenedEvent>(_locomotive, _passengerTrain, true));
 }
 
 } // namespace Game::Presentation::Screens

@@ -16,18 +16,18 @@ struct PassengerTrainBuilderEvents {
     struct OnPassengerTrainDispatchStartEvent {
         QUARROWE_VALUE_EVENT(
             OnPassengerTrainDispatchStartEvent,
-            "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainDispatchStartEvent");
+            "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnPassengerTrainDispatchStartEvent");
         std::optional<Game::Model::Job::JobData> JobData;
     };
     struct OnJobSelectionStartEvent {
         QUARROWE_VALUE_EVENT(OnJobSelectionStartEvent,
-                             "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnJobSelectionStartEvent");
+                             "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnJobSelectionStartEvent");
     };
     // A job was chosen. The builder answers before the raise returns: the created action once it
     // holds a free passenger unload rail for the train, else the failure action.
     struct OnJobSelectedEvent {
         QUARROWE_VALUE_EVENT(OnJobSelectedEvent,
-                             "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnJobSelectedEvent");
+                             "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnJobSelectedEvent");
         Game::Model::Identifiers::JobId JobId;
         Game::Model::Identifiers::MaterialId MaterialId;
         std::function<void()> OnBuildTrainCreated;
@@ -35,8 +35,9 @@ struct PassengerTrainBuilderEvents {
         bool ShowWarningMessage = false;
     };
     struct OnPassengerTrainSelectedEvent {
-        QUARROWE_VALUE_EVENT(OnPassengerTrainSelectedEvent,
-                             "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainSelectedEvent");
+        QUARROWE_VALUE_EVENT(
+            OnPassengerTrainSelectedEvent,
+            "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnPassengerTrainSelectedEvent");
         Game::Model::Identifiers::PassengerTrainReferenceId ReferenceId;
         Game::Model::Identifiers::PassengerTrainId PassengerTrainId;
         std::string PassengerTrainAssetName;
@@ -44,13 +45,13 @@ struct PassengerTrainBuilderEvents {
     struct OnPassengerTrainSelectionCanceledEvent {
         QUARROWE_VALUE_EVENT(
             OnPassengerTrainSelectionCanceledEvent,
-            "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainSelectionCanceledEvent");
+            "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnPassengerTrainSelectionCanceledEvent");
     };
     // The screen sent its train.
     struct OnPassengerTrainDispatchEvent {
         QUARROWE_VALUE_EVENT(
             OnPassengerTrainDispatchEvent,
-            "Game.Presentation.TrainBuilder.PassengerTrainBuilderEvents+OnPassengerTrainDispatchEvent");
+            "Game.Model.Trainyard.TrainBuilding.PassengerTrainBuilderEvents+OnPassengerTrainDispatchEvent");
     };
 };
 

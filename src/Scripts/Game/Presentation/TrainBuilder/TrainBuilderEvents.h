@@ -19,7 +19,7 @@ struct TrainBuilderEvents {
     TrainBuilderEvents() = delete;
     struct OnTrainDispatchStartEvent {
         QUARROWE_VALUE_EVENT(OnTrainDispatchStartEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnTrainDispatchStartEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnTrainDispatchStartEvent");
         std::optional<Game::Model::Job::JobData> JobData;
         // Empty for none.
         std::string PreselectedFilterItemId;
@@ -27,7 +27,8 @@ struct TrainBuilderEvents {
     // A job was chosen: the builder prepares a preview train on a free unloading rail point and runs
     // OnBuildTrainCreated, or, with none free, OnBuildTrainFailed (when set).
     struct OnJobSelectedEvent {
-        QUARROWE_VALUE_EVENT(OnJobSelectedEvent, "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnJobSelectedEvent");
+        QUARROWE_VALUE_EVENT(OnJobSelectedEvent,
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnJobSelectedEvent");
         Game::Model::Identifiers::WagonCategoryId WagonCategoryId;
         std::shared_ptr<const ::Definitions::JobDefinition> JobDefinition;
         Game::Model::Identifiers::MaterialId MaterialId;
@@ -39,12 +40,12 @@ struct TrainBuilderEvents {
     // Back to the job choice: the builder discards the preview train.
     struct OnJobSelectionStartEvent {
         QUARROWE_VALUE_EVENT(OnJobSelectionStartEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnJobSelectionStartEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnJobSelectionStartEvent");
     };
     // The planned advanced wagons behind the chosen locomotive.
     struct OnAdvancedWagonCountChangeEvent {
         QUARROWE_VALUE_EVENT(OnAdvancedWagonCountChangeEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnAdvancedWagonCountChangeEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnAdvancedWagonCountChangeEvent");
         std::vector<Game::Model::WagonDepot::WagonData> WagonData;
         Game::Model::Identifiers::WagonCategoryId WagonCategoryId;
         Game::Model::Identifiers::MaterialId MaterialId;
@@ -53,43 +54,45 @@ struct TrainBuilderEvents {
     };
     struct OnWagonSelectionStartEvent {
         QUARROWE_VALUE_EVENT(OnWagonSelectionStartEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnWagonSelectionStartEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnWagonSelectionStartEvent");
     };
     struct OnWagonSelectionConfirmEvent {
         QUARROWE_VALUE_EVENT(OnWagonSelectionConfirmEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnWagonSelectionConfirmEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnWagonSelectionConfirmEvent");
     };
     // The built train was sent: the builder starts its loading and forgets its building instance.
     struct OnTrainDispatchEvent {
         QUARROWE_VALUE_EVENT(OnTrainDispatchEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnTrainDispatchEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnTrainDispatchEvent");
     };
     // The dispatch screen closed: the builder releases the rail point held for the preview.
     struct OnDispatchTrainCanceledEvent {
         QUARROWE_VALUE_EVENT(OnDispatchTrainCanceledEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnDispatchTrainCanceledEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnDispatchTrainCanceledEvent");
     };
     // Raised by the builder when it discards a built train.
     struct OnLocomotiveSelectionCanceledEvent {
-        QUARROWE_VALUE_EVENT(OnLocomotiveSelectionCanceledEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveSelectionCanceledEvent");
+        QUARROWE_VALUE_EVENT(
+            OnLocomotiveSelectionCanceledEvent,
+            "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnLocomotiveSelectionCanceledEvent");
     };
     // The builder shows the chosen locomotive.
     struct OnLocomotiveSelectedEvent {
         QUARROWE_VALUE_EVENT(OnLocomotiveSelectedEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveSelectedEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnLocomotiveSelectedEvent");
         Game::Model::Identifiers::LocomotiveReferenceId ReferenceId;
         Game::Model::Identifiers::LocomotiveId LocomotiveId;
         std::string LocomotiveAssetName;
     };
     // Raised by the train builders once the assets of the train they build are loaded.
     struct OnTrainAssetsLoaded {
-        QUARROWE_VALUE_EVENT(OnTrainAssetsLoaded, "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnTrainAssetsLoaded");
+        QUARROWE_VALUE_EVENT(OnTrainAssetsLoaded,
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnTrainAssetsLoaded");
     };
     // The builder removes the locomotive it shows.
     struct OnLocomotiveDespawnEvent {
         QUARROWE_VALUE_EVENT(OnLocomotiveDespawnEvent,
-                             "Game.Presentation.TrainBuilder.TrainBuilderEvents+OnLocomotiveDespawnEvent");
+                             "Game.Model.Trainyard.TrainBuilding.TrainBuilderEvents+OnLocomotiveDespawnEvent");
     };
 };
 

@@ -14,31 +14,33 @@ struct DepotEvents {
 
     // The purchase cinematic's camera sequence has ended (played out or skipped).
     struct EndCinematicCameraEvent {
-        QUARROWE_VALUE_EVENT(EndCinematicCameraEvent, "Game.Presentation.Trainyard.DepotEvents+EndCinematicCameraEvent");
+        QUARROWE_OBJECT_EVENT(EndCinematicCameraEvent, "Game.Presentation.Depot.DepotEvents+EndCinematicCameraEvent");
     };
     // The depot is to show this vehicle (one of the two definitions is set).
     struct DepotOpenedEvent {
-        QUARROWE_VALUE_EVENT(DepotOpenedEvent, "Game.Presentation.Trainyard.DepotEvents+DepotOpenedEvent");
+        QUARROWE_OBJECT_EVENT(DepotOpenedEvent, "Game.Presentation.Depot.DepotEvents+DepotOpenedEvent");
         std::shared_ptr<const ::Definitions::LocomotiveDefinition> LocomotiveDefinition;
         std::shared_ptr<const ::Definitions::PassengerTrainDefinition> PassengerTrainDefinition;
         bool UseInstantBlend = false;
     };
     // The depot's new-train cinematic starts; an instantly completable one may be skipped.
     struct StartCinematicCameraEvent {
-        QUARROWE_VALUE_EVENT(StartCinematicCameraEvent, "Game.Presentation.Trainyard.DepotEvents+StartCinematicCameraEvent");
+        QUARROWE_OBJECT_EVENT(StartCinematicCameraEvent,
+                              "Game.Presentation.Depot.DepotEvents+StartCinematicCameraEvent");
         bool InstantlyCompletable = false;
     };
     // The new train of the cinematic has been collected: its locomotive or passenger train
     // definition id.
     struct TrainCollectedAfterCinematicEvent {
-        QUARROWE_VALUE_EVENT(TrainCollectedAfterCinematicEvent,
-                             "Game.Presentation.Trainyard.DepotEvents+TrainCollectedAfterCinematicEvent");
+        QUARROWE_OBJECT_EVENT(TrainCollectedAfterCinematicEvent,
+                              "Game.Presentation.Depot.DepotEvents+TrainCollectedAfterCinematicEvent");
         std::string LocomotiveDefinition;
         bool IsPassenger = false;
     };
     // The player skipped the purchase cinematic: the depot jumps to the sequence's end.
     struct SkipCinematicSequenceEvent {
-        QUARROWE_VALUE_EVENT(SkipCinematicSequenceEvent, "Game.Presentation.Trainyard.DepotEvents+SkipCinematicSequenceEvent");
+        QUARROWE_OBJECT_EVENT(SkipCinematicSequenceEvent,
+                              "Game.Presentation.Depot.DepotEvents+SkipCinematicSequenceEvent");
     };
 };
 
@@ -47,8 +49,8 @@ struct DepotTrainSpawnerEvents {
     DepotTrainSpawnerEvents() = delete;
 
     struct ShowUpgradeViewCameraEvent {
-        QUARROWE_VALUE_EVENT(ShowUpgradeViewCameraEvent,
-                             "Game.Presentation.Trainyard.DepotTrainSpawner+ShowUpgradeViewCameraEvent");
+        QUARROWE_OBJECT_EVENT(ShowUpgradeViewCameraEvent,
+                              "Game.Presentation.Depot.DepotTrainSpawner+ShowUpgradeViewCameraEvent");
         bool Show = false;
     };
 };

@@ -304,8 +304,8 @@ protected:
 
     void StopCameraFollow(const TrainyardTrain& train) {
         Require(_services.EventAggregator)
-            .Trigger(Camera::WorldCameraEvents::CameraStopFollowEvent{
-                Engine::Ref<Engine::Transform>(train.LeadingVehicleTransform())});
+            .Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>(
+                Engine::Ref<Engine::Transform>(train.LeadingVehicleTransform())));
     }
 
     TrainAI::TrainyardStation& _station;

@@ -21,35 +21,35 @@ struct TrainyardCargoTrainEvents {
     // The locomotive left the trainyard's reach (its depot rail or its despawn road).
     struct LocomotiveUsedEvent {
         QUARROWE_VALUE_EVENT(LocomotiveUsedEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveUsedEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+LocomotiveUsedEvent");
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
     // The locomotive is free again and parks in its depot.
     struct LocomotiveMadeAvailableEvent {
         QUARROWE_VALUE_EVENT(LocomotiveMadeAvailableEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveMadeAvailableEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+LocomotiveMadeAvailableEvent");
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
     // The station has placed the trains that had arrived before it started.
     struct TrainyardInitializedEvent {
         QUARROWE_VALUE_EVENT(TrainyardInitializedEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainyardInitializedEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainyardInitializedEvent");
     };
     // The route's arrival time has passed on the server clock.
     struct TrainArrivedAtStationEvent {
         QUARROWE_VALUE_EVENT(TrainArrivedAtStationEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainArrivedAtStationEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainArrivedAtStationEvent");
         Game::Model::TrainRoute::TrainRouteData RouteData;
     };
     // A train built for dispatch leaves its held rail.
     struct TrainBuiltEvent {
-        QUARROWE_VALUE_EVENT(TrainBuiltEvent, "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainBuiltEvent");
+        QUARROWE_VALUE_EVENT(TrainBuiltEvent, "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainBuiltEvent");
         TrainyardTrain* Train = nullptr;
     };
     // A queued train entered the trainyard at a start point.
     struct TrainSpawnedAtStationEvent {
         QUARROWE_VALUE_EVENT(TrainSpawnedAtStationEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainSpawnedAtStationEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainSpawnedAtStationEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
@@ -57,32 +57,32 @@ struct TrainyardCargoTrainEvents {
     // the frame.
     struct TrainDespawnedFromStationEvent {
         QUARROWE_VALUE_EVENT(TrainDespawnedFromStationEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainDespawnedFromStationEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainDespawnedFromStationEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
     // A detached locomotive was removed at its despawn point: it parks in its depot.
     struct LocomotiveDespawnedEvent {
         QUARROWE_VALUE_EVENT(LocomotiveDespawnedEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveDespawnedEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+LocomotiveDespawnedEvent");
         Game::Model::Locomotive::LocomotiveData LocomotiveData;
     };
     struct TrainArrivedAtUnloadPointEvent {
         QUARROWE_VALUE_EVENT(TrainArrivedAtUnloadPointEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainArrivedAtUnloadPointEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainArrivedAtUnloadPointEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Trainyard::RailPoint* UnloadPoint = nullptr;
     };
     // The train's locomotive and wagons went their separate ways.
     struct TrainDisassembledEvent {
         QUARROWE_VALUE_EVENT(TrainDisassembledEvent,
-                             "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+TrainDisassembledEvent");
+                             "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+TrainDisassembledEvent");
         TrainyardTrain* Train = nullptr;
     };
     struct LocomotiveArrivedAtDespawnPointEvent {
         QUARROWE_VALUE_EVENT(
             LocomotiveArrivedAtDespawnPointEvent,
-            "Game.Presentation.Trainyard.TrainyardCargoTrainEvents+LocomotiveArrivedAtDespawnPointEvent");
+            "Game.Model.Trainyard.Station.TrainyardCargoTrainEvents+LocomotiveArrivedAtDespawnPointEvent");
         Game::Model::Identifiers::LocomotiveReferenceId LocomotiveReferenceId;
     };
 };

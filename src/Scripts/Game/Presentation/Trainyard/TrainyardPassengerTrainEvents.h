@@ -19,19 +19,19 @@ struct TrainyardPassengerTrainEvents {
     // The route's arrival time has passed on the server clock.
     struct TrainArrivedAtStationEvent {
         QUARROWE_VALUE_EVENT(TrainArrivedAtStationEvent,
-                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtStationEvent");
+                             "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainArrivedAtStationEvent");
         Game::Model::TrainRoute::TrainRouteData RouteData;
     };
     // The player sent a passenger train from its held rail.
     struct TrainBuildEvent {
         QUARROWE_VALUE_EVENT(TrainBuildEvent,
-                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainBuildEvent");
+                             "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainBuildEvent");
         TrainyardTrain* Train = nullptr;
     };
     // A queued train entered the trainyard at a start point.
     struct TrainSpawnedAtStationEvent {
         QUARROWE_VALUE_EVENT(TrainSpawnedAtStationEvent,
-                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainSpawnedAtStationEvent");
+                             "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainSpawnedAtStationEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
     };
@@ -39,28 +39,28 @@ struct TrainyardPassengerTrainEvents {
     struct TrainDespawnedFromStationEvent {
         QUARROWE_VALUE_EVENT(
             TrainDespawnedFromStationEvent,
-            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainDespawnedFromStationEvent");
+            "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainDespawnedFromStationEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
     };
     struct TrainArrivedAtUnloadPointEvent {
         QUARROWE_VALUE_EVENT(
             TrainArrivedAtUnloadPointEvent,
-            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtUnloadPointEvent");
+            "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainArrivedAtUnloadPointEvent");
         TrainyardTrain* Train = nullptr;
         Game::Model::Trainyard::RailPoint* UnloadPoint = nullptr;
     };
     // The train was taken apart on its way out.
     struct TrainDisassembledEvent {
         QUARROWE_VALUE_EVENT(TrainDisassembledEvent,
-                             "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainDisassembledEvent");
+                             "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainDisassembledEvent");
         TrainyardTrain* Train = nullptr;
     };
     // The train reached the despawn point at the end of its path.
     struct TrainArrivedAtDespawnPointEvent {
         QUARROWE_VALUE_EVENT(
             TrainArrivedAtDespawnPointEvent,
-            "Game.Presentation.Trainyard.TrainyardPassengerTrainEvents+TrainArrivedAtDespawnPointEvent");
+            "Game.Model.Trainyard.Station.TrainyardPassengerTrainEvents+TrainArrivedAtDespawnPointEvent");
         Game::Model::Identifiers::PassengerTrainReferenceId PassengerTrainReferenceId;
     };
 };

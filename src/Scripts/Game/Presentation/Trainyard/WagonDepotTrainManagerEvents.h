@@ -15,13 +15,15 @@ struct WagonDepotTrainManagerEvents {
     WagonDepotTrainManagerEvents() = delete;
 
     struct WagonsArrivedAtCargoTeleport {
-        QUARROWE_VALUE_EVENT(WagonsArrivedAtCargoTeleport,
-                             "Game.Presentation.Trainyard.WagonDepotTrainManagerEvents+WagonsArrivedAtCargoTeleport");
+        QUARROWE_VALUE_EVENT(
+            WagonsArrivedAtCargoTeleport,
+            "Game.Model.Trainyard.Depos.WagonDepot.WagonDepotTrainManagerEvents+WagonsArrivedAtCargoTeleport");
         TrainyardTrain* Train = nullptr;
     };
     struct WagonsArrivedAtDepotSplit {
-        QUARROWE_VALUE_EVENT(WagonsArrivedAtDepotSplit,
-                             "Game.Presentation.Trainyard.WagonDepotTrainManagerEvents+WagonsArrivedAtDepotSplit");
+        QUARROWE_VALUE_EVENT(
+            WagonsArrivedAtDepotSplit,
+            "Game.Model.Trainyard.Depos.WagonDepot.WagonDepotTrainManagerEvents+WagonsArrivedAtDepotSplit");
         TrainyardTrain* Train = nullptr;
         Game::Model::Trainyard::RailPoint* RailPoint = nullptr;
     };

@@ -173,7 +173,7 @@ void WorldCamera::RaiseCameraMoved() {
     float enter = 0.0F;
     if (_referencePlane.Raycast(view, enter) && enter >= 0.0F) focus = view.GetPoint(enter);
     if (SubscriptionEventAggregator() == nullptr) return;
-    TriggerEventAsync(WorldCameraEvents::CameraMoved{position, focus});
+    TriggerEventAsync(std::make_shared<WorldCameraEvents::CameraMoved>(position, focus));
 }
 
 void WorldCamera::CameraMoved() { RaiseCameraMoved(); }
@@ -254,7 +254,8 @@ void WorldCamera::StopFollowing() {
     _cameraControllerPan->Activate();
     _cameraControllerTwoFingers->Activate();
     _cameraControllerTwoFingers->ResetTargetRotationY();
-    if (SubscriptionEventAggregator() != nullptr) TriggerEvent(WorldCameraEvents::CameraStoppedFollowEvent{});
+    if (SubscriptionEventAggregator() != nullptr)
+        TriggerEvent(std::make_shared<WorldCameraEvents::CameraStoppedFollowEvent>());
 }
 
 Engine::Vector3 WorldCamera::CalculatePositionOnCollider(const Engine::Vector3& position) {
@@ -270,33 +271,34 @@ Engine::Vector3 WorldCamera::CalculatePositionOnCollider(const Engine::Vector3& 
     return {position.x, 0.0F, position.z};
 }
 
-void WorldCamera::OnCameraFocus(const WorldCameraEvents::CameraFocusEvent& evt) {
-    FocusTo(evt.FollowObject.Get(), Engine::Vector2(evt.ScreenOffsetX, evt.ScreenOffsetY), evt.ZoomDistance);
+void WorldCamera::OnCameraFocus(const std::shared_ptr<WorldCameraEvents::CameraFocusEvent>& evt) {
+    FocusTo(evt->FollowObject.Get(), Engine::Vector2(evt->ScreenOffsetX, evt->ScreenOffsetY), evt->ZoomDistance);
 }
 
-void WorldCamera::OnCameraStartFollow(const WorldCameraEvents::CameraStartFollowEvent& evt) {
-    StartFollowing(evt.FollowObject.Get(), evt.ZoomDistance, evt.LockPan, evt.Rotate, evt.ShouldCloseAllPopups);
+void WorldCamera::OnCameraStartFollow(const std::shared_ptr<WorldCameraEvents::CameraStartFollowEvent>& evt) {
+    StartFollowing(evt->FollowObject.Get(), evt->ZoomDistance, evt->LockPan, evt->Rotate, evt->ShouldCloseAllPopups);
 }
 
-void WorldCamera::OnCameraStopFollow(const WorldCameraEvents::CameraStopFollowEvent& evt) {
+void WorldCamera::OnCameraStopFollow(const std::shared_ptr<WorldCameraEvents::CameraStopFollowEvent>& evt) {
     if (_cameraControllerFollow == nullptr) return;
     // A destroyed object reads as none, as the followed one does once it is gone.
-    const Engine::Transform* named = evt.ObjectToStopFollow.Get();
+    const Engine::Transform* named = evt->ObjectToStopFollow.Get();
     if (named == nullptr || named == _cameraControllerFollow->FollowedObject()) StopFollowing();
 }
 
-void WorldCamera::OnCameraSetPositionInstantly(const WorldCameraEvents::CameraSetPositionInstantlyEvent& evt) {
-    _cameraControllerPan->SetPosition(evt.Position);
+void WorldCamera::OnCameraSetPositionInstantly(
+    const std::shared_ptr<WorldCameraEvents::CameraSetPositionInstantlyEvent>& evt) {
+    _cameraControllerPan->SetPosition(evt->Position);
 }
 
-void WorldCamera::OnCameraLock(const WorldCameraEvents::CameraLockEvent&) {
+void WorldCamera::OnCameraLock(const std::shared_ptr<WorldCameraEvents::CameraLockEvent>&) {
     _cameraControllerPan->Cancel();
     _cameraControllerTwoFingers->Cancel();
     _cameraControllerPan->Deactivate();
     _cameraControllerTwoFingers->Deactivate();
 }
 
-void WorldCamera::OnCameraUnLock(const WorldCameraEvents::CameraUnLockEvent&) {
+void WorldCamera::OnCameraUnLock(const std::shared_ptr<WorldCameraEvents::CameraUnLockEvent>&) {
     _cameraControllerPan->Cancel();
     _cameraControllerTwoFingers->Cancel();
     _cameraControllerPan->Activate();

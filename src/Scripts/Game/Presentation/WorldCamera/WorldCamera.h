@@ -106,12 +106,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnCameraFocus(const WorldCameraEvents::CameraFocusEvent& evt);
-    void OnCameraStartFollow(const WorldCameraEvents::CameraStartFollowEvent& evt);
-    void OnCameraStopFollow(const WorldCameraEvents::CameraStopFollowEvent& evt);
-    void OnCameraSetPositionInstantly(const WorldCameraEvents::CameraSetPositionInstantlyEvent& evt);
-    void OnCameraLock(const WorldCameraEvents::CameraLockEvent& evt);
-    void OnCameraUnLock(const WorldCameraEvents::CameraUnLockEvent& evt);
+    void OnCameraFocus(const std::shared_ptr<WorldCameraEvents::CameraFocusEvent>& evt);
+    void OnCameraStartFollow(const std::shared_ptr<WorldCameraEvents::CameraStartFollowEvent>& evt);
+    void OnCameraStopFollow(const std::shared_ptr<WorldCameraEvents::CameraStopFollowEvent>& evt);
+    void OnCameraSetPositionInstantly(const std::shared_ptr<WorldCameraEvents::CameraSetPositionInstantlyEvent>& evt);
+    void OnCameraLock(const std::shared_ptr<WorldCameraEvents::CameraLockEvent>& evt);
+    void OnCameraUnLock(const std::shared_ptr<WorldCameraEvents::CameraUnLockEvent>& evt);
     void RaiseCameraMoved();
     void PlaceShadowsAndListener();
     void SetGestureSubscriptions(bool subscribe);

@@ -51,7 +51,14 @@ protected:
     struct Listener {
         std::vector<std::string>* journal;
         std::string (*describe)(const TEvent&);
-        void On(const TEvent& event) { journal->push_back(describe(event)); }
+        // An object record is described through the shared object.
+        void On(Quarrowe::Common::EventArg<TEvent> event) {
+            if constexpr (Quarrowe::Common::ObjectEvent<TEvent>) {
+                journal->push_back(describe(*event));
+            } else {
+                journal->push_back(describe(event));
+            }
+        }
     };
     // Writes describe(event) to the journal for every TEvent raised from now on.
     template <class TEvent>

@@ -126,8 +126,13 @@ protected:
     template <class TEvent>
     struct Tap final : TapBase {
         Tap(SecondHalfTest* owner, std::string name) : owner(owner), name(std::move(name)) {}
-        void On(const TEvent& evt) {
-            seen.push_back(evt);
+        // An object record is kept as its fields were at the raise.
+        void On(Quarrowe::Common::EventArg<TEvent> evt) {
+            if constexpr (Quarrowe::Common::ObjectEvent<TEvent>) {
+                seen.push_back(*evt);
+            } else {
+                seen.push_back(evt);
+            }
             owner->events.push_back(name);
         }
         SecondHalfTest* owner;

@@ -71,7 +71,8 @@ protected:
 
     template <class E>
     void Listen(std::string name) {
-        auto handler = Quarrowe::Common::EventHandler<E>::FromCallable([this, name](const E&) { events.push_back(name); });
+        auto handler = Quarrowe::Common::EventHandler<E>::FromCallable(
+            [this, name](Quarrowe::Common::EventArg<E>) { events.push_back(name); });
         presentation->EventAggregator()->Register<E>(handler, 0);
         handlers.push_back(std::make_shared<Quarrowe::Common::EventHandler<E>>(handler));
     }

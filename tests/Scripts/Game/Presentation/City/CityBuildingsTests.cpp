@@ -141,7 +141,7 @@ TEST_F(CityBuildingsTest, AShortTapShowsThePopulationAndALongerReleaseCancelsWit
 TEST_F(CityBuildingsTest, HoldingASecondLiftsTheBuildingAndACameraMoveWhilePressedPutsItDown) {
     auto& started = Record<CityBuildingPickUpTweenStartedEvent>();
     auto& picked = Record<CityBuildingPickedUpEvent>();
-    auto& locks = Record<WorldCameraEvents::CameraLockEvent>();
+    auto& locks = RecordObjects<WorldCameraEvents::CameraLockEvent>();
     auto& canceledMoves = Record<Game::Model::City::CityBuildingMoveCanceledEvent>();
     auto& putDown = Record<CityBuildingPutDownEvent>();
     CityBuildingBehaviour* house = Build(3, 3);
@@ -162,7 +162,7 @@ TEST_F(CityBuildingsTest, HoldingASecondLiftsTheBuildingAndACameraMoveWhilePress
     Press(other);
     EXPECT_TRUE(pressed.empty());
 
-    presentation->EventAggregator()->Trigger(WorldCameraEvents::CameraMoved{});
+    presentation->EventAggregator()->Trigger(std::make_shared<WorldCameraEvents::CameraMoved>());
     EXPECT_FALSE(house->IsPickedUp());
     EXPECT_EQ(canceledMoves.size(), 1u);
     Hold(4);

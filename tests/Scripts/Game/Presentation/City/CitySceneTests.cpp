@@ -41,7 +41,7 @@ protected:
     }
     void Move(float x, float z) {
         presentation->EventAggregator()->Trigger(
-            WorldCameraEvents::CameraMoved{Engine::Vector3(), Engine::Vector3(x, 0.0f, z)});
+            std::make_shared<WorldCameraEvents::CameraMoved>(Engine::Vector3(), Engine::Vector3(x, 0.0f, z)));
     }
 };
 

@@ -263,7 +263,8 @@ TEST_F(RoadsTest, RefusedPressesTellThePlayerAtOnceOrOnRelease) {
 
     // Unless the camera moved meanwhile.
     Press(5, 5);
-    presentation->EventAggregator()->Trigger(Game::Presentation::Camera::WorldCameraEvents::CameraMoved{});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraMoved>());
     Release();
     EXPECT_EQ(floating->here.size(), 1u);
 

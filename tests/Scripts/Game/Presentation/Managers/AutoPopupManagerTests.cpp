@@ -646,8 +646,8 @@ TEST_F(AutoPopupManagerTest, ACameraFollowOfAnotherTrainEndsTheOpenFollowPopupsF
     int stops = 0;
     struct Listener {
         int* stops;
-        void On(Game::Presentation::Camera::WorldCameraEvents::CameraStopFollowEvent evt) {
-            if (evt.ObjectToStopFollow.IsEmpty()) ++*stops;
+        void On(const std::shared_ptr<Game::Presentation::Camera::WorldCameraEvents::CameraStopFollowEvent>& evt) {
+            if (evt->ObjectToStopFollow.IsEmpty()) ++*stops;
         }
     } listener{&stops};
     bus.Register<Game::Presentation::Camera::WorldCameraEvents::CameraStopFollowEvent>(
@@ -657,23 +657,24 @@ TEST_F(AutoPopupManagerTest, ACameraFollowOfAnotherTrainEndsTheOpenFollowPopupsF
 
     Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent follow;
     follow.FollowObject = other;
-    bus.Trigger(follow); // no follow popup open
+    bus.Trigger(std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>(
+        follow)); // no follow popup open
     EXPECT_EQ(stops, 0);
 
     auto popup = std::make_shared<FollowPopup>();
     popup->followed = followed;
     popups.Show(popup);
     follow.FollowObject = followed;
-    bus.Trigger(follow);
+    bus.Trigger(std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>(follow));
     EXPECT_EQ(stops, 0);
 
     follow.FollowObject = other;
     follow.IsRegionTrain = true;
-    bus.Trigger(follow);
+    bus.Trigger(std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>(follow));
     EXPECT_EQ(popup->hidden, 1);
     EXPECT_EQ(stops, 1);
     follow.IsRegionTrain = false;
-    bus.Trigger(follow);
+    bus.Trigger(std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>(follow));
     EXPECT_EQ(popup->hidden, 1);
     EXPECT_EQ(stops, 2);
 }
@@ -689,8 +690,8 @@ TEST_F(AutoPopupManagerTest, AnArrivedTrainIsFocusedAndTappedOtherwiseTheTrainLi
     std::vector<Engine::Transform*> focused;
     struct Listener {
         std::vector<Engine::Transform*>* focused;
-        void On(Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent evt) {
-            focused->push_back(evt.FollowObject.Get());
+        void On(const std::shared_ptr<Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent>& evt) {
+            focused->push_back(evt->FollowObject.Get());
         }
     } listener{&focused};
     bus.Register<Game::Presentation::Camera::WorldCameraEvents::CameraFocusEvent>(

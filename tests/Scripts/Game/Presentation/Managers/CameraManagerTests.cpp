@@ -203,7 +203,9 @@ TEST_F(CameraManagerTest, AnInstantPresetCutsAndAnotherBlends) {
 TEST_F(CameraManagerTest, TheLastPopupClosingHandsTheViewBackAtThePresetsPivot) {
     std::vector<Vector3> jumps;
     auto handler = Quarrowe::Common::EventHandler<WorldCameraEvents::CameraSetPositionInstantlyEvent>::FromCallable(
-        [&jumps](const WorldCameraEvents::CameraSetPositionInstantlyEvent& evt) { jumps.push_back(evt.Position); });
+        [&jumps](const std::shared_ptr<WorldCameraEvents::CameraSetPositionInstantlyEvent>& evt) {
+            jumps.push_back(evt->Position);
+        });
     presentation->EventAggregator()->Register<WorldCameraEvents::CameraSetPositionInstantlyEvent>(handler, 0);
     Activate();
     // The screen transition and a popup closing over another one keep the preset.
@@ -226,7 +228,8 @@ TEST_F(CameraManagerTest, AFollowOpensTheTrainFollowPopupOneSchedulerStepLater) 
     follow.LockPan = true;
     follow.IsCargoTrain = true;
     follow.TrainId = "loco_1";
-    presentation->EventAggregator()->Trigger(follow);
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
     EXPECT_TRUE(popups.Requests().empty());
     Tick(3);
     const auto opened = popups.OpenedWith<Game::Presentation::Popups::TrainFollowPopupParameters>();
@@ -241,7 +244,7 @@ TEST_F(CameraManagerTest, AFollowOpensTheTrainFollowPopupOneSchedulerStepLater) 
 TEST_F(CameraManagerTest, AFollowOfTheTrainThePopupShowsAlreadyChangesNothing) {
     popups.Show(std::make_shared<TrainFollowPopup>(target));
     presentation->EventAggregator()->Trigger(
-        WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
+        std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     Tick(3);
     EXPECT_TRUE(popups.Requests().empty());
 }
@@ -286,8 +289,11 @@ protected:
     void SetUp() override {
         CameraManagerTest::SetUp();
         data = Engine::SceneObject::Create("Cinematic")->AddComponent<TrainCamera::CinematicCameraData>();
-        auto handler = Quarrowe::Common::EventHandler<Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent>::
-            FromCallable([this](const Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent&) { ++ended; });
+        auto handler = Quarrowe::Common::
+            EventHandler<Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent>::FromCallable(
+                [this](const std::shared_ptr<Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent>&) {
+                    ++ended;
+                });
         presentation->EventAggregator()->Register<Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent>(
             handler, 0);
     }

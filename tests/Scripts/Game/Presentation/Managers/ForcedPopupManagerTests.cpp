@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(ForcedPopupManagerTest, AfterTheGameStartsTheThreeChecksRunOneSecondApartFromTenSeconds) {
-    bus.Trigger(AppStateManagerEvents::GameStartedEvent{});
+    bus.Trigger(std::make_shared<AppStateManagerEvents::GameStartedEvent>());
     EXPECT_EQ(manager->QueuedCount(), 3u);
     AdvanceTo(9.875);
     EXPECT_THAT(gifts.asked, IsEmpty());
@@ -66,7 +66,7 @@ TEST_F(ForcedPopupManagerTest, AfterTheGameStartsTheThreeChecksRunOneSecondApart
 }
 
 TEST_F(ForcedPopupManagerTest, QueuedChecksWaitWhileAPopupIsOpenThenFollowOnePerSecond) {
-    bus.Trigger(AppStateManagerEvents::GameStartedEvent{});
+    bus.Trigger(std::make_shared<AppStateManagerEvents::GameStartedEvent>());
     auto blocking = std::make_shared<GiftPopup>();
     popups.Show(blocking);
     AdvanceTo(30.125);
@@ -79,7 +79,7 @@ TEST_F(ForcedPopupManagerTest, QueuedChecksWaitWhileAPopupIsOpenThenFollowOnePer
 }
 
 TEST_F(ForcedPopupManagerTest, AnOfferArrivingWhileTheStartChecksWaitQueuesBehindThemWithoutItsOwnDelay) {
-    bus.Trigger(AppStateManagerEvents::GameStartedEvent{});
+    bus.Trigger(std::make_shared<AppStateManagerEvents::GameStartedEvent>());
     AdvanceTo(5.0);
     bus.Trigger(Game::Model::SpecialOffer::SpecialOfferEvents::SpecialOfferReceivedEvent{Ids::SpecialOfferId("o")});
     AdvanceTo(14.5);
@@ -239,7 +239,7 @@ TEST_F(ForcedPopupManagerTest, NothingMayOpenOffTheIdleStation) {
 }
 
 TEST_F(ForcedPopupManagerTest, ADisposedManagerLeavesNoScheduledEntryAndHearsNoMoreEvents) {
-    bus.Trigger(AppStateManagerEvents::GameStartedEvent{});
+    bus.Trigger(std::make_shared<AppStateManagerEvents::GameStartedEvent>());
     manager->Dispose();
     EXPECT_EQ(ScheduledEntries(), 0u);
     bus.Trigger(Game::Model::Gifts::GiftsEvents::GiftChangedEvent{Ids::GiftReferenceId("gift_1")});

@@ -79,10 +79,10 @@ TEST_F(RegionManagerTest, ALocationWithItsCinematicWaitsOnceForEachAnnouncement)
 }
 
 TEST_F(RegionManagerTest, TheCameraStoppingOpensTheRegionPopupOnlyWhileARegionIsShown) {
-    bus.Trigger(WorldCameraEvents::CameraStoppedFollowEvent{});
+    bus.Trigger(std::make_shared<WorldCameraEvents::CameraStoppedFollowEvent>());
     EXPECT_TRUE(popups.Requests().empty());
     screens.activeRegion = Ids::RegionId("region_2");
-    bus.Trigger(WorldCameraEvents::CameraStoppedFollowEvent{});
+    bus.Trigger(std::make_shared<WorldCameraEvents::CameraStoppedFollowEvent>());
     const auto opened = popups.OpenedWith<Game::Presentation::RegionPopupParameters>();
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].RegionId, Ids::RegionId("region_2"));
@@ -93,7 +93,7 @@ TEST_F(RegionManagerTest, AfterDisposeNothingIsHeard) {
     manager->Dispose();
     Announce("location_b");
     screens.activeRegion = Ids::RegionId("region_2");
-    bus.Trigger(WorldCameraEvents::CameraStoppedFollowEvent{});
+    bus.Trigger(std::make_shared<WorldCameraEvents::CameraStoppedFollowEvent>());
     EXPECT_FALSE(manager->IsLocationToShowNew(Ids::LocationId("location_b")));
     EXPECT_TRUE(popups.Requests().empty());
 }

@@ -295,8 +295,8 @@ TEST_F(RegionTrainsTest, ATapFollowsARunningTrainButNotOneStandingAtItsLocation)
     BuildRegion();
     std::vector<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent> follows;
     using Follow = Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent;
-    auto handler =
-        Quarrowe::Common::EventHandler<Follow>::FromCallable([&](const Follow& evt) { follows.push_back(evt); });
+    auto handler = Quarrowe::Common::EventHandler<Follow>::FromCallable(
+        [&](const std::shared_ptr<Follow>& evt) { follows.push_back(*evt); });
     context->EventAggregator()->Register<Follow>(handler, 0);
     RegionTrain* train = ManualTrain();
     train->SpawnTrain();

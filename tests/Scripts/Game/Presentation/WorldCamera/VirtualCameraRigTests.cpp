@@ -152,7 +152,8 @@ TEST_F(VirtualCameraRigTest, WalkingPastTheEndOfTheLapWrapsToTheFirstSide) {
 TEST_F(VirtualCameraRigTest, ASentProgressIsEasedToAndSnapsWithinTolerance) {
     auto* walk = rig->SceneObject()->AddComponent<LookingAround>();
     walk->Init(rig, VirtualCameraControllerLineDragLookingAroundData(-20.0F, 0.0F, 0.0F));
-    presentation->EventAggregator()->Trigger(LookingAround::VCLineDragLookingAroundSetProgressEvent{2.0F});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<LookingAround::VCLineDragLookingAroundSetProgressEvent>(2.0F));
     Frame({});
     EXPECT_NEAR(walk->Progress(), 0.01F, 1e-5F);
     int frames = 1;
@@ -171,7 +172,8 @@ TEST_F(VirtualCameraRigTest, ASentProgressIsEasedToAndSnapsWithinTolerance) {
 TEST_F(VirtualCameraRigTest, WhileLockedADragDoesNothingButAPinchStillZooms) {
     auto* walk = rig->SceneObject()->AddComponent<LookingAround>();
     walk->Init(rig, VirtualCameraControllerLineDragLookingAroundData(-20.0F, 0.0F, 0.5F));
-    presentation->EventAggregator()->Trigger(LookingAround::VCLineDragLookingAroundSetLockEvent{true});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<LookingAround::VCLineDragLookingAroundSetLockEvent>(true));
     EXPECT_TRUE(walk->IsLockControl());
     const float tilt = rig->GetTilt();
     Frame({Finger(1, {1000, 500}, Engine::TouchPhase::Began)});

@@ -114,7 +114,8 @@ protected:
 
     template <class E>
     void Count(int& counter) {
-        auto handler = Quarrowe::Common::EventHandler<E>::FromCallable([&counter](const E&) { ++counter; });
+        auto handler =
+            Quarrowe::Common::EventHandler<E>::FromCallable([&counter](Quarrowe::Common::EventArg<E>) { ++counter; });
         presentation->EventAggregator()->Register<E>(handler, 0);
     }
     template <class E>

@@ -56,7 +56,7 @@ TEST_F(WorldCameraTest, ItsStateComesFromItsPoseAndItsControllersRunInTheFixedOr
 }
 
 TEST_F(WorldCameraTest, AJumpMovesTheCameraAndReportsTheMoveOnceAtTheNextDrain) {
-    Trigger(WorldCameraEvents::CameraSetPositionInstantlyEvent{Vector3(10, 0, 5)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraSetPositionInstantlyEvent>(Vector3(10, 0, 5)));
     RunFrame();
     EXPECT_EQ(moved, 0);  // queued until the bus drains
     app->TickUpdate();
@@ -68,10 +68,10 @@ TEST_F(WorldCameraTest, AJumpMovesTheCameraAndReportsTheMoveOnceAtTheNextDrain) 
 }
 
 TEST_F(WorldCameraTest, AMoveOfAtMostOneHundredthReportsNothing) {
-    Trigger(WorldCameraEvents::CameraSetPositionInstantlyEvent{Vector3(0.005F, 0, 0)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraSetPositionInstantlyEvent>(Vector3(0.005F, 0, 0)));
     Idle();
     EXPECT_EQ(moved, 0);
-    Trigger(WorldCameraEvents::CameraSetPositionInstantlyEvent{Vector3(0.05F, 0, 0)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraSetPositionInstantlyEvent>(Vector3(0.05F, 0, 0)));
     Idle();
     EXPECT_EQ(moved, 1);
 }
@@ -99,7 +99,7 @@ TEST_F(WorldCameraTest, ADragKeepsTheGroundUnderTheFingerAndThenGlidesOut) {
 }
 
 TEST_F(WorldCameraTest, APanPointOutsideTheHardBoxIsPutJustInsideWithoutSpeed) {
-    Trigger(WorldCameraEvents::CameraSetPositionInstantlyEvent{Vector3(100, 0, 0)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraSetPositionInstantlyEvent>(Vector3(100, 0, 0)));
     Idle();
     // c = (56.57 - 25) / 55; the box's right edge is 62 - 10c, reached 1.01 times the overshoot.
     const float c = (56.5685F - 25.0F) / 55.0F;
@@ -112,13 +112,14 @@ TEST_F(WorldCameraTest, APanPointOutsideTheHardBoxIsPutJustInsideWithoutSpeed) {
 
 TEST_F(WorldCameraTest, WithoutASoftBoundaryOnlyTheHardBoxActs) {
     camera->_panParameters.PanSoftBoundarySize = 0.0F;
-    Trigger(WorldCameraEvents::CameraSetPositionInstantlyEvent{Vector3(100, 0, 0)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraSetPositionInstantlyEvent>(Vector3(100, 0, 0)));
     Idle();
     ExpectNear(camera->Data().PanPositionSpeed, Vector3::zero);
 }
 
 TEST_F(WorldCameraTest, AFollowWithoutLockIsCancelledByTheFirstRecognisedDrag) {
-    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(MakeTarget({20, 0, 20}))});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(
+        Engine::Ref<Engine::Transform>(MakeTarget({20, 0, 20}))));
     EXPECT_TRUE(camera->IsFollowing());
     Idle(30);
     EXPECT_GT(camera->Data().PanPosition.x, 1.0F);
@@ -133,7 +134,7 @@ TEST_F(WorldCameraTest, AFollowWithLockPanCannotBeCancelledByADrag) {
     WorldCameraEvents::CameraStartFollowEvent follow;
     follow.FollowObject = Engine::Ref<Engine::Transform>(MakeTarget({20, 0, 20}));
     follow.LockPan = true;
-    Trigger(follow);
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
     EXPECT_FALSE(camera->PanController()->Active);
     Drag({1000, 500}, {1400, 500});
     EXPECT_TRUE(camera->IsFollowing());
@@ -142,7 +143,7 @@ TEST_F(WorldCameraTest, AFollowWithLockPanCannotBeCancelledByADrag) {
 
 TEST_F(WorldCameraTest, AFollowKeepsAMovingTargetAtTheScreenCentre) {
     Engine::Transform* target = MakeTarget({10, 0, 10});
-    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     Idle(240);
     Vector3 shown = rawCamera->WorldToScreenPoint(target->Position());
     EXPECT_NEAR(shown.x, 960.0F, 1.0F);
@@ -155,8 +156,8 @@ TEST_F(WorldCameraTest, AFollowKeepsAMovingTargetAtTheScreenCentre) {
 }
 
 TEST_F(WorldCameraTest, AFocusEndsByItselfOnceThePanPointReachesItsGoal) {
-    Trigger(WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(MakeTarget({10, 0, 10})), 0.0F, 0.0F,
-                                                40.0F});
+    Trigger(std::make_shared<WorldCameraEvents::CameraFocusEvent>(
+        Engine::Ref<Engine::Transform>(MakeTarget({10, 0, 10})), 0.0F, 0.0F, 40.0F));
     EXPECT_TRUE(camera->IsFollowing());
     EXPECT_FLOAT_EQ(camera->Data().ZoomDistanceTarget, 40.0F);
     for (int i = 0; i < 600 && camera->IsFollowing(); ++i) Idle();
@@ -166,7 +167,7 @@ TEST_F(WorldCameraTest, AFocusEndsByItselfOnceThePanPointReachesItsGoal) {
 
 TEST_F(WorldCameraTest, AFollowWhoseTargetIsGoneIdlesWithoutEnding) {
     Engine::Transform* target = MakeTarget({20, 0, 20});
-    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     // Destroyed at the end of this frame: until then it is still followed.
     Engine::Object::Destroy(target->SceneObject());
     Idle();
@@ -179,34 +180,35 @@ TEST_F(WorldCameraTest, AFollowWhoseTargetIsGoneIdlesWithoutEnding) {
 
 TEST_F(WorldCameraTest, StopEventsEndOnlyTheirOwnFollow) {
     Engine::Transform* target = MakeTarget({10, 0, 10});
-    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
-    Trigger(WorldCameraEvents::CameraStopFollowEvent{Engine::Ref<Engine::Transform>(MakeTarget({0, 0, 0}))});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(Engine::Ref<Engine::Transform>(target)));
+    Trigger(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>(
+        Engine::Ref<Engine::Transform>(MakeTarget({0, 0, 0}))));
     EXPECT_TRUE(camera->IsFollowing());
     EXPECT_EQ(stopped, 0);
-    Trigger(WorldCameraEvents::CameraStopFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     EXPECT_FALSE(camera->IsFollowing());
     EXPECT_EQ(stopped, 1);
     // Not following: no second report.
-    Trigger(WorldCameraEvents::CameraStopFollowEvent{});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>());
     EXPECT_EQ(stopped, 1);
 }
 
 TEST_F(WorldCameraTest, LockingHoldsThroughAFocusAndEndsWithAFollowOrItsStop) {
-    Trigger(WorldCameraEvents::CameraLockEvent{});
+    Trigger(std::make_shared<WorldCameraEvents::CameraLockEvent>());
     EXPECT_FALSE(camera->PanController()->Active);
     EXPECT_FALSE(camera->TwoFingersController()->Active);
     Engine::Transform* target = MakeTarget({10, 0, 10});
-    Trigger(WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraFocusEvent>(Engine::Ref<Engine::Transform>(target)));
     EXPECT_FALSE(camera->PanController()->Active);
-    Trigger(WorldCameraEvents::CameraStopFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     EXPECT_TRUE(camera->PanController()->Active);
     EXPECT_TRUE(camera->TwoFingersController()->Active);
 
-    Trigger(WorldCameraEvents::CameraLockEvent{});
-    Trigger(WorldCameraEvents::CameraStartFollowEvent{Engine::Ref<Engine::Transform>(target)});
+    Trigger(std::make_shared<WorldCameraEvents::CameraLockEvent>());
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(Engine::Ref<Engine::Transform>(target)));
     EXPECT_TRUE(camera->PanController()->Active);
-    Trigger(WorldCameraEvents::CameraLockEvent{});
-    Trigger(WorldCameraEvents::CameraUnLockEvent{});
+    Trigger(std::make_shared<WorldCameraEvents::CameraLockEvent>());
+    Trigger(std::make_shared<WorldCameraEvents::CameraUnLockEvent>());
     EXPECT_TRUE(camera->PanController()->Active);
     EXPECT_TRUE(camera->TwoFingersController()->Active);
 }
@@ -215,13 +217,13 @@ TEST_F(WorldCameraTest, AFollowWithARotationTurnsTheShortWayAndTurnsBackWhenItSt
     WorldCameraEvents::CameraStartFollowEvent follow;
     follow.FollowObject = Engine::Ref<Engine::Transform>(MakeTarget({0, 0, 0}));
     follow.Rotate = -10.0F;
-    Trigger(follow);
+    Trigger(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
     Idle();
     // 5 % of the way from 0 towards -10.
     EXPECT_NEAR(camera->Data().RotationAngle, -0.5F, 1e-3F);
     Idle(200);
     EXPECT_NEAR(camera->Data().RotationAngle, -10.0F, 1e-2F);
-    Trigger(WorldCameraEvents::CameraStopFollowEvent{});
+    Trigger(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>());
     Idle(300);
     EXPECT_NEAR(camera->Data().RotationAngle, 0.0F, 1e-2F);
 }

@@ -92,134 +92,127 @@ struct CityRoadEvents {
 
     // A tile joined the road being drawn; TotalCost runs over the whole edit.
     struct GridRoadAddedEvent {
-        QUARROWE_VALUE_EVENT(GridRoadAddedEvent, "Game.Model.City.Events.CityRoadEvents+GridRoadAddedEvent");
+        QUARROWE_VALUE_EVENT(GridRoadAddedEvent, "Game.Model.Grid.CityRoadEvents+GridRoadAddedEvent");
         ::Grid::GridPoint Position;
         std::int32_t CostPerTile = 0;
         std::int32_t TotalCost = 0;
     };
     struct GridRoadMarkedForRemoveEvent {
         QUARROWE_VALUE_EVENT(GridRoadMarkedForRemoveEvent,
-                             "Game.Model.City.Events.CityRoadEvents+GridRoadMarkedForRemoveEvent");
+                             "Game.Model.Grid.CityRoadEvents+GridRoadMarkedForRemoveEvent");
         ::Grid::GridPoint Position;
         std::int32_t CostPerTile = 0;
         std::int32_t TotalCost = 0;
     };
     struct GridStartRoadBuildingEvent {
-        QUARROWE_VALUE_EVENT(GridStartRoadBuildingEvent,
-                             "Game.Model.City.Events.CityRoadEvents+GridStartRoadBuildingEvent");
+        QUARROWE_VALUE_EVENT(GridStartRoadBuildingEvent, "Game.Model.Grid.CityRoadEvents+GridStartRoadBuildingEvent");
         bool IsFirstBuilding = false;
     };
     struct GridStopRoadBuildingEvent {
-        QUARROWE_VALUE_EVENT(GridStopRoadBuildingEvent,
-                             "Game.Model.City.Events.CityRoadEvents+GridStopRoadBuildingEvent");
+        QUARROWE_VALUE_EVENT(GridStopRoadBuildingEvent, "Game.Model.Grid.CityRoadEvents+GridStopRoadBuildingEvent");
         bool IsConfirmed = false;
     };
     struct GridStartRoadRemovingEvent {
-        QUARROWE_VALUE_EVENT(GridStartRoadRemovingEvent,
-                             "Game.Model.City.Events.CityRoadEvents+GridStartRoadRemovingEvent");
+        QUARROWE_VALUE_EVENT(GridStartRoadRemovingEvent, "Game.Model.Grid.CityRoadEvents+GridStartRoadRemovingEvent");
     };
     struct GridStopRoadRemovingEvent {
-        QUARROWE_VALUE_EVENT(GridStopRoadRemovingEvent,
-                             "Game.Model.City.Events.CityRoadEvents+GridStopRoadRemovingEvent");
+        QUARROWE_VALUE_EVENT(GridStopRoadRemovingEvent, "Game.Model.Grid.CityRoadEvents+GridStopRoadRemovingEvent");
         bool IsConfirmed = false;
     };
     // Queued after "CityMap:PlaceRoad" was sent.
     struct GridRoadsAddedEvent {
-        QUARROWE_VALUE_EVENT(GridRoadsAddedEvent, "Game.Model.City.Events.CityRoadEvents+GridRoadsAddedEvent");
+        QUARROWE_VALUE_EVENT(GridRoadsAddedEvent, "Game.Model.Grid.CityRoadEvents+GridRoadsAddedEvent");
         std::vector<::Grid::GridPoint> Positions;
     };
     // Queued after "CityMap:RemoveRoad" was sent.
     struct GridRoadsRemovedEvent {
-        QUARROWE_VALUE_EVENT(GridRoadsRemovedEvent, "Game.Model.City.Events.CityRoadEvents+GridRoadsRemovedEvent");
+        QUARROWE_VALUE_EVENT(GridRoadsRemovedEvent, "Game.Model.Grid.CityRoadEvents+GridRoadsRemovedEvent");
         std::vector<::Grid::GridPoint> Positions;
     };
 };
 
 // Pointer events of the grid. The node lives as long as the grid.
 class GridMousePressEvent {
-    QUARROWE_OBJECT_EVENT(GridMousePressEvent, "Game.Model.City.Events.GridMousePressEvent");
+    QUARROWE_OBJECT_EVENT(GridMousePressEvent, "Game.Model.Grid.GridMousePressEvent");
 
 public:
     ::Grid::GridNode* GridNode = nullptr;
 };
 class GridMousePressedMoveOverEvent {
-    QUARROWE_OBJECT_EVENT(GridMousePressedMoveOverEvent, "Game.Model.City.Events.GridMousePressedMoveOverEvent");
+    QUARROWE_OBJECT_EVENT(GridMousePressedMoveOverEvent, "Game.Model.Grid.GridMousePressedMoveOverEvent");
 
 public:
     ::Grid::GridNode* GridNode = nullptr;
 };
 class GridMouseReleaseEvent {
-    QUARROWE_OBJECT_EVENT(GridMouseReleaseEvent, "Game.Model.City.Events.GridMouseReleaseEvent");
+    QUARROWE_OBJECT_EVENT(GridMouseReleaseEvent, "Game.Model.Grid.GridMouseReleaseEvent");
 };
 
 // The building records of the model.
 struct CityResidentialBuildingDataChangedEvent {
     QUARROWE_VALUE_EVENT(CityResidentialBuildingDataChangedEvent,
-                         "Game.Model.City.Events.CityResidentialBuildingDataChangedEvent");
+                         "Game.Model.City.CityResidentialBuildingDataChangedEvent");
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingVisualData;
     std::shared_ptr<CityResidentialBuildingSessionData> BuildingSessionData;
     std::shared_ptr<CityMapResidentialBuildingSessionData> MapSessionData;
     bool IsPopulationChanged = false;
 };
 struct CityServiceBuildingDataChangedEvent {
-    QUARROWE_VALUE_EVENT(CityServiceBuildingDataChangedEvent,
-                         "Game.Model.City.Events.CityServiceBuildingDataChangedEvent");
+    QUARROWE_VALUE_EVENT(CityServiceBuildingDataChangedEvent, "Game.Model.City.CityServiceBuildingDataChangedEvent");
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingVisualData;
     std::shared_ptr<CityServiceBuildingSessionData> BuildingSessionData;
     std::shared_ptr<CityMapServiceBuildingSessionData> MapSessionData;
 };
 // A service building's aura changed.
 struct CityServiceBuildingUpgradedEvent {
-    QUARROWE_VALUE_EVENT(CityServiceBuildingUpgradedEvent, "Game.Model.City.Events.CityServiceBuildingUpgradedEvent");
+    QUARROWE_VALUE_EVENT(CityServiceBuildingUpgradedEvent, "Game.Model.City.CityServiceBuildingUpgradedEvent");
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingVisualData;
 };
 struct CityResidentialBuildingAssignedReferenceEvent {
     QUARROWE_VALUE_EVENT(CityResidentialBuildingAssignedReferenceEvent,
-                         "Game.Model.City.Events.CityResidentialBuildingAssignedReferenceEvent");
+                         "Game.Model.City.CityResidentialBuildingAssignedReferenceEvent");
     std::shared_ptr<City::CityResidentialBuildingSessionData> CityResidentialBuildingSessionData;
 };
 struct CityServiceBuildingAssignedReferenceEvent {
     QUARROWE_VALUE_EVENT(CityServiceBuildingAssignedReferenceEvent,
-                         "Game.Model.City.Events.CityServiceBuildingAssignedReferenceEvent");
+                         "Game.Model.City.CityServiceBuildingAssignedReferenceEvent");
     std::shared_ptr<City::CityServiceBuildingSessionData> CityServiceBuildingSessionData;
 };
 struct CityResidentialBuildingPlacedEvent {
-    QUARROWE_VALUE_EVENT(CityResidentialBuildingPlacedEvent,
-                         "Game.Model.City.Events.CityResidentialBuildingPlacedEvent");
+    QUARROWE_VALUE_EVENT(CityResidentialBuildingPlacedEvent, "Game.Model.City.CityResidentialBuildingPlacedEvent");
 };
 struct CityServiceBuildingPlacedEvent {
-    QUARROWE_VALUE_EVENT(CityServiceBuildingPlacedEvent, "Game.Model.City.Events.CityServiceBuildingPlacedEvent");
+    QUARROWE_VALUE_EVENT(CityServiceBuildingPlacedEvent, "Game.Model.City.CityServiceBuildingPlacedEvent");
     // The building definition's id.
     std::string Id;
 };
 struct CityBuildingStashRequestedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingStashRequestedEvent, "Game.Model.City.Events.CityBuildingStashRequestedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingStashRequestedEvent, "Game.Model.City.CityBuildingStashRequestedEvent");
 };
 struct CityBuildingUpgradePopupClosedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingUpgradePopupClosedEvent,
-                         "Game.Model.City.Events.CityBuildingUpgradePopupClosedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingUpgradePopupClosedEvent, "Game.Model.City.CityBuildingUpgradePopupClosedEvent");
 };
 struct CityBuildingPopupClosedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingPopupClosedEvent, "Game.Model.City.Events.CityBuildingPopupClosedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingPopupClosedEvent, "Game.Model.City.CityBuildingPopupClosedEvent");
 };
 struct EditCityBuildingPopupClosedEvent {
-    QUARROWE_VALUE_EVENT(EditCityBuildingPopupClosedEvent, "Game.Model.City.Events.EditCityBuildingPopupClosedEvent");
+    QUARROWE_VALUE_EVENT(EditCityBuildingPopupClosedEvent, "Game.Model.City.EditCityBuildingPopupClosedEvent");
 };
 struct CityBuildingMoveCanceledEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingMoveCanceledEvent, "Game.Model.City.Events.CityBuildingMoveCanceledEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingMoveCanceledEvent, "Game.Model.City.CityBuildingMoveCanceledEvent");
 };
 // A placement was confirmed; nothing here listens.
 struct CityBuildingPlacedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingPlacedEvent, "Game.Model.City.Events.CityBuildingPlacedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingPlacedEvent, "Game.Model.City.CityBuildingPlacedEvent");
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingData;
 };
 // Complete the building records; nothing raises or handles them.
 struct CityBuildingRemovedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingRemovedEvent, "Game.Model.City.Events.CityBuildingRemovedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingRemovedEvent, "Game.Model.City.CityBuildingRemovedEvent");
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingData;
 };
 struct CityBuildingMoveConfirmedEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingMoveConfirmedEvent, "Game.Model.City.Events.CityBuildingMoveConfirmedEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingMoveConfirmedEvent, "Game.Model.City.CityBuildingMoveConfirmedEvent");
     ::Grid::GridPoint OldPosition;
     std::shared_ptr<Grid::Data::CityBuildingVisualData> CityBuildingData;
 };

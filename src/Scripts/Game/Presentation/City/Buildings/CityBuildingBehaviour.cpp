@@ -295,7 +295,7 @@ void CityBuildingBehaviour::OnPointerDown(Engine::PointerEventData& eventData) {
                                                                   _cityBuildingVisualData->Size, _nodeSize);
     }
     TriggerEvent(CityBuildingPointerDownWhenPickedUpEvent{this, ScreenOffsetFrom(reference)});
-    TriggerEvent(WorldCameraEvents::CameraLockEvent{});
+    TriggerEvent(std::make_shared<WorldCameraEvents::CameraLockEvent>());
 }
 
 void CityBuildingBehaviour::Update() {
@@ -313,7 +313,7 @@ void CityBuildingBehaviour::UpdateMouseDown() {
         if (!released) return;
         _isMouseDownOnBuilding = false;
         UnsubscribeCameraMoved();
-        TriggerEvent(WorldCameraEvents::CameraUnLockEvent{});
+        TriggerEvent(std::make_shared<WorldCameraEvents::CameraUnLockEvent>());
         return;
     }
     _mouseDownHoldDuration += Engine::Time::DeltaTime();
@@ -322,7 +322,7 @@ void CityBuildingBehaviour::UpdateMouseDown() {
         HideCurrentMarker();
         ShowPopulationMarker();
         PickUpTween();
-        TriggerEvent(WorldCameraEvents::CameraLockEvent{});
+        TriggerEvent(std::make_shared<WorldCameraEvents::CameraLockEvent>());
         return;
     }
     if (released) {
@@ -357,7 +357,7 @@ void CityBuildingBehaviour::UnsubscribeCameraMoved() {
     UnregisterEvent<&CityBuildingBehaviour::OnCameraMovedWhenPointerDown>();
 }
 
-void CityBuildingBehaviour::OnCameraMovedWhenPointerDown(const WorldCameraEvents::CameraMoved&) {
+void CityBuildingBehaviour::OnCameraMovedWhenPointerDown(const std::shared_ptr<WorldCameraEvents::CameraMoved>&) {
     UnsubscribeCameraMoved();
     if (!_isMouseDownOnBuilding) return;
     _isMouseDownOnBuilding = false;
@@ -365,7 +365,7 @@ void CityBuildingBehaviour::OnCameraMovedWhenPointerDown(const WorldCameraEvents
         _isPickedUp = false;
         PutDownTween();
         TriggerEvent(Game::Model::City::CityBuildingMoveCanceledEvent{});
-        TriggerEvent(WorldCameraEvents::CameraUnLockEvent{});
+        TriggerEvent(std::make_shared<WorldCameraEvents::CameraUnLockEvent>());
         return;
     }
     s_pickedUpBuilding = Engine::Ref<CityBuildingBehaviour>();

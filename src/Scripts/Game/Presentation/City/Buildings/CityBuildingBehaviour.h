@@ -105,7 +105,7 @@ public:
     void OnMoveArrived(const CityBuildingMoveArrivedAtNewPositionEvent& evt);
     void OnEditPopupOpened(const EditCityBuildingPopupOpenedEvent& evt);
     void OnEditPopupClosed(const Game::Model::City::EditCityBuildingPopupClosedEvent& evt);
-    void OnCameraMovedWhenPointerDown(const Camera::WorldCameraEvents::CameraMoved& evt);
+    void OnCameraMovedWhenPointerDown(const std::shared_ptr<Camera::WorldCameraEvents::CameraMoved>& evt);
 
     std::string TypeName() const override { return "CityBuildingBehaviour"; }
 

@@ -31,10 +31,10 @@ struct CityBuildingAdded {
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
 };
 
-#define CITY_BUILDING_EVENT(Name)                                                   \
-    struct Name {                                                                    \
-        QUARROWE_VALUE_EVENT(Name, "Game.Model.City.Events." #Name);                 \
-        Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;          \
+#define CITY_BUILDING_EVENT(Name)                                          \
+    struct Name {                                                          \
+        QUARROWE_VALUE_EVENT(Name, "Game.Model.City." #Name);              \
+        Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr; \
     }
 
 CITY_BUILDING_EVENT(CityBuildingAwakeEvent);
@@ -50,39 +50,38 @@ CITY_BUILDING_EVENT(EditCityBuildingPopupOpenedEvent);
 #undef CITY_BUILDING_EVENT
 
 struct CityBuildingPressedUpdateEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingPressedUpdateEvent, "Game.Model.City.Events.CityBuildingPressedUpdateEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingPressedUpdateEvent, "Game.Model.City.CityBuildingPressedUpdateEvent");
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
     // The hold's progress, 0 at 0.2 s to 1 at 1 s.
     float NormalizedProgress = 0.0f;
 };
 struct CityBuildingPickedUpEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingPickedUpEvent, "Game.Model.City.Events.CityBuildingPickedUpEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingPickedUpEvent, "Game.Model.City.CityBuildingPickedUpEvent");
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
     // Pointer minus the screen point of the building's origin tile centre.
     Engine::Vector2 MouseOffset;
 };
 struct CityBuildingPointerDownWhenPickedUpEvent {
     QUARROWE_VALUE_EVENT(CityBuildingPointerDownWhenPickedUpEvent,
-                         "Game.Model.City.Events.CityBuildingPointerDownWhenPickedUpEvent");
+                         "Game.Model.City.CityBuildingPointerDownWhenPickedUpEvent");
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
     Engine::Vector2 MouseOffset;
 };
 struct CityBuildingMoveLeftOldPositionEvent {
-    QUARROWE_VALUE_EVENT(CityBuildingMoveLeftOldPositionEvent,
-                         "Game.Model.City.Events.CityBuildingMoveLeftOldPositionEvent");
+    QUARROWE_VALUE_EVENT(CityBuildingMoveLeftOldPositionEvent, "Game.Model.City.CityBuildingMoveLeftOldPositionEvent");
     ::Grid::GridPoint OldPosition;
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
 };
 struct CityBuildingMoveArrivedAtNewPositionEvent {
     QUARROWE_VALUE_EVENT(CityBuildingMoveArrivedAtNewPositionEvent,
-                         "Game.Model.City.Events.CityBuildingMoveArrivedAtNewPositionEvent");
+                         "Game.Model.City.CityBuildingMoveArrivedAtNewPositionEvent");
     ::Grid::GridPoint NewPosition;
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
 };
 
 // The buildings-visibility switch: every building (none named) or one.
 class CityShowBuildingsEvent {
-    QUARROWE_OBJECT_EVENT(CityShowBuildingsEvent, "Game.Model.City.Events.CityShowBuildingsEvent");
+    QUARROWE_OBJECT_EVENT(CityShowBuildingsEvent, "Game.Model.City.CityShowBuildingsEvent");
 
 public:
     CityShowBuildingsEvent() = default;
@@ -90,7 +89,7 @@ public:
     Buildings::CityBuildingBehaviour* CityBuildingBehaviour = nullptr;
 };
 class CityHideBuildingsEvent {
-    QUARROWE_OBJECT_EVENT(CityHideBuildingsEvent, "Game.Model.City.Events.CityHideBuildingsEvent");
+    QUARROWE_OBJECT_EVENT(CityHideBuildingsEvent, "Game.Model.City.CityHideBuildingsEvent");
 
 public:
     CityHideBuildingsEvent() = default;
@@ -101,7 +100,7 @@ public:
 // A building chosen in the shop or the inventory, to be put down and placed. The fields of the
 // other kind stay empty.
 class CityBuildingChosenEvent {
-    QUARROWE_OBJECT_EVENT(CityBuildingChosenEvent, "Game.Model.City.Events.CityBuildingChosenEvent");
+    QUARROWE_OBJECT_EVENT(CityBuildingChosenEvent, "Game.Model.City.CityBuildingChosenEvent");
 
 public:
     std::shared_ptr<Game::Model::City::Grid::Data::CityBuildingVisualData> CityBuildingVisualData;

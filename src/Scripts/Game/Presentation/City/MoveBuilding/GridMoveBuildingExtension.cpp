@@ -312,7 +312,7 @@ void GridMoveBuildingExtension::FollowPointer() {
     }
     if (Engine::Input::GetMouseButtonUp(0)) {
         _isMoving = false;
-        TriggerEvent(WorldCameraEvents::CameraUnLockEvent{});
+        TriggerEvent(std::make_shared<WorldCameraEvents::CameraUnLockEvent>());
     }
 }
 
@@ -404,8 +404,8 @@ void GridMoveBuildingExtension::OnNewBuildingAdded(const Buildings::CityBuilding
     _waitingForInstance = false;
     UnregisterEvent<&GridMoveBuildingExtension::OnNewBuildingAdded>();
     _movingBuildingBehaviour = Engine::Ref<Building>(building);
-    TriggerEvent(WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(building->Transform()), 0.0f, 0.0f,
-                                                     std::nullopt});
+    TriggerEvent(std::make_shared<WorldCameraEvents::CameraFocusEvent>(
+        Engine::Ref<Engine::Transform>(building->Transform()), 0.0f, 0.0f, std::nullopt));
     _originalParentTransform = Engine::Ref<Engine::Transform>(building->Transform()->Parent());
     Visual& visual = *building->CityBuildingVisualData();
     visual.IsIgnoredByGlobalBakingVisualizer = true;

@@ -63,8 +63,8 @@ void CityParcelBehaviour::OnPointerClick(const Engine::PointerEventData& eventDa
     Quarrowe::Common::Popups::IPopupManager* popups = context->Services().NewPopups;
     if (popups != nullptr && popups->Peek() != nullptr) return;
     if (Engine::SceneObject* grid = Grid.Get()) grid->SetActive(true);
-    TriggerEvent(Camera::WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(Transform()), 0.0f, 0.0f,
-                                                             std::nullopt});
+    TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(
+        Engine::Ref<Engine::Transform>(Transform()), 0.0f, 0.0f, std::nullopt));
     if (popups != nullptr) popups->Open(CityExpandPopupParameters{Engine::Ref<CityParcelBehaviour>(this), _cityParcelData->CityParcelId});
 }
 

@@ -244,7 +244,9 @@ std::vector<std::string> CityRoadsExtension::TileTexts() const {
 
 // ---- Pointer ----------------------------------------------------------------------------------------
 
-void CityRoadsExtension::OnCameraMoved(const WorldCameraEvents::CameraMoved&) { _isClickOnInvalidPosition = false; }
+void CityRoadsExtension::OnCameraMoved(const std::shared_ptr<WorldCameraEvents::CameraMoved>&) {
+    _isClickOnInvalidPosition = false;
+}
 
 void CityRoadsExtension::OnGridPress(const std::shared_ptr<GridMousePressEvent>& evt) {
     _isClickOnInvalidPosition = false;
@@ -521,11 +523,11 @@ void CityRoadsExtension::HideMarker() {
 }
 
 void CityRoadsExtension::LockCamera() {
-    if (Context() != nullptr) TriggerEvent(WorldCameraEvents::CameraLockEvent{});
+    if (Context() != nullptr) TriggerEvent(std::make_shared<WorldCameraEvents::CameraLockEvent>());
 }
 
 void CityRoadsExtension::UnlockCamera() {
-    if (Context() != nullptr) TriggerEvent(WorldCameraEvents::CameraUnLockEvent{});
+    if (Context() != nullptr) TriggerEvent(std::make_shared<WorldCameraEvents::CameraUnLockEvent>());
 }
 
 } // namespace Game::Presentation::City::Roads

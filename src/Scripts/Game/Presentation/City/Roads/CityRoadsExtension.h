@@ -61,7 +61,7 @@ public:
     void OnGridPress(const std::shared_ptr<Game::Model::City::GridMousePressEvent>& evt);
     void OnGridDrag(const std::shared_ptr<Game::Model::City::GridMousePressedMoveOverEvent>& evt);
     void OnGridRelease(const std::shared_ptr<Game::Model::City::GridMouseReleaseEvent>& evt);
-    void OnCameraMoved(const Camera::WorldCameraEvents::CameraMoved& evt);
+    void OnCameraMoved(const std::shared_ptr<Camera::WorldCameraEvents::CameraMoved>& evt);
 
     // Whether a road may be drawn on the tile; a refusal shows its reason at the screen centre.
     bool CanHaveRoad(const Grid::GridNode* node);

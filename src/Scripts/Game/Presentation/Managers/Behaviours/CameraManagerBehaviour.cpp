@@ -126,7 +126,8 @@ void CameraManagerBehaviour::StopCinematicCamera() {
     if (Engine::VirtualCamera* camera = TrainCinematicCamera.Get())
         Quarrowe::Common::Utils::ComponentExtensions::SetActive(Engine::Ref<Engine::Component>(camera), false);
     if (CameraManager* manager = Manager()) manager->CinematicSequenceEnded();
-    if (SubscriptionEventAggregator() != nullptr) TriggerEvent(Trainyard::DepotEvents::EndCinematicCameraEvent{});
+    if (SubscriptionEventAggregator() != nullptr)
+        TriggerEvent(std::make_shared<Trainyard::DepotEvents::EndCinematicCameraEvent>());
 }
 
 void CameraManagerBehaviour::Update() {

@@ -302,11 +302,13 @@ bool HUDManagerBehaviour::IsAllPopupsClosed() const {
     return popups == nullptr || popups->Peek() == nullptr;
 }
 
-void HUDManagerBehaviour::OnCameraStartFollow(const Camera::WorldCameraEvents::CameraStartFollowEvent&) {
+void HUDManagerBehaviour::OnCameraStartFollow(
+    const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>&) {
     _followingTrain = true;
 }
 
-void HUDManagerBehaviour::OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent&) {
+void HUDManagerBehaviour::OnCameraStoppedFollow(
+    const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>&) {
     _followingTrain = false;
 }
 

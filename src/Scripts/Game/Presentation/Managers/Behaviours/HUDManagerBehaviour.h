@@ -123,8 +123,8 @@ protected:
 private:
     void OnHUDStateChanged(const HUDStateChanged& evt);
     void OnHUDStateRestored(const HUDStateRestored& evt);
-    void OnCameraStartFollow(const Camera::WorldCameraEvents::CameraStartFollowEvent& evt);
-    void OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent& evt);
+    void OnCameraStartFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStartFollowEvent>& evt);
+    void OnCameraStoppedFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>& evt);
     void OnSetVisibilityComplete(const Engine::UIGraph::GraphDataPtr& data);
     void ShowAfterLoading();
 

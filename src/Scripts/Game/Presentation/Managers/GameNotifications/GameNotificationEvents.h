@@ -12,13 +12,15 @@ struct GameNotificationEvents {
     GameNotificationEvents() = delete;
 
     struct GameNotificationChangedEvent {
-        QUARROWE_VALUE_EVENT(GameNotificationChangedEvent,
-                             "Game.Presentation.Managers.GameNotificationEvents+GameNotificationChangedEvent");
+        QUARROWE_OBJECT_EVENT(
+            GameNotificationChangedEvent,
+            "Game.Presentation.Managers.GameNotifications.GameNotificationEvents+GameNotificationChangedEvent");
         std::vector<GameNotificationTypeEnum> NotificationTypesChanged;
     };
     struct GameNotificationPrefsDataChangedEvent {
-        QUARROWE_VALUE_EVENT(GameNotificationPrefsDataChangedEvent,
-                             "Game.Presentation.Managers.GameNotificationEvents+GameNotificationPrefsDataChangedEvent");
+        QUARROWE_OBJECT_EVENT(GameNotificationPrefsDataChangedEvent,
+                              "Game.Presentation.Managers.GameNotifications.GameNotificationEvents+"
+                              "GameNotificationPrefsDataChangedEvent");
     };
 };
 

@@ -120,7 +120,8 @@ void GameNotificationsManager::RefreshNextNotification() {
     const GameNotificationTypeEnum code = _needRefreshTypeList.front();
     RefreshNotification(code);
     if (_somethingChanged)
-        TriggerEvent(GameNotificationEvents::GameNotificationChangedEvent{std::vector<GameNotificationTypeEnum>{code}});
+        TriggerEvent(std::make_shared<GameNotificationEvents::GameNotificationChangedEvent>(
+            std::vector<GameNotificationTypeEnum>{code}));
 }
 
 void GameNotificationsManager::RefreshNotification(GameNotificationTypeEnum code) {

@@ -31,17 +31,17 @@ struct ItemAnimationEvents {
     ItemAnimationEvents() = delete;
 
     struct OnStarted {
-        QUARROWE_VALUE_EVENT(OnStarted, "Game.Presentation.Managers.ItemAnimationEvents+OnStarted");
+        QUARROWE_VALUE_EVENT(OnStarted, "Game.Presentation.UI.ItemAnimator.ItemAnimationEvents+OnStarted");
         ItemAnimationData Data;
     };
     struct OnFinished {
-        QUARROWE_VALUE_EVENT(OnFinished, "Game.Presentation.Managers.ItemAnimationEvents+OnFinished");
+        QUARROWE_VALUE_EVENT(OnFinished, "Game.Presentation.UI.ItemAnimator.ItemAnimationEvents+OnFinished");
         ItemAnimationData Data;
     };
     // For listeners of delayed animations; the animator itself never raises it.
     struct OnDelayedStartExpected {
         QUARROWE_VALUE_EVENT(OnDelayedStartExpected,
-                             "Game.Presentation.Managers.ItemAnimationEvents+OnDelayedStartExpected");
+                             "Game.Presentation.UI.ItemAnimator.ItemAnimationEvents+OnDelayedStartExpected");
         std::vector<Game::Model::ValueObjects::Item> Items;
     };
 };

@@ -42,7 +42,7 @@ void RegionManager::OnLocationToShow(const RegionManagerEvents::LocationToShowNe
     _locationsToShowNew.push_back(evt.LocationId);
 }
 
-void RegionManager::OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent&) {
+void RegionManager::OnCameraStoppedFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>&) {
     const std::optional<Game::Model::Identifiers::RegionId> region = Require(_services.ScreenManager).ActiveRegionId();
     if (!region) return;
     Require(_services.NewPopups).Open(RegionPopupParameters{*region});

@@ -39,7 +39,7 @@ public:
     void RemoveLocationToShowNew(const Game::Model::Identifiers::LocationId& locationId);
 
     void OnLocationToShow(const RegionManagerEvents::LocationToShowNewEvent& evt);
-    void OnCameraStoppedFollow(const Camera::WorldCameraEvents::CameraStoppedFollowEvent& evt);
+    void OnCameraStoppedFollow(const std::shared_ptr<Camera::WorldCameraEvents::CameraStoppedFollowEvent>& evt);
 
 private:
     const PresentationServices& _services;

@@ -57,7 +57,7 @@ void GameInfoBehaviour::OnDestroy() {
         _modelBus->Unregister<GameModelContext::OnInitialized>(MakeHandler<&GameInfoBehaviour::OnInitialized>(this));
 }
 
-void GameInfoBehaviour::OnLoginSucceded(const std::shared_ptr<MainContext::OnLoginSucceded>&) { UpdateInfo(); }
+void GameInfoBehaviour::OnLoginSucceded(const MainContext::OnLoginSucceded&) { UpdateInfo(); }
 
 void GameInfoBehaviour::OnInitialized(const GameModelContext::OnInitialized&) { UpdateInfo(); }
 

@@ -33,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnLoginSucceded(const std::shared_ptr<CV2Application::Networking::MainContext::OnLoginSucceded>& evt);
+    void OnLoginSucceded(const CV2Application::Networking::MainContext::OnLoginSucceded& evt);
     void OnInitialized(const Game::Model::GameModelContext::OnInitialized& evt);
 
     Quarrowe::Common::EventAggregator* _mainBus = nullptr;

@@ -75,7 +75,7 @@ void GameNotificationBehaviour::OnDestroy() {
 }
 
 void GameNotificationBehaviour::OnNotificationChanged(
-    const Managers::GameNotificationEvents::GameNotificationChangedEvent&) {
+    const std::shared_ptr<Managers::GameNotificationEvents::GameNotificationChangedEvent>&) {
     Refresh();
 }
 

@@ -84,7 +84,8 @@ protected:
 
 private:
     void Subscribe();
-    void OnNotificationChanged(const Managers::GameNotificationEvents::GameNotificationChangedEvent& evt);
+    void OnNotificationChanged(
+        const std::shared_ptr<Managers::GameNotificationEvents::GameNotificationChangedEvent>& evt);
     void InitNotifications();
     void SetMarkType(GameNotificationMarkTypeEnum markType, int count);
     void Prepare(UXLibGameNotification* look, const char* state);

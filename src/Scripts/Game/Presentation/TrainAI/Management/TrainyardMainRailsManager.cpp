@@ -755,8 +755,8 @@ void TrainyardMainRailsManager::OnStartMegaJobFromRegion(const MegaJobEvents::St
     const auto* tutorial = _services.TutorialManager;
     if (tutorial != nullptr && tutorial->AnyScreenChangedStationTriggers()) {
         if (auto* bus = _services.EventAggregator) {
-            bus->Trigger(Camera::WorldCameraEvents::CameraFocusEvent{
-                Engine::Ref<Engine::Transform>(train->LeadingVehicleTransform()), 0.0f, 0.0f, std::nullopt});
+            bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(
+                Engine::Ref<Engine::Transform>(train->LeadingVehicleTransform()), 0.0f, 0.0f, std::nullopt));
         }
         return;
     }
@@ -876,8 +876,9 @@ void TrainyardMainRailsManager::OnFuelTrainArrivedAtStation(const MainRailEvents
     if (left.TotalSeconds() <= 0.0 || station->StationAvailableCapacity() > 0) {
         const auto* arriving = dynamic_cast<const TrainyardTrain*>(evt.Train);
         if (auto* bus = _services.EventAggregator) {
-            bus->Trigger(Camera::WorldCameraEvents::CameraStopFollowEvent{Engine::Ref<Engine::Transform>(
-                arriving != nullptr ? arriving->LeadingVehicleTransform() : fuel->LeadingVehicleTransform())});
+            bus->Trigger(
+                std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>(Engine::Ref<Engine::Transform>(
+                    arriving != nullptr ? arriving->LeadingVehicleTransform() : fuel->LeadingVehicleTransform())));
         }
         ShowFuelTrainMarker();
         return;

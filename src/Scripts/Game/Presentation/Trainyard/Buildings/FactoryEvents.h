@@ -10,15 +10,16 @@ struct FactoryEvents {
 
     // A factory's upgrade time ran out (raised once per upgrade by its view).
     struct FactoryUpgradeTimeCompletedEvent {
-        QUARROWE_VALUE_EVENT(FactoryUpgradeTimeCompletedEvent,
-                             "Game.Presentation.Trainyard.Buildings.FactoryEvents+FactoryUpgradeTimeCompletedEvent");
+        QUARROWE_VALUE_EVENT(
+            FactoryUpgradeTimeCompletedEvent,
+            "Game.Presentation.Trainyard.Factory.Events.FactoryEvents+FactoryUpgradeTimeCompletedEvent");
         Game::Model::Identifiers::FactoryId FactoryId;
     };
 
     // The player claimed a factory's finished upgrade.
     struct FactoryUpgradeClaimedEvent {
         QUARROWE_VALUE_EVENT(FactoryUpgradeClaimedEvent,
-                             "Game.Presentation.Trainyard.Buildings.FactoryEvents+FactoryUpgradeClaimedEvent");
+                             "Game.Presentation.Trainyard.Factory.Events.FactoryEvents+FactoryUpgradeClaimedEvent");
         Game::Model::Identifiers::FactoryId FactoryId;
     };
 };

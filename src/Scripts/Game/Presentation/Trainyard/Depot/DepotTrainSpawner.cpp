@@ -75,29 +75,30 @@ void DepotTrainSpawner::ReleaseVehicles(const std::vector<Engine::Ref<Engine::Sc
     if (builder != nullptr) builder->ReleaseTrainVehicleAssets(vehicles, nullptr);
 }
 
-void DepotTrainSpawner::OnDepotOpened(const DepotEvents::DepotOpenedEvent& e) {
+void DepotTrainSpawner::OnDepotOpened(const std::shared_ptr<DepotEvents::DepotOpenedEvent>& e) {
     if (DebugLog) {
         Engine::Debug::DefaultLogger().Log(
-            LogTag, System::String::Format("DepotTrainSpawner.OnDepotOpened LocomotiveDefinition:{0}, PassengerTrainDefinition: {1}",
-                                           e.LocomotiveDefinition ? e.LocomotiveDefinition->IdRaw : std::string(),
-                                           e.PassengerTrainDefinition ? e.PassengerTrainDefinition->IdRaw : std::string()));
+            LogTag, System::String::Format(
+                        "DepotTrainSpawner.OnDepotOpened LocomotiveDefinition:{0}, PassengerTrainDefinition: {1}",
+                        e->LocomotiveDefinition ? e->LocomotiveDefinition->IdRaw : std::string(),
+                        e->PassengerTrainDefinition ? e->PassengerTrainDefinition->IdRaw : std::string()));
     }
     ReleaseVehicles(_vehicles);
     _vehicles.clear();
-    _nextLoadInstantBlend = e.UseInstantBlend;
+    _nextLoadInstantBlend = e->UseInstantBlend;
     std::shared_ptr<RailroadVehicleAssetData> asset;
-    if (e.LocomotiveDefinition) {
-        asset = std::make_shared<RailroadVehicleAssetData>(e.LocomotiveDefinition->IdRaw, RailroadVehicleTypeEnum::Locomotive,
-                                                           e.LocomotiveDefinition->AssetName);
-    } else if (e.PassengerTrainDefinition) {
-        asset = std::make_shared<RailroadVehicleAssetData>(e.PassengerTrainDefinition->IdRaw,
+    if (e->LocomotiveDefinition) {
+        asset = std::make_shared<RailroadVehicleAssetData>(
+            e->LocomotiveDefinition->IdRaw, RailroadVehicleTypeEnum::Locomotive, e->LocomotiveDefinition->AssetName);
+    } else if (e->PassengerTrainDefinition) {
+        asset = std::make_shared<RailroadVehicleAssetData>(e->PassengerTrainDefinition->IdRaw,
                                                            RailroadVehicleTypeEnum::Locomotive,
-                                                           e.PassengerTrainDefinition->AssetName);
+                                                           e->PassengerTrainDefinition->AssetName);
     } else {
         return;
     }
     _locoDefinitionId = asset->Id;
-    _isPassenger = !e.LocomotiveDefinition;
+    _isPassenger = !e->LocomotiveDefinition;
     _vehicleStrings = {asset};
     PresentationContext* context = Context();
     Managers::PoolManager* pools = context != nullptr ? context->Pool() : nullptr;
@@ -162,7 +163,7 @@ std::vector<Train::RailroadVehicle*> DepotTrainSpawner::VehicleViews() const {
 
 Train::Kinematics::KinematicTrain* DepotTrainSpawner::Kinematic() const { return _kinematic.Get(); }
 
-void DepotTrainSpawner::OnStartCinematicCamera(const DepotEvents::StartCinematicCameraEvent& e) {
+void DepotTrainSpawner::OnStartCinematicCamera(const std::shared_ptr<DepotEvents::StartCinematicCameraEvent>& e) {
     if (_vehicles.empty()) {
         _lastCinematicCameraEvent = e;
         _startCinematicLater = true;
@@ -178,7 +179,7 @@ void DepotTrainSpawner::OnStartCinematicCamera(const DepotEvents::StartCinematic
     }
     if (kinematic == nullptr) return;
     if (data == nullptr) {
-        TriggerEvent(DepotEvents::TrainCollectedAfterCinematicEvent{_locoDefinitionId, _isPassenger});
+        TriggerEvent(std::make_shared<DepotEvents::TrainCollectedAfterCinematicEvent>(_locoDefinitionId, _isPassenger));
         return;
     }
     _startCinematicLater = false;
@@ -186,7 +187,7 @@ void DepotTrainSpawner::OnStartCinematicCamera(const DepotEvents::StartCinematic
     if (context != nullptr) {
         if (auto* camera = context->CameraManager()) camera->StartCinematicCamera(data);
         context->NewPopups().Open(
-            UI::Popups::CinematicLocomotiveParameters(_locoDefinitionId, _isPassenger, e.InstantlyCompletable));
+            UI::Popups::CinematicLocomotiveParameters(_locoDefinitionId, _isPassenger, e->InstantlyCompletable));
     }
     kinematic->SetOverrideSmoke(true);
     kinematic->SetSmokesEnabled(true, true);
@@ -302,7 +303,7 @@ void DepotTrainSpawner::FinishCinematic() {
     SetHiddenObjectsActive(true);
 }
 
-void DepotTrainSpawner::OnSkipCinematicSequence(const DepotEvents::SkipCinematicSequenceEvent&) {
+void DepotTrainSpawner::OnSkipCinematicSequence(const std::shared_ptr<DepotEvents::SkipCinematicSequenceEvent>&) {
     if (_playing) {
         ApplyCinematic(_cinematic.Total);
         FinishCinematic();
@@ -311,16 +312,17 @@ void DepotTrainSpawner::OnSkipCinematicSequence(const DepotEvents::SkipCinematic
     if (auto* camera = context != nullptr ? context->CameraManager() : nullptr) camera->StopTrainCinematicCamera();
 }
 
-void DepotTrainSpawner::OnEndCinematicCamera(const DepotEvents::EndCinematicCameraEvent&) {
+void DepotTrainSpawner::OnEndCinematicCamera(const std::shared_ptr<DepotEvents::EndCinematicCameraEvent>&) {
     float length = 0.0F;
     for (Train::RailroadVehicle* view : VehicleViews()) length += view->Length();
     ActivateDepotCamera(-length, false);
 }
 
-void DepotTrainSpawner::OnUpgradeViewCamera(const DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent& e) {
+void DepotTrainSpawner::OnUpgradeViewCamera(
+    const std::shared_ptr<DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent>& e) {
     PresentationContext* context = Context();
     if (auto* camera = context != nullptr ? context->CameraManager() : nullptr) camera->SetInstantBlending(false);
-    if (auto* view = _upgradeViewCamera.Get()) view->SetActive(e.Show);
+    if (auto* view = _upgradeViewCamera.Get()) view->SetActive(e->Show);
 }
 
 void DepotTrainSpawner::SetHiddenObjectsActive(bool active) const {

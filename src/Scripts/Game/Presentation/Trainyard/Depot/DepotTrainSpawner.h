@@ -51,13 +51,13 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> _moveWithTrainObjects;
     std::shared_ptr<Engine::Material> _trainBuyBubbleMaterial;
 
-    void OnDepotOpened(const DepotEvents::DepotOpenedEvent& e);
+    void OnDepotOpened(const std::shared_ptr<DepotEvents::DepotOpenedEvent>& e);
     void OnTrainLoadComplete(const std::vector<Engine::SceneObject*>& vehicles,
                              const std::vector<std::shared_ptr<Model::Train::RailroadVehicleAssetData>>& asked);
-    void OnStartCinematicCamera(const DepotEvents::StartCinematicCameraEvent& e);
-    void OnSkipCinematicSequence(const DepotEvents::SkipCinematicSequenceEvent& e);
-    void OnEndCinematicCamera(const DepotEvents::EndCinematicCameraEvent& e);
-    void OnUpgradeViewCamera(const DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent& e);
+    void OnStartCinematicCamera(const std::shared_ptr<DepotEvents::StartCinematicCameraEvent>& e);
+    void OnSkipCinematicSequence(const std::shared_ptr<DepotEvents::SkipCinematicSequenceEvent>& e);
+    void OnEndCinematicCamera(const std::shared_ptr<DepotEvents::EndCinematicCameraEvent>& e);
+    void OnUpgradeViewCamera(const std::shared_ptr<DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent>& e);
 
     // What the show-room holds now (tests and the cinematic).
     const std::vector<Engine::Ref<Engine::SceneObject>>& Vehicles() const noexcept { return _vehicles; }
@@ -109,7 +109,7 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> _vehicles;
     bool _startCinematicLater = false;
-    DepotEvents::StartCinematicCameraEvent _lastCinematicCameraEvent;
+    std::shared_ptr<DepotEvents::StartCinematicCameraEvent> _lastCinematicCameraEvent;
     float _baseXPosition = 0.0F;
     bool _isPassenger = false;
     std::string _locoDefinitionId;

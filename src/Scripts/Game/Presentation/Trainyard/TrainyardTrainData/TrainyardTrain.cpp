@@ -464,8 +464,8 @@ void TrainyardTrain::SendOnArrivedAtUnloadPointEvent() {
     } else if (IsMegaJobTrain() || IsSpecialOfferTrain()) {
         if (bus != nullptr) {
             bus->Trigger(Model::MegaJob::LocomotiveMegaJobEvents::MegaJobArrivedAtRailPointEvent{this, point});
-            bus->Trigger(Camera::WorldCameraEvents::CameraStopFollowEvent{
-                Engine::Ref<Engine::Transform>(LeadingVehicleTransform())});
+            bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>(
+                Engine::Ref<Engine::Transform>(LeadingVehicleTransform())));
         }
         if (definitions != nullptr) {
             SetMarkerOffset(

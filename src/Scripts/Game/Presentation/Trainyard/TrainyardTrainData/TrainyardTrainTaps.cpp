@@ -60,7 +60,7 @@ void TrainyardTrain::OnTrainVehiclesClicked() {
     if (convoy->State() == VehicleState::OnStation) {
         Camera::WorldCameraEvents::CameraFocusEvent focus;
         focus.FollowObject = leading;
-        bus->Trigger(focus);
+        bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(std::move(focus)));
         return;
     }
     Camera::WorldCameraEvents::CameraStartFollowEvent follow;
@@ -78,7 +78,7 @@ void TrainyardTrain::OnTrainVehiclesClicked() {
         follow.IsCargoTrain = PassengerTrainData() == nullptr;
         follow.TrainId = GetTrainId();
     }
-    bus->Trigger(follow);
+    bus->Trigger(std::make_shared<Camera::WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
 }
 
 void TrainyardTrain::ClickOnTrain() {

@@ -113,8 +113,8 @@ void CameraFocusElementTutorialAction::ParseParameters() {
 void CameraFocusElementTutorialAction::Execute() {
     Engine::Transform* element = TutorialManager()->FindVisualElement(_elementName);
     if (element == nullptr) return;
-    TriggerEvent(WorldCameraEvents::CameraFocusEvent{Engine::Ref<Engine::Transform>(element), _screenOffsetX,
-                                                     _screenOffsetY, _zoomDistance});
+    TriggerEvent(std::make_shared<WorldCameraEvents::CameraFocusEvent>(Engine::Ref<Engine::Transform>(element),
+                                                                       _screenOffsetX, _screenOffsetY, _zoomDistance));
 }
 
 void CameraStartFollowTutorialAction::ParseParameters() {
@@ -137,11 +137,13 @@ void CameraStartFollowTutorialAction::Execute() {
     follow.IsRegionTrain = false;
     follow.TrainId = _elementName.ends_with(TrainSuffix) ? _elementName.substr(0, _elementName.size() - TrainSuffix.size())
                                                          : _elementName;
-    TriggerEvent(std::move(follow));
+    TriggerEvent(std::make_shared<WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
 }
 
 void CameraStopFollowTutorialAction::ParseParameters() {}
-void CameraStopFollowTutorialAction::Execute() { TriggerEvent(WorldCameraEvents::CameraStopFollowEvent{}); }
+void CameraStopFollowTutorialAction::Execute() {
+    TriggerEvent(std::make_shared<WorldCameraEvents::CameraStopFollowEvent>());
+}
 
 void MoveCameraToVisualElementTutorialAction::ParseParameters() {
     _elementName = GetNextString();

@@ -141,8 +141,8 @@ void LocomotiveCinematicClaimedTutorialTrigger::Register() {
 }
 
 void LocomotiveCinematicClaimedTutorialTrigger::On0(
-    const Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent& evt) {
-    if (MatchesOptional(_locomotiveId, evt.LocomotiveDefinition)) Trigger();
+    const std::shared_ptr<Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent>& evt) {
+    if (MatchesOptional(_locomotiveId, evt->LocomotiveDefinition)) Trigger();
 }
 
 void LocomotiveUpgradedTutorialTrigger::Register() {

@@ -81,7 +81,7 @@ protected:
     void Register() override;
 
 private:
-    void On0(const Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent& evt);
+    void On0(const std::shared_ptr<Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent>& evt);
     std::optional<std::string> _locomotiveId;
 };
 

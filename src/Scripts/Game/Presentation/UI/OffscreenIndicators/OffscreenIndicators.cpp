@@ -181,7 +181,7 @@ void OffscreenIndicatorKind::OnPointerClick(const Engine::PointerEventData& even
     const OffscreenIndicatorBehaviour* indicator = _offscreenIndicator.Get();
     Camera::WorldCameraEvents::CameraFocusEvent focus;
     focus.FollowObject = Engine::Ref<Engine::Transform>(indicator != nullptr ? indicator->GetTransformToFollow() : nullptr);
-    TriggerEvent(std::move(focus));
+    TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(std::move(focus)));
 }
 
 } // namespace Game::Presentation::UI::OffscreenIndicators

@@ -12,11 +12,13 @@ struct EffectsSwitcherEvents {
     EffectsSwitcherEvents() = delete;
 
     struct RegisterEffect {
-        QUARROWE_VALUE_EVENT(RegisterEffect, "Game.Presentation.World.EffectsSwitcherEvents+RegisterEffect");
+        QUARROWE_VALUE_EVENT(RegisterEffect,
+                             "Game.Presentation.World.EffectsSwitcher.EffectsSwitcherEvents+RegisterEffect");
         Engine::Ref<Train::Effects::ITrainEffect> Effect;
     };
     struct UnregisterEffect {
-        QUARROWE_VALUE_EVENT(UnregisterEffect, "Game.Presentation.World.EffectsSwitcherEvents+UnregisterEffect");
+        QUARROWE_VALUE_EVENT(UnregisterEffect,
+                             "Game.Presentation.World.EffectsSwitcher.EffectsSwitcherEvents+UnregisterEffect");
         Engine::Ref<Train::Effects::ITrainEffect> Effect;
     };
 };

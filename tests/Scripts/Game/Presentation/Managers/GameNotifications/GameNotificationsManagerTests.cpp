@@ -64,8 +64,8 @@ using Mark = GameNotificationMarkTypeEnum;
 // the checks are the test's own, each recording that it ran and reporting what the test set.
 class GameNotificationsTest : public TestSupport::EngineTest {
 public:
-    void OnChanged(const GameNotificationEvents::GameNotificationChangedEvent& evt) {
-        changed.push_back(evt.NotificationTypesChanged);
+    void OnChanged(const std::shared_ptr<GameNotificationEvents::GameNotificationChangedEvent>& evt) {
+        changed.push_back(evt->NotificationTypesChanged);
     }
 
 protected:
@@ -294,7 +294,8 @@ protected:
     }
     void Set(Code code, bool active, std::vector<std::string> ids = {}, int count = 1) {
         manager->RefreshNotificationType(code, active, std::move(ids), count);
-        presentation->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationChangedEvent{{code}});
+        presentation->EventAggregator()->Trigger(std::make_shared<GameNotificationEvents::GameNotificationChangedEvent>(
+            std::vector<GameNotificationTypeEnum>{code}));
     }
     static std::string State(GameNotificationBehaviour* view) { return view->StateManager->CurrentStateName(); }
 };
@@ -402,7 +403,8 @@ TEST_F(GameNotificationsTest, TheBuildingFamiliesQueueTheirCodesAtInitAndFollowT
     auto* seen = model->GetReadOnly<Game::Model::ClientStorageData::IClientStorageDataModel>();
     ASSERT_NE(seen, nullptr);
     seen->SetTrainYardBuildingSeen(Game::Model::Trainyard::TrainYardBuildingIds::Warehouse);
-    presentation->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationPrefsDataChangedEvent{});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>());
     // Every family's unseen codes (22), and those the mark's client storage change queued besides:
     // the four offer codes and the station's income claim; one per frame.
     EXPECT_EQ(manager->RefreshQueue().size(), 27u);
@@ -413,7 +415,8 @@ TEST_F(GameNotificationsTest, TheBuildingFamiliesQueueTheirCodesAtInitAndFollowT
 
     // After Dispose no family reacts to events.
     manager->Dispose();
-    presentation->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationPrefsDataChangedEvent{});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>());
     EXPECT_TRUE(manager->RefreshQueue().empty());
 }
 

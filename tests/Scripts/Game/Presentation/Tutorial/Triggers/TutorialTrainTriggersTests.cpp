@@ -87,7 +87,8 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
          },
          2},
         {"BuildingUpgradeTimeCompleted", "", "", "",
-         [](auto& bus) { bus.Trigger(Buildings::BuildingUpgradeTimeCompletedEvent{Ids::TrainYardBuildingId("any")}); }, 1},
+         [](auto& bus) { bus.Trigger(Buildings::BuildingUpgradeTimeCompletedEvent{Ids::TrainYardBuildingId("any")}); },
+         1},
         {"DepotLocomotiveDetail", "loco_steam_1", "", "",
          [](auto& bus) {
              for (const char* id : {"loco_steam_1", "loco_diesel_1"}) {
@@ -97,7 +98,8 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
              }
          },
          1},
-        {"DisclaimerConfirmed", "", "", "", [](auto& bus) { bus.Trigger(UI::Popups::OnDisclaimerConfirmedEvent{}); }, 1},
+        {"DisclaimerConfirmed", "", "", "", [](auto& bus) { bus.Trigger(UI::Popups::OnDisclaimerConfirmedEvent{}); },
+         1},
         {"DispatchTrainLocomotiveSelected", "loco_a", "", "",
          [](auto& bus) {
              bus.Trigger(Trains::DispatchTrainLocomotiveSelectedEvent{"loco_b"});
@@ -136,7 +138,10 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
          },
          1},
         {"LocomotiveCinematicClaimed", "", "", "",
-         [](auto& bus) { bus.Trigger(Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent{"loco_steam_1", false}); },
+         [](auto& bus) {
+             bus.Trigger(
+                 std::make_shared<Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent>("loco_steam_1", false));
+         },
          1},
         // A passenger train's upgrade names the passenger train, not the (empty) locomotive.
         {"LocomotiveUpgraded", "pt_1", "", "",
@@ -172,16 +177,18 @@ TEST_F(TutorialTrainTriggersTest, EveryKindFiresOnWhatItsParametersName) {
              bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainArrivedAtUnloadPointEvent{train, nullptr});
          }),
          1},
-        {"TrainSpawnedAtStation", "loco_steam_1", "", "",
-         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
+        {"TrainSpawnedAtStation", "loco_steam_1", "", "", trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
              bus.Trigger(Trainyard::TrainyardCargoTrainEvents::TrainSpawnedAtStationEvent{train, {}});
          }),
          1},
-        {"TrainUnloadStarted", "", "", "",
-         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) { bus.Trigger(Trains::TrainUnloadStartedEvent{train}); }),
+        {"TrainUnloadStarted", "", "", "", trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
+             bus.Trigger(Trains::TrainUnloadStartedEvent{train});
+         }),
          1},
         {"TrainUnloadCompleted", "", "", "current_train_durability == 3",
-         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) { bus.Trigger(Trains::TrainUnloadCompletedEvent{train}); }),
+         trainyard([](auto& bus, Trainyard::TrainyardTrain* train) {
+             bus.Trigger(Trains::TrainUnloadCompletedEvent{train});
+         }),
          1},
         {"WagonBought", "", "", "",
          [](auto& bus) {

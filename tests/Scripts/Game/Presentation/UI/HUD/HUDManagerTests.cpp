@@ -275,12 +275,14 @@ TEST_F(HUDManagerTest, BackToMainClosesThePopupsUnlessATrainIsFollowed) {
     manager->ChangeHUDStateToCity();
     EXPECT_EQ(Shown(), HUDState::City);
 
-    presentation->EventAggregator()->Trigger(Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent{});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>());
     manager->ChangeHUDStateToMain();
     EXPECT_EQ(hud->CoreHUDState(), HUDState::WorldAll);
     EXPECT_EQ(Shown(), HUDState::City) << "a followed train freezes the switch";
 
-    presentation->EventAggregator()->Trigger(Game::Presentation::Camera::WorldCameraEvents::CameraStoppedFollowEvent{});
+    presentation->EventAggregator()->Trigger(
+        std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStoppedFollowEvent>());
     manager->ChangeHUDStateToMain();
     EXPECT_EQ(Shown(), HUDState::WorldAll);
 }

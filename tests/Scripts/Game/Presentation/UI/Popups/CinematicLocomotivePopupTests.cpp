@@ -42,7 +42,9 @@ protected:
         context->EventAggregator()->Trigger(Game::Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainAssignIdEvent{
             Ids::PassengerTrainReferenceId("ref_2"), Ids::PassengerTrainId(definition)});
     }
-    void EndCinematic() { context->EventAggregator()->Trigger(DepotEvents::EndCinematicCameraEvent{}); }
+    void EndCinematic() {
+        context->EventAggregator()->Trigger(std::make_shared<DepotEvents::EndCinematicCameraEvent>());
+    }
     Game::Presentation::Managers::CameraManager* Camera() const { return presentation->CameraManager(); }
 };
 

@@ -84,7 +84,7 @@ void FactoryNotifications::OnMaterialChangedEvent(
     Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE);
 }
 void FactoryNotifications::OnGameNotificationPrefsDataChanged(
-    const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+    const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>&) {
     Manager()->AddTypeToRefreshList(Code::FACTORY_UNSEEN);
     Manager()->AddTypeToRefreshList(Code::FACTORY_UPGRADE_UNSEEN);
 }

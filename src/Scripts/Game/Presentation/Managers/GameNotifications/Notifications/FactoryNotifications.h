@@ -29,7 +29,8 @@ private:
     void OnWarehouseUpgradedEvent(const Game::Model::Factory::FactoryModelEvents::FactoryUpgradedEvent& evt);
     void OnEraChanged(const Game::Model::Era::EraModelEvents::EraYearChangedEvent& evt);
     void OnMaterialChangedEvent(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
-    void OnGameNotificationPrefsDataChanged(const GameNotificationEvents::GameNotificationPrefsDataChangedEvent& evt);
+    void OnGameNotificationPrefsDataChanged(
+        const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>& evt);
     void OnFactoryUpgradeEnd(const Game::Model::Factory::FactoryModelEvents::FactoryUpgradeEndEvent& evt);
     void OnEventChanged(const Game::Model::Event::EventModelEvents::EventChangedEvent& evt);
 

@@ -31,12 +31,12 @@ void HqNotifications::AchievementsClaimCheck() {
     const auto* goals = Context()->GetModel<Game::Model::EraGoal::IEraGoalModel>();
     const bool condition = goals != nullptr && goals->IsAnyEraGoalReadyToClaim();
     Manager()->RefreshNotificationType(GameNotificationTypeEnum::HQ_ACHIEVEMENTS_CLAIM, condition, 1);
-    Context()->EventAggregator()->Trigger(GameNotificationEvents::GameNotificationChangedEvent{
-        std::vector<GameNotificationTypeEnum>{GameNotificationTypeEnum::HQ_ACHIEVEMENTS_CLAIM}});
+    Context()->EventAggregator()->Trigger(std::make_shared<GameNotificationEvents::GameNotificationChangedEvent>(
+        std::vector<GameNotificationTypeEnum>{GameNotificationTypeEnum::HQ_ACHIEVEMENTS_CLAIM}));
 }
 
 void HqNotifications::OnGameNotificationPrefsDataChanged(
-    const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+    const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>&) {
     Manager()->AddTypeToRefreshList(GameNotificationTypeEnum::HQ_UNSEEN);
 }
 

@@ -15,7 +15,8 @@ public:
     void AchievementsClaimCheck();
 
 private:
-    void OnGameNotificationPrefsDataChanged(const GameNotificationEvents::GameNotificationPrefsDataChangedEvent& evt);
+    void OnGameNotificationPrefsDataChanged(
+        const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>& evt);
     void OnEraGoalChanged(const Game::Model::Era::EraGoalEvents::EraGoalChangedEvent& evt);
 };
 

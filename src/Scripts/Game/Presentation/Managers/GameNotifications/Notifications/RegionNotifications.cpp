@@ -120,7 +120,7 @@ void RegionNotifications::OnUnlockKeyModelKedChanged(
     Manager()->AddTypeToRefreshList(Code::REGION_LOCATION_UNSEEN);
 }
 void RegionNotifications::OnGameNotificationPrefsDataChanged(
-    const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+    const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>&) {
     Manager()->AddTypeToRefreshList(Code::REGION_UNSEEN);
     Manager()->AddTypeToRefreshList(Code::REGION_LOCATION_UNSEEN);
 }

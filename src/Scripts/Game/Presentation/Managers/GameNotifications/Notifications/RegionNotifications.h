@@ -31,7 +31,8 @@ private:
     bool IsLocationUnseen(const ::Definitions::LocationDefinition& location) const;
 
     void OnUnlockKeyModelKedChanged(const Game::Model::UnlockKey::UnlockKeyModelEvents::UnlockKeyModelKedChangedEvent& evt);
-    void OnGameNotificationPrefsDataChanged(const GameNotificationEvents::GameNotificationPrefsDataChangedEvent& evt);
+    void OnGameNotificationPrefsDataChanged(
+        const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>& evt);
     void OnEraChanged(const Game::Model::Era::EraModelEvents::EraYearChangedEvent& evt);
     void OnEventChanged(const Game::Model::Event::EventModelEvents::EventChangedEvent& evt);
 };

@@ -108,7 +108,8 @@ private:
     void OnMaterialChangedEvent(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent&) {
         Manager()->AddTypeToRefreshList(TTraits::Upgrade);
     }
-    void OnGameNotificationPrefsDataChanged(const GameNotificationEvents::GameNotificationPrefsDataChangedEvent&) {
+    void OnGameNotificationPrefsDataChanged(
+        const std::shared_ptr<GameNotificationEvents::GameNotificationPrefsDataChangedEvent>&) {
         Manager()->AddTypeToRefreshList(TTraits::Unseen);
         Manager()->AddTypeToRefreshList(TTraits::UpgradeUnseen);
         QueueExtraUnseenCodes();

@@ -21,13 +21,13 @@ class VideoAdRefresh;
 struct VideoButtonEvents {
     VideoButtonEvents() = delete;
     struct OnShowVideo {
-        QUARROWE_VALUE_EVENT(OnShowVideo, "Game.Presentation.SharedWidgets.VideoButtonEvents+OnShowVideo");
+        QUARROWE_VALUE_EVENT(OnShowVideo, "Game.Presentation.UI.Widgets.Buttons.VideoButtonEvents+OnShowVideo");
         Managers::AdPlacementId Id = Managers::AdPlacementId::None;
         // Server time of the click.
         System::DateTime StartedAt;
     };
     struct OnVideoClosed {
-        QUARROWE_VALUE_EVENT(OnVideoClosed, "Game.Presentation.SharedWidgets.VideoButtonEvents+OnVideoClosed");
+        QUARROWE_VALUE_EVENT(OnVideoClosed, "Game.Presentation.UI.Widgets.Buttons.VideoButtonEvents+OnVideoClosed");
         Managers::AdPlacementId Id = Managers::AdPlacementId::None;
         bool Success = false;
     };

@@ -115,7 +115,7 @@ void HUDFocusButtonBase::Focus(bool city) {
     if (behaviour == nullptr) return;
     Camera::WorldCameraEvents::CameraFocusEvent focus;
     focus.FollowObject = city ? behaviour->CityFocusPoint : behaviour->TrainyardFocusPoint;
-    TriggerEvent(std::move(focus));
+    TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(std::move(focus)));
 }
 
 void HUDSettingsButton::OnTap() {

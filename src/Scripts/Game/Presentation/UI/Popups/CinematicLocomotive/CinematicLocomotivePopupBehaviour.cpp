@@ -77,7 +77,8 @@ void CinematicLocomotivePopupBehaviour::OnTrainGotId() {
     if (auto* skip = _skipButton.Get()) skip->SceneObject()->SetActive(true);
 }
 
-void CinematicLocomotivePopupBehaviour::OnEndCinematicCamera(const DepotEvents::EndCinematicCameraEvent&) {
+void CinematicLocomotivePopupBehaviour::OnEndCinematicCamera(
+    const std::shared_ptr<DepotEvents::EndCinematicCameraEvent>&) {
     _cinematicComplete = true;
     if (auto* skip = _skipButton.Get()) skip->SetInteractable(false);
     if (!_isCompletable) return;
@@ -87,7 +88,7 @@ void CinematicLocomotivePopupBehaviour::OnEndCinematicCamera(const DepotEvents::
 
 void CinematicLocomotivePopupBehaviour::OnClickSkip(bool isEnabled) {
     if (!isEnabled) return;
-    TriggerEvent(DepotEvents::SkipCinematicSequenceEvent{});
+    TriggerEvent(std::make_shared<DepotEvents::SkipCinematicSequenceEvent>());
     PresentationContext* context = Base::Context();
     if (auto* camera = context != nullptr ? context->CameraManager() : nullptr) camera->SetInstantBlending(true);
     if (auto* skip = _skipButton.Get()) skip->SetInteractable(false);
@@ -101,7 +102,8 @@ void CinematicLocomotivePopupBehaviour::OnClickCollect(bool isEnabled) {
     if (camera != nullptr) camera->SetInstantBlending(false);
     const CinematicLocomotiveParameters parameters = Parameters();
     Quarrowe::Common::Popups::PopupManager::Instance().Close(PopupId(), InstanceId(), false);
-    TriggerEvent(DepotEvents::TrainCollectedAfterCinematicEvent{parameters.LocomotiveDefinition, parameters.IsPassenger});
+    TriggerEvent(std::make_shared<DepotEvents::TrainCollectedAfterCinematicEvent>(parameters.LocomotiveDefinition,
+                                                                                  parameters.IsPassenger));
     if (camera != nullptr) camera->SetIsInTrainBuyCinematic(false);
     if (auto* hud = context != nullptr ? context->HUDManager() : nullptr) hud->ShowHUDCanvas();
 }

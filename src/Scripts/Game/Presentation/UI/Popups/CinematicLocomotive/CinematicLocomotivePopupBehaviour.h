@@ -61,7 +61,7 @@ public:
     void OnClickCollect(bool isEnabled);
     void OnLocomotiveAssignId(const Game::Model::Locomotive::LocomotiveModelEvents::LocomotiveAssignIdEvent& evt);
     void OnPassengerTrainAssignId(const Game::Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainAssignIdEvent& evt);
-    void OnEndCinematicCamera(const Trainyard::DepotEvents::EndCinematicCameraEvent& evt);
+    void OnEndCinematicCamera(const std::shared_ptr<Trainyard::DepotEvents::EndCinematicCameraEvent>& evt);
 
     bool IsCompletable() const noexcept { return _isCompletable; }
     bool IsCinematicComplete() const noexcept { return _cinematicComplete; }

@@ -19,7 +19,8 @@ struct DisclaimerPopupParameters {
 
 // Raised synchronously on the presentation bus when the disclaimer has closed.
 struct OnDisclaimerConfirmedEvent {
-    QUARROWE_VALUE_EVENT(OnDisclaimerConfirmedEvent, "Game.Presentation.UI.Popups.OnDisclaimerConfirmedEvent");
+    QUARROWE_VALUE_EVENT(OnDisclaimerConfirmedEvent,
+                         "Game.Presentation.UI.Popups.DisclaimerPopup.OnDisclaimerConfirmedEvent");
 };
 
 class DisclaimerPopupBehaviour

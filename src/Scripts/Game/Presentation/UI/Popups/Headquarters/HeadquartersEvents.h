@@ -8,7 +8,7 @@ enum class HeadquartersCameraViewType : int { Main = 0, Company = 1 };
 
 struct HeadquartersSetCameraViewEvent {
     QUARROWE_VALUE_EVENT(HeadquartersSetCameraViewEvent,
-                         "Game.Presentation.UI.Popups.HeadquartersSetCameraViewEvent");
+                         "Game.Presentation.World.Screens.HeadquartersSetCameraViewEvent");
     HeadquartersCameraViewType ViewType = HeadquartersCameraViewType::Main;
     bool IsInstantBlend = false;
 };

@@ -95,14 +95,14 @@ void LocomotiveDetailPopupBehaviour::Init() {
         _currentIndex = parameters.CurrentIndex;
     }
     _inCinematic = false;
-    TriggerEvent(DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent{false});
+    TriggerEvent(std::make_shared<DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent>(false));
     Refresh(false, true);
     const bool paging = _entries.size() > 1;
     if (auto* button = _previousButton.Get()) button->SceneObject()->SetActive(paging);
     if (auto* button = _nextButton.Get()) button->SceneObject()->SetActive(paging);
     if (parameters.TrainCinematicStart) {
         if (auto* holder = _mainHolder.Get()) holder->SetActive(false, CinematicVisibilityKey);
-        TriggerEvent(DepotEvents::StartCinematicCameraEvent{true});
+        TriggerEvent(std::make_shared<DepotEvents::StartCinematicCameraEvent>(true));
     }
     RegisterEvents();
     WireButtons();
@@ -435,7 +435,7 @@ void LocomotiveDetailPopupBehaviour::OnCompleteBuyUIAnimation(const Engine::UIGr
         services->CommandProcessor->Process(
             Game::Model::RegularContentOffer::RegularContentOfferPurchaseInput{_buyingOfferId});
     }
-    TriggerEvent(DepotEvents::StartCinematicCameraEvent{false});
+    TriggerEvent(std::make_shared<DepotEvents::StartCinematicCameraEvent>(false));
 }
 
 void LocomotiveDetailPopupBehaviour::RaiseDetailLoaded() {
@@ -451,8 +451,8 @@ void LocomotiveDetailPopupBehaviour::RaiseDetailLoaded() {
 
 void LocomotiveDetailPopupBehaviour::RaiseDepotOpened() {
     if (!_currentEntry.has_value()) return;
-    TriggerEvent(DepotEvents::DepotOpenedEvent{_currentEntry->LocomotiveDefinition,
-                                               _currentEntry->PassengerTrainDefinition, false});
+    TriggerEvent(std::make_shared<DepotEvents::DepotOpenedEvent>(_currentEntry->LocomotiveDefinition,
+                                                                 _currentEntry->PassengerTrainDefinition, false));
 }
 
 void LocomotiveDetailPopupBehaviour::SetupDurability() {
@@ -540,7 +540,7 @@ void LocomotiveDetailPopupBehaviour::OnViewModeClicked() {
 }
 
 void LocomotiveDetailPopupBehaviour::OnUpgradeClicked() {
-    TriggerEvent(DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent{true});
+    TriggerEvent(std::make_shared<DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent>(true));
     ChangeMainState(UpgradeManagerState);
     _animations.Play("OnShowBackButton");
 }
@@ -560,7 +560,7 @@ void LocomotiveDetailPopupBehaviour::OnHistoryClicked() {
 }
 
 void LocomotiveDetailPopupBehaviour::OnBackClicked() {
-    TriggerEvent(DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent{false});
+    TriggerEvent(std::make_shared<DepotTrainSpawnerEvents::ShowUpgradeViewCameraEvent>(false));
     LookUpRecords();
     SetupInfoHeader();
     SetupStatDetails();
@@ -607,7 +607,7 @@ void LocomotiveDetailPopupBehaviour::OnPassengerTrainAssignId(
 }
 
 void LocomotiveDetailPopupBehaviour::OnTrainCollectedAfterCinematic(
-    const DepotEvents::TrainCollectedAfterCinematicEvent&) {
+    const std::shared_ptr<DepotEvents::TrainCollectedAfterCinematicEvent>&) {
     if (!Parameters().TrainCinematicStart) return;
     PresentationContext* context = Base::Context();
     auto* hud = context != nullptr ? context->HUDManager() : nullptr;

@@ -137,7 +137,7 @@ private:
     void OnPassengerTrainAssignId(
         const Game::Model::PassengerTrain::PassengerTrainModelEvents::PassengerTrainAssignIdEvent& evt);
     void OnTrainCollectedAfterCinematic(
-        const Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent& evt);
+        const std::shared_ptr<Game::Presentation::Trainyard::DepotEvents::TrainCollectedAfterCinematicEvent>& evt);
     void OnCompleteBuyUIAnimation(const Engine::UIGraph::GraphDataPtr& data);
 
     std::vector<LocomotiveDetailData> _entries;

@@ -47,7 +47,7 @@ struct MapPopupEvents {
     MapPopupEvents() = delete;
     // Once per opening, with the shown era.
     struct MapOpened {
-        QUARROWE_VALUE_EVENT(MapOpened, "Game.Presentation.UI.Popups.MapPopupEvents+MapOpened");
+        QUARROWE_VALUE_EVENT(MapOpened, "Game.Presentation.UI.Popups.MapPopup.MapPopupEvents+MapOpened");
         Game::Model::Identifiers::EraId EraId;
     };
 };

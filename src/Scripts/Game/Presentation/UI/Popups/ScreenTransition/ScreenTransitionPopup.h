@@ -26,7 +26,8 @@ namespace Game::Presentation::UI::Popups {
 
 // Raised asynchronously on the presentation bus when the transition popup has closed.
 struct OnScreenTransitionFinished {
-    QUARROWE_VALUE_EVENT(OnScreenTransitionFinished, "Game.Presentation.UI.Popups.OnScreenTransitionFinished");
+    QUARROWE_VALUE_EVENT(OnScreenTransitionFinished,
+                         "Game.Presentation.UI.Popups.ScreenTransition.OnScreenTransitionFinished");
 };
 
 class ScreenTransitionPopup

@@ -80,7 +80,7 @@ void TrainFollowPopupBehaviour::OnClickTrainList(bool) {
 
 void TrainFollowPopupBehaviour::OnClosed() {
     Base::OnClosed();
-    TriggerEvent(Camera::WorldCameraEvents::CameraStopFollowEvent{GetFollowedTrain()});
+    TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraStopFollowEvent>(GetFollowedTrain()));
     if (auto* button = _trainsButton.Get()) button->RemoveAllListeners();
 }
 

@@ -245,7 +245,7 @@ void MegaJobFoldingCardBehaviour::OnViewClicked(bool) {
     if (convoy != nullptr && convoy->State() == Game::Model::Train::VehicleState::OnStation) {
         Camera::WorldCameraEvents::CameraFocusEvent focus;
         focus.FollowObject = Engine::Ref<Engine::Transform>(leading);
-        TriggerEvent(focus);
+        TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraFocusEvent>(std::move(focus)));
         return;
     }
     Camera::WorldCameraEvents::CameraStartFollowEvent follow;
@@ -255,7 +255,7 @@ void MegaJobFoldingCardBehaviour::OnViewClicked(bool) {
     follow.TrainId = convoy != nullptr && !convoy->VehiclesAssetData.empty() && convoy->VehiclesAssetData.front()
                          ? convoy->VehiclesAssetData.front()->Id
                          : std::string();
-    TriggerEvent(follow);
+    TriggerEvent(std::make_shared<Camera::WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
 }
 
 void MegaJobFoldingCardBehaviour::OnFoldingClicked(bool) {

@@ -27,12 +27,13 @@ void VirtualCameraControllerLineDragLookingAroundBehaviour::OnDestroy() {
 }
 
 void VirtualCameraControllerLineDragLookingAroundBehaviour::OnSetProgress(
-    const VCLineDragLookingAroundSetProgressEvent& evt) {
-    _lerpTargetProgress = evt.Progress;
+    const std::shared_ptr<VCLineDragLookingAroundSetProgressEvent>& evt) {
+    _lerpTargetProgress = evt->Progress;
 }
 
-void VirtualCameraControllerLineDragLookingAroundBehaviour::OnSetLock(const VCLineDragLookingAroundSetLockEvent& evt) {
-    _isLockControl = evt.IsLocked;
+void VirtualCameraControllerLineDragLookingAroundBehaviour::OnSetLock(
+    const std::shared_ptr<VCLineDragLookingAroundSetLockEvent>& evt) {
+    _isLockControl = evt->IsLocked;
 }
 
 void VirtualCameraControllerLineDragLookingAroundBehaviour::UpdateControllerOnTouch(const TouchData& touch1Data,

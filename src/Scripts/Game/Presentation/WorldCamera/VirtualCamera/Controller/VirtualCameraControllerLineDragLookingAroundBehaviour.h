@@ -19,16 +19,16 @@ public:
     static constexpr float LerpSpeed = 0.005F;
 
     struct VCLineDragLookingAroundSetLockEvent {
-        QUARROWE_VALUE_EVENT(VCLineDragLookingAroundSetLockEvent,
-                             "Game.Presentation.WorldCamera.VirtualCamera.Controller."
-                             "VirtualCameraControllerLineDragLookingAroundBehaviour+VCLineDragLookingAroundSetLockEvent");
+        QUARROWE_OBJECT_EVENT(
+            VCLineDragLookingAroundSetLockEvent,
+            "Game.Presentation.WorldCamera."
+            "VirtualCameraControllerLineDragLookingAroundBehaviour+VCLineDragLookingAroundSetLockEvent");
         bool IsLocked = false;
     };
     struct VCLineDragLookingAroundSetProgressEvent {
-        QUARROWE_VALUE_EVENT(VCLineDragLookingAroundSetProgressEvent,
-                             "Game.Presentation.WorldCamera.VirtualCamera.Controller."
-                             "VirtualCameraControllerLineDragLookingAroundBehaviour+"
-                             "VCLineDragLookingAroundSetProgressEvent");
+        QUARROWE_OBJECT_EVENT(VCLineDragLookingAroundSetProgressEvent,
+                              "Game.Presentation.WorldCamera.VirtualCameraControllerLineDragLookingAroundBehaviour+"
+                              "VCLineDragLookingAroundSetProgressEvent");
         float Progress = 0.0F;
     };
 
@@ -47,8 +47,8 @@ protected:
 
 private:
     void Refresh();
-    void OnSetProgress(const VCLineDragLookingAroundSetProgressEvent& evt);
-    void OnSetLock(const VCLineDragLookingAroundSetLockEvent& evt);
+    void OnSetProgress(const std::shared_ptr<VCLineDragLookingAroundSetProgressEvent>& evt);
+    void OnSetLock(const std::shared_ptr<VCLineDragLookingAroundSetLockEvent>& evt);
 
     float _progress = 0.0F;
     float _offsetX = 0.0F;
