@@ -79,6 +79,7 @@
 #include "Scripts/Game/Presentation/Managers/CinematicEvents.h"
 #include "Scripts/Game/Presentation/Managers/GameNotifications/GameNotificationEvents.h"
 #include "Scripts/Game/Presentation/Managers/HUDStateEvents.h"
+#include "Scripts/Game/Presentation/Managers/ItemAnimator/AnimationTarget.h"
 #include "Scripts/Game/Presentation/Managers/ItemAnimator/ItemAnimationData.h"
 #include "Scripts/Game/Presentation/Managers/RegionManagerEvents.h"
 #include "Scripts/Game/Presentation/Managers/ScreenEvents.h"
@@ -819,7 +820,9 @@ TEST_P(GameEventRecords, HaveTheirFullNameAndKindAndImplementIEvent) {
     const bool player = std::string_view(row.fullName).starts_with("Game.Model.Player.PlayerEvents+");
     ASSERT_EQ(type.Interfaces.size(), player ? 2u : 1u);
     EXPECT_EQ(&type.Interfaces.back()(), &TypeOf<IEvent>());
-    if (row.kind == Value) EXPECT_NE(type.CreateDefault, nullptr);
+    if (row.kind == Value) {
+        EXPECT_NE(type.CreateDefault, nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GameEventRecords, ::testing::ValuesIn(Catalogue),

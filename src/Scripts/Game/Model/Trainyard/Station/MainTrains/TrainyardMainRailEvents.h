@@ -25,7 +25,7 @@ struct TrainyardMainRailEvents {
         QUARROWE_VALUE_EVENT(
             FuelTrainArrivedAtStationEvent,
             "Game.Model.Trainyard.Station.MainTrains.TrainyardMainRailEvents+FuelTrainArrivedAtStationEvent");
-        Game::Presentation::TrainAI::ITrainyardTrain* Train = nullptr;
+        ::Game::Presentation::TrainAI::ITrainyardTrain* Train = nullptr;
     };
 };
 
