@@ -190,12 +190,8 @@ UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, co
         Stretch(layer);
     row->_companyLogoImage = images;
     row->_companyName = Text(object, "CompanyName");
-    Engine::SceneObject& badge = *Rect(object, "EraBadge")->SceneObject();
-    auto* era = badge.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-    era->MainRT = badge.GetComponent<Engine::UIRect>();
-    era->Text = Text(badge, "EraBadgeText");
-    era->Image = Image(badge, "EraBadgeImage");
-    Stretch(era->Image.Get());
+    // The era's picture behind its year.
+    auto* era = EraBadge(object, "EraBadge");
     Stretch(era->Text.Get());
     row->_eraBadgeBehaviour = era;
     row->_gems = Text(object, "Gems");
@@ -214,6 +210,14 @@ UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, co
     constexpr float IconSide = 50.0F;
     At(Icon(object, "GemsIcon", Icons::Gems), Spot::Top, {(IconSide - LineWidth) / 2.0F, GemsLine}, {IconSide, IconSide});
     At(row->_gems.Get(), Spot::Top, {(IconSide + EdgeMargin) / 2.0F, GemsLine}, {LineWidth - IconSide - EdgeMargin, 50.0F});
+    // The player's id after what it is.
+    constexpr float PidLine = FirstLine - 3.0F * LineStep;
+    constexpr float PidCaptionWidth = 200.0F;
+    Engine::TextComponent* pidCaption = OwnText(object, "PidCaption", "restore_player_id");
+    At(pidCaption, Spot::Top, {(PidCaptionWidth - LineWidth) / 2.0F, PidLine}, {PidCaptionWidth, 50.0F});
+    FitToRect(*pidCaption);
+    At(row->_pid.Get(), Spot::Top, {(PidCaptionWidth + EdgeMargin) / 2.0F, PidLine},
+       {LineWidth - PidCaptionWidth - EdgeMargin, 50.0F});
     row->_selectButton = PlainButton(object, "SelectButton");
     object.AddComponent<Engine::Image>()->SetColor(Engine::Color{0.25F, 0.27F, 0.3F, 1.0F});
     At(row->_selectButton.Get(), Spot::Bottom, {0.0F, EdgeMargin}, {340.0F, 90.0F});

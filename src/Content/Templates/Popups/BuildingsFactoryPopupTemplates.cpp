@@ -6,6 +6,7 @@
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -97,15 +98,20 @@ void BuildFactorySlot(Engine::SceneObject& root) {
 void BuildConsumableItem(Engine::SceneObject& root) {
     root.SetName("ConsumableItem");
     auto* card = root.AddComponent<UI::ConsumableItemBehaviour>();
-    // The amount held at the top, the use and the video buttons side by side at the foot.
+    // The amount held at the top, the consumable's tile under it, the use or the video button at
+    // the foot.
     RectOf(root).SetSizeDelta({300.0F, 400.0F});
     card->_inventoryAmountText = Text(root, "Amount");
     At(card->_inventoryAmountText, Spot::Top, {0.0F, -20.0F}, {280.0F, 50.0F});
+    card->_materialItemComponent =
+        LiveOps::Card<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>(root, LiveOps::MaterialTileKey, "MaterialItem");
+    At(card->_materialItemComponent, Spot::Top, {0.0F, -80.0F}, {180.0F, 180.0F});
+    // The two take the same place: only one shows at a time.
     card->_useButton = KitComponent<UXLibButton>(root, "Use");
-    At(card->_useButton, Spot::BottomLeft, {12.0F, 20.0F}, {132.0F, 100.0F});
+    At(card->_useButton, Spot::Bottom, {0.0F, 20.0F}, {240.0F, 100.0F});
     Localized(card->_useButton->Text.Get(), "consumable_use");
     card->_videoAdButton = KitComponent<UXLibButton>(root, "Video");
-    At(card->_videoAdButton, Spot::BottomRight, {-12.0F, 20.0F}, {132.0F, 100.0F});
+    At(card->_videoAdButton, Spot::Bottom, {0.0F, 20.0F}, {240.0F, 100.0F});
     Localized(card->_videoAdButton->Text.Get(), "consumable_video");
     for (UXLibButton* button : {card->_useButton.Get(), card->_videoAdButton.Get()}) {
         Stretch(button->Text.Get(), {.Left = 6.0F, .Right = 6.0F});
@@ -229,14 +235,16 @@ void BuildFactoryPopup(Engine::SceneObject& root) {
 
 void BuildFactoryUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryUpgradePopupBehaviour>(root, std::string(PopupIds::FactoryUpgrade));
+    // The popup writes the factory's name as its title, beside the close button.
+    popup._buildingName = TitleBar(root, &popup).Title;
     UpgradeBody(popup, root);
-    // The popup writes the factory's name as its title.
-    popup._buildingName = Text(root, "Title");
-    At(popup._buildingName, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    // The workers' row shows only with its holder, when the next level changes the workers.
     popup._workersCapacityHolder = Rect(root, "WorkersHolder");
-    popup._workersCapacityFromTo = KitComponent(root, "Workers", 2);
-    UpgradeRows({{popup._workersCapacityFromTo.Get(), "upgrade_workers"}}, false);
     At(*popup._workersCapacityHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F}, FromToSize);
+    popup._workersCapacityFromTo = KitComponent(*popup._workersCapacityHolder->SceneObject(), "Workers", 2);
+    FromTo(*popup._workersCapacityFromTo);
+    Stretch(popup._workersCapacityFromTo);
+    Localized(popup._workersCapacityFromTo->Text.Get(), "upgrade_workers");
     popup._newProductHolder = Rect(root, "NewProducts");
     At(*popup._newProductHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F - FromToStep}, {FromToSize.x, 2.0F * FromToStep});
     popup._batchChangeInfo = Rect(root, "Batch");

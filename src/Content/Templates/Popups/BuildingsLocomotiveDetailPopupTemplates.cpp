@@ -152,6 +152,7 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
     auto* panel = object.AddComponent<UI::LocomotiveDetailStatsPanel>();
     panel->_upgradeButton = KitButton(object, "GoToUpgrades");
     At(panel->_upgradeButton, Spot::Bottom, {0.0F, 0.0F}, {400.0F, 100.0F});
+    FaceLabel(Localized(panel->_upgradeButton->Text.Get(), "locomotive_detail_upgrades"));
     panel->_statsHolder = Rect(object, "StatsHolder")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     At(panel->_statsHolder, Spot::Top, {0.0F, 0.0F}, {520.0F, 440.0F});
     panel->_contentHolder = object.AddComponent<UX::UXLibVerticalLayout>();
@@ -191,6 +192,7 @@ UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) 
     At(panel->_maintenanceTimerText, Spot::BottomLeft, {0.0F, 0.0F}, {340.0F, 50.0F});
     panel->_repairButton = KitButton(object, "Repair");
     At(panel->_repairButton, Spot::Right, {0.0F, 0.0F}, {160.0F, 100.0F});
+    FaceLabel(Localized(panel->_repairButton->Text.Get(), "locomotive_detail_repair"));
     panel->_stateManager = States(object, "DurabilityStates", {"Default", "InMaintenance"});
     return panel;
 }

@@ -275,6 +275,7 @@ inline TLayout* LateLayout(Engine::SceneObject& object, float spacing, int delay
 // beside the name.
 inline const Engine::Vector2 SeparatorSize{JobCardSize.x, 50.0F};
 constexpr Engine::Vector2 SeparatorCountSize{60.0F, 50.0F};
+constexpr float SeparatorFontSize = 24.0F;
 
 // One group of a card list: its separator label with the group's name and count along its top
 // edge, and below it the holder of its cards (sub-component 0), cardHeight tall, whose layout
@@ -295,10 +296,14 @@ inline SW::ListCategoryBehaviour* CardGroup(Engine::SceneObject& object, float c
     At(*label, Spot::TopLeft, {0.0F, 0.0F}, SeparatorSize);
     label->SceneObject()->AddComponent<SW::SeparatorBehaviour>();
     auto* separator = label->SceneObject()->AddComponent<SW::CategorySeparatorBehaviour>();
+    // The label's row sizes its texts to their words: small enough that a group's name and count
+    // stay over the group even when it holds one card.
     separator->_categorySeparatorName = Text(*label->SceneObject(), "Name");
+    separator->_categorySeparatorName->SetFontSize(SeparatorFontSize);
     RectOf(separator->_categorySeparatorName.Get()).SetSizeDelta({SeparatorSize.x - SeparatorCountSize.x, SeparatorSize.y});
     FitToRect(*separator->_categorySeparatorName);
     separator->_categorySeparatorCount = Text(*label->SceneObject(), "Count");
+    separator->_categorySeparatorCount->SetFontSize(SeparatorFontSize);
     RectOf(separator->_categorySeparatorCount.Get()).SetSizeDelta(SeparatorCountSize);
     auto* labelLayout = label->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     labelLayout->SetChildAlignment(Quarrowe::Common::UxLibrary::TextAnchor::MiddleLeft).SetSpacing(10.0F);
