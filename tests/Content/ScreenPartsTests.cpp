@@ -214,6 +214,25 @@ TEST_F(ScreenPartsTest, TheDetailOfAnOwnedLocomotiveAndTheAccountScreensShowWhat
     BootToGame();
     ASSERT_FALSE(HasFatalFailure());
     RunFrames(3);
+    // The restore choice as the backend answers a conflict: each candidate's profile and game data
+    // in its JSON form, the account's last played 26 hours before the server's time.
+    // Half a minute off whole hours: the client's server time may stand a few seconds apart from
+    // the backend's clock.
+    const auto fromTheBackend = [](const OpenerContext&) {
+        const auto candidate = [](const std::string& id, const Json& email, int secondsAgo) {
+            const Json json = {{"RememberMeToken", "token-" + id},
+                               {"Profile", {{"PlayerId", id}, {"Email", email}, {"LoginTypes", Json::array()}}},
+                               {"GameData",
+                                {{"Gems", 250}, {"EraYear", "1930"}, {"Logo", "2;3;4;5;6;7"}, {"Name", "Harbour Lines"},
+                                 {"LastLogin", ServerTimeIn(-secondsAgo)}}},
+                               {"PlayerId", id}};
+            return json.get<Game::Presentation::Popups::RestorePlayer>();
+        };
+        return std::any(Game::Presentation::Popups::PlayerRestorePopupParameters(
+            candidate("device-player", nullptr, 5 * 3600 - 30),
+            candidate("platform-player", "owner@example.org", 26 * 3600 + 30),
+            [](const std::string&) {}));
+    };
     ExpectShown({
         {"locomotive_detail",
          {{"Header/Name", "Steam locomotive"},
@@ -233,6 +252,14 @@ TEST_F(ScreenPartsTest, TheDetailOfAnOwnedLocomotiveAndTheAccountScreensShowWhat
           {"RestoredPlayer/HeaderText", "saved 1d 2h ago"},
           {"RestoredPlayer/Pid", "p2"},
           {"RestoredPlayer/Email", "p2@example.org"}}},
+        {"player_restore",
+         {{"CurrentPlayer/HeaderText", "saved 4h 59m ago"},
+          {"CurrentPlayer/Pid", "device-player"},
+          {"RestoredPlayer/HeaderText", "saved 1d 2h ago"},
+          {"RestoredPlayer/Pid", "platform-player"},
+          {"RestoredPlayer/Email", "owner@example.org"},
+          {"RestoredPlayer/EraBadge", "1930"}},
+         fromTheBackend},
     });
 }
 

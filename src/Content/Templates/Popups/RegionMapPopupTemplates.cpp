@@ -308,7 +308,8 @@ void BuildRegion(Engine::SceneObject& root) {
     Engine::SceneObject& top = *Holder(main, "Top");
     Band(RectOf(top), {.Inset = 20.0F, .Height = 130.0F, .SideInset = SideInset});
     popup._topHolder = &top;
-    popup._regionTitleText = Text(top, "RegionTitle");
+    // The region's name centred over its bar.
+    popup._regionTitleText = &Centre(*Text(top, "RegionTitle"));
     At(popup._regionTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(top, "RegionProgress");
     popup._regionProgressBar->Text = &Centre(*Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel"));
@@ -326,7 +327,7 @@ void BuildRegion(Engine::SceneObject& root) {
     Engine::SceneObject& location = *Holder(main, "Location");
     At(RectOf(location), Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 600.0F});
     popup._locationHolder = &location;
-    popup._locationTitleText = Text(location, "LocationTitle");
+    popup._locationTitleText = &Centre(*Text(location, "LocationTitle"));
     At(popup._locationTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._locationCloseButton = TapButton(location, "LocationCloseButton");
     At(popup._locationCloseButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
