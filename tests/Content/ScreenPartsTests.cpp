@@ -57,6 +57,9 @@ struct Case {
     PopupOpeners::Opener Opener = nullptr;
     // Elements that its Part shows only in another state.
     std::vector<std::string> Hidden = {};
+    // A control to tap once the popup shows, and the popup the tap opens.
+    std::string Tap = {};
+    std::string Opens = {};
 };
 
 // The path of the object below root, names joined by "/".
@@ -138,6 +141,19 @@ protected:
                 EXPECT_TRUE(fault.empty()) << fault;
             }
             for (const std::string& hidden : c.Hidden) EXPECT_TRUE(Found(root, hidden).empty()) << hidden << ": shown";
+            if (!c.Tap.empty()) {
+                const auto found = Found(root, c.Tap);
+                auto* button = found.empty() ? nullptr : found.front()->GetComponent<Engine::Button>();
+                ASSERT_NE(button, nullptr) << c.Tap << ": no button";
+                button->OnClick().Invoke();
+                EXPECT_TRUE(PlayUntil(
+                    [&] {
+                        const auto* opened = popups.Get(c.Opens);
+                        return opened != nullptr && opened->State() == PopupState::Open;
+                    },
+                    30))
+                    << c.Tap << " did not open " << c.Opens << "; open: " << OpenIds();
+            }
             // An upgrade popup hands back to its building's popup as it closes: close that too.
             for (int round = 0; round < 3 && !popups.IsEmpty(); ++round) {
                 popups.CloseAll(true);
@@ -239,7 +255,11 @@ TEST_F(ScreenPartsTest, TheDetailOfAnOwnedLocomotiveAndTheAccountScreensShowWhat
           {"Durability/DurabilityBar", "DURABILITY: 4/"},
           {"Durability/Timer", "In maintenance: "},
           {"Durability/Repair", "Repair"},
-          {"StatsPanel/GoToUpgrades", "Upgrades"}}},
+          {"StatsPanel/GoToUpgrades", "Upgrades"}},
+         nullptr,
+         {},
+         "Durability/Repair",
+         "durability_consumables"},
         {"region", {{"RegionTitle", "Coal country"}}},
         {"nuvo_id",
          {{"BenefitPage0", "progress is kept safe", true},
