@@ -132,7 +132,7 @@ protected:
                     const auto* popup = popups.Get(c.Popup);
                     return popup != nullptr && popup->State() == PopupState::Open;
                 },
-                30))
+                120, 1.0 / 60.0))
                 << "it did not open; open: " << OpenIds();
             RunFrames(3);
             const Engine::SceneObject& root = *popups.Get(c.Popup)->SceneObject();
@@ -159,6 +159,8 @@ protected:
                 popups.CloseAll(true);
                 RunFrames(PopupOpeners::NavigatesOnClose().count(c.Popup) != 0 ? PopupOpeners::NavigationFrames : 10);
             }
+            // Gone before the next case opens the same popup again.
+            PlayUntil([&] { return popups.Get(c.Popup) == nullptr; }, 120, 1.0 / 60.0);
         }
     }
     static std::string OpenIds() {
