@@ -48,6 +48,7 @@
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
@@ -174,8 +175,9 @@ bool InWords(const std::string& text);
 
 // Each text under root (everything when null) that stands on an image drawn before it without
 // standing wholly on it: an icon under its figure or a neighbour's text, a marker of the world
-// under a HUD button's label. An image it stands wholly on is its background (a panel, a button's
-// face); its own bar's track and fill lie under its figure on purpose.
+// under a HUD button's label. An image of its own canvas it stands wholly on is its background (a
+// panel, a button's face, a reward's glow); its own bar's track and fill lie under its figure on
+// purpose.
 std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, const Engine::SceneObject* root) {
     const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
     static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
@@ -191,6 +193,12 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
     const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
         return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
                inner.YMax() <= outer.YMax() + Slack;
+    };
+    // The canvas a graphic is drawn on: a background stands on the text's own.
+    const auto canvasOf = [](const Engine::SceneObject& object) -> const Engine::SceneObject* {
+        for (const Engine::Transform* t = object.Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject()->GetComponent<Engine::Canvas>() != nullptr) return t->SceneObject();
+        return nullptr;
     };
     // The bar whose figure the text is.
     const auto ownBar = [](const Engine::SceneObject& text) -> const Engine::SceneObject* {
@@ -208,7 +216,8 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
             const auto& image = drawn[j];
             if (image.text || !image.shows || image.object == nullptr || !overlap(text.shown, image.shown)) continue;
             // Its own button or panel, an image of another screen beneath this one, its background.
-            if (Under(*text.object, image.object) || !Under(*image.object, root) || within(text.shown, image.shown)) continue;
+            if (Under(*text.object, image.object) || !Under(*image.object, root)) continue;
+            if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
             if (bar != nullptr && Under(*image.object, bar)) continue;
             found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(text.shown) + " over " + BoxText(image.shown));
         }

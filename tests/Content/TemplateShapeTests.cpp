@@ -87,7 +87,7 @@ constexpr Shape Shapes[] = {
     {"Popups/dispatch_train", 6005118548139236205ULL},
     {"Popups/passenger_station", 17551602741853263098ULL},
     {"Popups/claim", 4686511465153586573ULL},
-    {"Popups/claim_material_slider", 1811644745653881087ULL},
+    {"Popups/claim_material_slider", 635910206282284371ULL},
     {"Popups/job_complete", 331967006870412865ULL},
     {"Popups/job_complete_upgrade", 16310904678280007162ULL},
     {"Popups/mega_job_complete", 11577297885755385864ULL},

@@ -245,6 +245,8 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
     At(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
     Engine::UIRect* barRect = &Stretch(*Rect(*fuel, "FuelBar"));
+    // The HUD's dark face, on which the light figure reads beside the track.
+    barRect->SceneObject()->AddComponent<Engine::Image>()->SetColor(HudFaceColour);
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));

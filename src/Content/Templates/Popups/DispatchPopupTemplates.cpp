@@ -365,7 +365,8 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     panel->SetColor(DarkFaceColour);
     At(panel, Spot::Centre, {0.0F, 0.0F}, ClaimSliderPanelSize);
     PlacedPanel(*panel);
-    popup._capacityProgressBar = Bar(root, "CapacityBar");
+    // The warehouse's room: the code writes its figure and shows its full mark once it is full.
+    popup._capacityProgressBar = CountedBar(root, "CapacityBar");
     At(popup._capacityProgressBar.Get(), Spot::Centre, {0.5F * ClaimSliderIconSize, 220.0F}, ClaimSliderBarSize);
     BarFace(*popup._capacityProgressBar);
     Engine::Image* warehouse = Icon(*popup._capacityProgressBar->SceneObject(), "CapacityIcon", Icons::Warehouse);

@@ -259,7 +259,11 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         Engine::SceneObject& object = *control->SceneObject();
         if (dynamic_cast<Engine::UIRect*>(object.Transform()) == nullptr) continue;
         auto* face = object.GetComponent<Engine::Graphic>();
-        if (face == nullptr) face = object.AddComponent<Engine::Image>();
+        if (face == nullptr) {
+            face = object.AddComponent<Engine::Image>();
+            // A bar a finger taps is pressed on its track: its light figure reads on that.
+            if (object.GetComponent<UX::UXLibProgressBar>() != nullptr) face->SetColor(BarTrackColour);
+        }
         if (const std::string_view mark = StandardMark(object.Name()); !mark.empty() && ShowsNothing(object))
             if (auto* image = dynamic_cast<Engine::Image*>(face)) ShowSprite(*image, mark);
         // A face nobody coloured nor gave a picture is the button colour, not the blank white; a
