@@ -53,6 +53,8 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     rect->SetSizeDelta(Engine::Vector2{40.0F, 100.0F});
     reward->_mainUIRect = rect;
     reward->_claimButton = card.AddComponent<Engine::Button>();
+    // A dark face, so that the reward's light amount and name read beside it over the popup.
+    card.AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
     // The milestone stands across the bar at its points: a material reward's tile below the bar
     // (clear of the timers at the right of the week's line), a vehicle reward's picture above it,
     // the check mark over the milestone once claimed.
