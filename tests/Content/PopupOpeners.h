@@ -400,7 +400,7 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"gift",
          [](const OpenerContext& c) {
-             return std::any(P::Popups::GiftPopupParameters{c.Translate("GUI009"),
+             return std::any(P::Popups::GiftPopupParameters{c.Translate("gift_message"),
                                                             Game::Model::Identifiers::GiftReferenceId("gift-1")});
          }},
         // The pass, event, company, tasks and city popups, as their buttons, cells and buildings open them.

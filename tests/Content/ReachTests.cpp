@@ -13,6 +13,13 @@
 // taken as the screen renderer draws it (its characters' cells). Overlaps a layout means are listed
 // with their reason, and a listed pair that no longer overlaps fails.
 //
+// Every progress bar a screen shows draws its track and, over it, its fill as far as its value
+// goes (none at 0, the whole track at its maximum), and its figure when it has one of its own. No
+// text stands on an image drawn before it that it does not stand wholly on (an icon over a
+// neighbour's text, a world marker under a HUD button), but its own bar's fill. Every popup shows
+// a title, a text in words near its top across its middle (but those whose screens have none, as
+// the dispatch), and a message in words when it tells the player something.
+//
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
@@ -41,12 +48,14 @@
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
@@ -162,6 +171,211 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     return found;
 }
 
+bool InWords(const std::string& text);
+
+// Each text under root (everything when null) that stands on an image drawn before it without
+// standing wholly on it: an icon under its figure or a neighbour's text, a marker of the world
+// under a HUD button's label. An image of its own canvas it stands wholly on is its background (a
+// panel, a button's face, a reward's glow); its own bar's track and fill lie under its figure on
+// purpose.
+std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, const Engine::SceneObject* root) {
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    const auto path = [&](const Engine::SceneObject& object) {
+        std::string whole = TouchPlayer::PathOf(object);
+        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
+        return std::regex_replace(whole, instance, "$1Popups/$2/");
+    };
+    const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
+               std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
+    };
+    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
+               inner.YMax() <= outer.YMax() + Slack;
+    };
+    // The canvas a graphic is drawn on: a background stands on the text's own.
+    const auto canvasOf = [](const Engine::SceneObject& object) -> const Engine::SceneObject* {
+        for (const Engine::Transform* t = object.Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject()->GetComponent<Engine::Canvas>() != nullptr) return t->SceneObject();
+        return nullptr;
+    };
+    // The bar whose figure the text is.
+    const auto ownBar = [](const Engine::SceneObject& text) -> const Engine::SceneObject* {
+        for (const Engine::Transform* t = text.Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>() != nullptr) return t->SceneObject();
+        return nullptr;
+    };
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<Overlap, std::string> found;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& text = drawn[i];
+        if (!text.text || !text.shows || !Under(*text.object, root)) continue;
+        const Engine::SceneObject* bar = ownBar(*text.object);
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& image = drawn[j];
+            if (image.text || !image.shows || image.object == nullptr || !overlap(text.shown, image.shown)) continue;
+            // Its own button or panel, an image of another screen beneath this one, its background.
+            if (Under(*text.object, image.object) || !Under(*image.object, root)) continue;
+            if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
+            if (bar != nullptr && Under(*image.object, bar)) continue;
+            found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(text.shown) + " over " + BoxText(image.shown));
+        }
+    }
+    return found;
+}
+
+// Bars that show what the game gives them no value for, by screen and the end of their path, each
+// with why.
+struct KnownBar {
+    std::string screen;
+    std::string path;
+    const char* why;
+};
+const std::vector<KnownBar>& KnownBars() {
+    static const std::vector<KnownBar> bars = {
+        // How a piggy bank fills is not settled: its page is the frame for it, with the template's
+        // example of a bank filling and its figure, which nothing in the game sets.
+        {"piggy_banks", "PiggyBank(Clone)/ProgressBar", "a piggy bank's page shows the example of a bank filling"},
+    };
+    return bars;
+}
+
+// Each fault of the progress bars under root (everything when null) that the screen shows: no track
+// drawn under the fill, a fill that does not end where the value does (none at 0 or without a
+// value, the whole track at the maximum), a figure of its own that shows nothing. A bar in its
+// full state shows its full mark instead of its fill.
+std::vector<std::string> BarFaultsOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    const auto entryOf = [&](const Engine::SceneObject* object, bool text) -> const Engine::ScreenRenderer::Drawn* {
+        for (const auto& entry : drawn)
+            if (entry.object == object && entry.text == text && entry.shows) return &entry;
+        return nullptr;
+    };
+    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
+               inner.YMax() <= outer.YMax() + Slack;
+    };
+    const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    std::vector<std::string> faults;
+    for (const auto* bar : Engine::Object::FindObjectsOfType<Quarrowe::Common::UxLibrary::UXLibProgressBar>()) {
+        const Engine::SceneObject& object = *bar->SceneObject();
+        if (!object.ActiveInHierarchy() || !Under(object, root)) continue;
+        // A bar hidden behind a mask or a group's alpha shows nothing to check.
+        const bool seen = std::any_of(drawn.begin(), drawn.end(), [&](const auto& entry) {
+            return entry.shows && entry.object != nullptr && Under(*entry.object, &object);
+        });
+        if (!seen) continue;
+        const std::string path = TouchPlayer::PathOf(object);
+        const bool known = std::any_of(KnownBars().begin(), KnownBars().end(), [&](const KnownBar& bar) {
+            return bar.screen == screen && path.size() >= bar.path.size() && path.compare(path.size() - bar.path.size(), bar.path.size(), bar.path) == 0;
+        });
+        if (known) continue;
+        const std::string name = screen + ": the bar '" + path + "'";
+        // A bar its screen gives no value (nothing to count yet) shows its track empty.
+        const auto& data = bar->InternalData();
+        const int current = std::max(data.currentValue, 0);
+        const auto* full = !bar->SubComponents.empty() && bar->SubComponents.front().MainHolder &&
+                                   bar->SubComponents.front().MainHolder->SceneObject()->ActiveInHierarchy()
+                               ? &bar->SubComponents.front()
+                               : nullptr;
+        const Engine::SceneObject* fill = bar->Image ? bar->Image->SceneObject() : nullptr;
+        const Engine::ScreenRenderer::Drawn* filled = fill != nullptr && fill->ActiveInHierarchy() ? entryOf(fill, false) : nullptr;
+        // The track: the smallest image of the bar under its fill that holds the fill.
+        const Engine::ScreenRenderer::Drawn* track = nullptr;
+        for (const auto& entry : drawn) {
+            if (&entry == filled) break;
+            if (entry.text || !entry.shows || entry.object == nullptr || entry.object == fill || !Under(*entry.object, &object)) continue;
+            if (filled != nullptr && !within(filled->box, entry.box)) continue;
+            if (track == nullptr || entry.box.width < track->box.width) track = &entry;
+        }
+        if (track == nullptr && full == nullptr) {
+            faults.push_back(name + " draws no track under its fill");
+            continue;
+        }
+        if (full == nullptr) {
+            const float fraction =
+                data.maxValue > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(data.maxValue), 0.0F, 1.0F) : 0.0F;
+            const float width = filled != nullptr ? filled->box.width : 0.0F;
+            if (std::abs(width - fraction * track->box.width) > 2.0F + 0.01F * track->box.width)
+                faults.push_back(name + " fills " + whole(width) + " of its " + whole(track->box.width) + " pixels at " +
+                                 std::to_string(current) + " of " + std::to_string(data.maxValue));
+        }
+        // Its figure: its own text, or its full mark's while that shows.
+        const Engine::TextComponent* figure = full != nullptr && full->Text ? full->Text.Get() : bar->Text.Get();
+        if (figure == nullptr || !figure->SceneObject()->ActiveInHierarchy() || data.currentValue < 0) continue;
+        if (entryOf(figure->SceneObject(), true) == nullptr || figure->Text().empty())
+            faults.push_back(name + " shows no figure ('" + figure->Text() + "')");
+    }
+    return faults;
+}
+
+// The popups that tell the player something in a message of their own (a sentence of their code's
+// or their template's words), by id.
+const std::set<std::string>& PopupsWithAMessage() {
+    static const std::set<std::string> popups = {
+        "automatization_warning", "confirmation", "connection_lost", "disclaimer", "full_bank", "generic_info",
+        "gift", "intro", "message_box", "passenger_station_info", "payment_failed", "performance_warning",
+        "purchase_unavailable", "server_error", "unsaved_changes",
+    };
+    return popups;
+}
+// Popups whose screens have no title, each with why.
+const std::map<std::string, const char*>& PopupsWithoutATitle() {
+    static const std::map<std::string, const char*> popups = {
+        {"ux_testing", "empty on purpose: the developers lay out in it what they try"},
+        {"dispatch_train", "its steps name themselves by their tabs and cards"},
+        {"claim", "it shows the rewards and their claim button"},
+        {"claim_material_slider", "it shows the warehouse's room, the material and the slider choosing how much"},
+        {"event_endless_chest_claim", "it shows the chest's reward and its claim button"},
+        {"era_screen_transition", "it shows the era left and the era entered side by side"},
+        {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
+        {"automatization_cargo_location", "its location cards name the lines"},
+        {"automatization_passenger_location", "its location cards name the lines"},
+        {"special_offers", "each page is an offer's card, named on it"},
+        {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
+        {"video", "the film over the whole screen, with its buttons"},
+        {"mega_job", "the job's name stands on its panel's button"},
+        {"material", "its panels name the material and where it comes from"},
+    };
+    return popups;
+}
+
+// Each fault of the words of the popup under root: no title (a text in words in the top part of the
+// screen that is no control's label), no message in words (a sentence that is no control's label)
+// when it has one.
+std::vector<std::string> PopupWordFaultsOf(const std::string& id, const Engine::SceneObject& root) {
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    // The label of a button; a control over the whole popup (a tap anywhere) holds no label.
+    const auto onControl = [&](const Engine::SceneObject& object) {
+        for (const Engine::Transform* t = object.Transform(); t != nullptr && t->SceneObject() != &root; t = t->Parent()) {
+            const auto* rect = dynamic_cast<const Engine::UIRect*>(t);
+            if (t->SceneObject()->GetComponent<Engine::Selectable>() != nullptr &&
+                (rect == nullptr || rect->Rect().width < 0.6F * static_cast<float>(Engine::Screen::Width())))
+                return true;
+        }
+        return false;
+    };
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const Engine::SceneObject* title = nullptr;
+    bool message = false;
+    for (const auto& entry : drawn) {
+        if (!entry.text || !entry.shows || !Under(*entry.object, &root) || onControl(*entry.object)) continue;
+        const auto* text = entry.object->GetComponent<Engine::TextComponent>();
+        if (text == nullptr || !InWords(text->Text())) continue;
+        if (title == nullptr && entry.shown.YMin() > 0.7F * height) {
+            title = entry.object;
+            continue;
+        }
+        if (std::count(text->Text().begin(), text->Text().end(), ' ') >= 3) message = true;
+    }
+    std::vector<std::string> faults;
+    if (title == nullptr && PopupsWithoutATitle().count(id) == 0) faults.push_back(id + ": it shows no title at its top");
+    if (title != nullptr && PopupsWithoutATitle().count(id) != 0) faults.push_back(id + ": it shows a title now: remove it from the table");
+    if (!message && PopupsWithAMessage().count(id) != 0) faults.push_back(id + ": it shows no message in words");
+    return faults;
+}
+
 // Controls still shown with no face, by screen and path, each with why: each that now shows one
 // fails the test until it leaves this table.
 struct KnownBlank {
@@ -217,6 +431,7 @@ protected:
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
         CheckOverlaps(screen, root);
         CheckFaces(screen, root);
+        CheckBars(screen, root);
         // The first failure ends the capture: it is reported once.
         if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
@@ -225,12 +440,22 @@ protected:
     }
     // Each overlap of the screen's texts that no table lists is a fault; a listed one is seen.
     void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
-        for (const auto& [overlap, where] : OverlapsOf(screen, root)) {
+        auto overlaps = OverlapsOf(screen, root);
+        overlaps.merge(TextsOverImagesOf(screen, root));
+        for (const auto& [overlap, where] : overlaps) {
             const auto& meant = MeantOverlaps();
             const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
             if (listed) seenOverlaps.insert(overlap);
             else overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
         }
+    }
+    // Each fault of the screen's progress bars.
+    void CheckBars(const std::string& screen, const Engine::SceneObject* root) {
+        for (std::string& fault : BarFaultsOf(screen, root)) barFaults.push_back(std::move(fault));
+    }
+    // Each fault of the popup's title and message.
+    void CheckPopupWords(const std::string& id, const Engine::SceneObject& root) {
+        for (std::string& fault : PopupWordFaultsOf(id, root)) wordFaults.push_back(std::move(fault));
     }
     // Each listed overlap that no screen showed.
     void CheckListedOverlapsSeen() {
@@ -290,6 +515,8 @@ protected:
 
     std::vector<std::string> faults;
     std::vector<std::string> overlapFaults;
+    std::vector<std::string> barFaults;
+    std::vector<std::string> wordFaults;
     std::set<Overlap> seenOverlaps;
     // The known blanks met on their screens ("screen|path"), blank or with a face (one path may
     // name several controls, a list's rows).
@@ -461,6 +688,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const auto* popup = popups.Get(id);
         if (popup == nullptr) continue;
         Check(id, popup->SceneObject());
+        CheckPopupWords(id, *popup->SceneObject());
         // A popup's inner screens that a tap on one of its buttons opens: the settings' language
         // list, the passenger station's train step.
         for (const auto& inner : InnerScreens()) {
@@ -495,6 +723,14 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     std::string overlaps;
     for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
     EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
+
+    std::string bars;
+    for (const std::string& fault : barFaults) bars += "\n  " + fault;
+    EXPECT_TRUE(barFaults.empty()) << "progress bars that do not show their value:" << bars;
+
+    std::string words;
+    for (const std::string& fault : wordFaults) words += "\n  " + fault;
+    EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
 
     std::string missing;
     for (const std::string& warning : log.Conditions(Engine::LogType::Warning))

@@ -6,6 +6,7 @@
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -265,14 +266,21 @@ void BuildPassengerStationMarker(Engine::SceneObject& root) {
     marker->_moneyAmountHolder = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amount);
 }
 
-// A kit progress bar with its fill and label.
-Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name) {
+// A kit progress bar with its fill over its track and, when it shows its figure itself, its label.
+Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name,
+                                                          bool figure = true) {
     Engine::UIRect* rect = Rect(parent, name);
     auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    bar->Text = Engine::Ref<Engine::TextComponent>(
-        &Popups::Centre(*Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>()));
+    if (figure) {
+        bar->Text = Engine::Ref<Engine::TextComponent>(
+            &Popups::Centre(*Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>()));
+        Popups::Stretch(bar->Text.Get());
+        Popups::FitToRect(*bar->Text);
+    }
     auto* fill = Rect(*rect->SceneObject(), "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    Popups::OverTrack(*fill);
+    Popups::Stretch(fill);
     bar->Image = Engine::Ref<Engine::Image>(fill);
     return bar;
 }
@@ -370,7 +378,10 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
     marker->HideOnOpenPopup = false;
     root.AddComponent<Engine::Image>();
     marker->_lockIndicator = Engine::Ref<Engine::UIRect>(Rect(root, "LockIndicator"));
-    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(ProgressBar(root, "ProgressBar"));
+    // The bar of the region's jobs done along the marker's bottom edge; its count is the jobs text.
+    auto* bar = ProgressBar(root, "ProgressBar", false);
+    Popups::Band(bar, {.Inset = 6.0F, .Height = 14.0F, .AtBottom = true, .SideInset = 8.0F});
+    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
     Engine::UIRect* nameRow = Rect(root, "NameLayout");
     marker->_nameLayout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
         nameRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());

@@ -79,6 +79,7 @@ void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     // The bar fills its image with the fuel waiting at the station.
     auto* fill = Stretched(*bar->SceneObject(), "Fill", 0.0F)->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    Popups::OverTrack(*fill);
     progress->Image = Engine::Ref<Engine::Image>(fill);
     kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(progress);
 }

@@ -159,6 +159,8 @@ void BuildAccountDeletion(Engine::SceneObject& root) {
     Stretch(*questionnaire);
     popup._questionnaire = questionnaire->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
     DeletionQuestionnaire(*questionnaire->SceneObject());
+    // What every page of the questionnaire is about, in the template's own words.
+    TopTitle(root, "account_deletion_title");
     popup._privacyPolicyUrlKey = "privacy_policy";
 }
 

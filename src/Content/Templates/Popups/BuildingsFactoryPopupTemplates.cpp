@@ -138,6 +138,8 @@ UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
     panel->_nextWorkerTimerText = Text(info, "NextWorker");
     Column({panel->_nameText.Get(), panel->_levelText.Get(), bar, panel->_nextWorkerTimerText.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {440.0F, 60.0F}, 72.0F);
+    // The code writes the level's number alone.
+    CaptionBefore(*panel->_levelText, LevelCaptionKey, 160.0F);
     BarFace(*bar);
     panel->_upgradeButton = UpgradeButton(info);
     At(panel->_upgradeButton, Spot::TopRight, {0.0F, -144.0F}, {260.0F, 100.0F});
@@ -271,8 +273,7 @@ Kit::UXLibHorizontalLayout* SectionRow(Engine::SceneObject& object, float spacin
 void BuildFactoryUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::FactoryUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::FactoryUpgradeComplete));
-    popup._headerText = Text(root, "Title");
-    At(popup._headerText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    popup._headerText = &TopTitle(root);
     UpgradeCompleteBody(popup, root);
     // Below the level row, what the level changes in sections one under the other: workers, new
     // products, batch changes. A section the level leaves alone is hidden and the ones below close
@@ -337,12 +338,14 @@ void BuildFactoryConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryConsumablesPopupBehaviour>(root, std::string(PopupIds::FactoryConsumables));
     // The factory's name, level, next worker and bar above the cards, which stand in a row.
     At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
-    popup._factoryNameText = Text(root, "Title");
-    At(popup._factoryNameText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    popup._factoryNameText = &TopTitle(root);
     popup._factoryLevelText = Text(root, "FactoryLevel");
     At(popup._factoryLevelText, Spot::TopLeft, {SideInset, -BodyTop}, {420.0F, 60.0F});
     popup._timeText = Text(root, "Time");
     At(popup._timeText, Spot::TopLeft, {SideInset, -BodyTop - 70.0F}, {700.0F, 60.0F});
+    // The code writes the level's number and the time to the next worker alone.
+    CaptionBefore(*popup._factoryLevelText, LevelCaptionKey, 160.0F);
+    CaptionBefore(*popup._timeText, "GUI112", 300.0F);
     popup._progressBar = CountedBar(root, "WorkersBar");
     At(popup._progressBar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F});
     BarFace(*popup._progressBar);

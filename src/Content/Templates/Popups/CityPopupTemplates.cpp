@@ -179,11 +179,7 @@ UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
 }
 
 // The edit's title across the top middle, clear of the toggles at the left and the close button.
-void EditTitle(Engine::SceneObject& root, std::string_view key) {
-    Engine::TextComponent* title = Text(root, "Title");
-    Localized(title, key);
-    At(title, Spot::Top, {0.0F, -40.0F}, {600.0F, 80.0F});
-}
+void EditTitle(Engine::SceneObject& root, std::string_view key) { TopTitle(root, key); }
 
 // The buildings toggle; its label names what the next tap does, and it has no look of its own
 // (its holders take no room in its row).

@@ -247,7 +247,7 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     At(jobs->_regularTransportButton.Get(), Spot::Bottom, {0.0F, 2.0F * CardMargin + CardActionSize.y}, CardActionSize);
     FilledText(jobs->_regularTransportButton.Get());
     // It opens the passenger automation.
-    Localized(jobs->_regularTransportButton->Text.Get(), "GUI022");
+    Localized(jobs->_regularTransportButton->Text.Get(), "regular_transport_button");
     for (int i = 1; i <= 2; ++i) jobs->_eventJobHolder.emplace_back(CardGroup(content, "Event" + std::to_string(i)));
     jobs->_storyHolder = CardGroup(content, "Story");
     jobs->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);
@@ -320,11 +320,13 @@ Game::Presentation::SharedWidgets::CollectRewardsBehaviour* Rewards(Engine::Scen
 
 // A material line: its layout, its icon "<name>Icon" and its amount text after it, the icon as
 // tall as the line.
-UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size) {
+UXLibBasicComponent* MaterialLine(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 size, bool row = true) {
     Engine::SceneObject& object = *Rect(parent, name, size)->SceneObject();
     auto* line = object.AddComponent<UXLibBasicComponent>();
-    line->Layout = object.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-    line->Layout->SetSpacing(8.0F);
+    if (row) {
+        line->Layout = object.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
+        line->Layout->SetSpacing(8.0F);
+    }
     line->Image = Image(object, name + "Icon");
     At(line->Image.Get(), Spot::Left, {0.0F, 0.0F}, {size.y, size.y});
     line->Text = Text(object, name + "Text");
@@ -363,7 +365,8 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     panel->SetColor(DarkFaceColour);
     At(panel, Spot::Centre, {0.0F, 0.0F}, ClaimSliderPanelSize);
     PlacedPanel(*panel);
-    popup._capacityProgressBar = Bar(root, "CapacityBar");
+    // The warehouse's room: the code writes its figure and shows its full mark once it is full.
+    popup._capacityProgressBar = CountedBar(root, "CapacityBar");
     At(popup._capacityProgressBar.Get(), Spot::Centre, {0.5F * ClaimSliderIconSize, 220.0F}, ClaimSliderBarSize);
     BarFace(*popup._capacityProgressBar);
     Engine::Image* warehouse = Icon(*popup._capacityProgressBar->SceneObject(), "CapacityIcon", Icons::Warehouse);
@@ -373,9 +376,10 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     At(popup._availableRegularSupplyMaterial.Get(), Spot::Centre, {0.0F, 110.0F}, ClaimSliderLineSize);
     popup._slider = WholeSlider(root, "Slider");
     At(popup._slider.Get(), Spot::Centre, {0.0F, -20.0F}, ClaimSliderSize);
-    // The chosen amount is the slider's value: it stands at the slider's right end.
+    // The chosen amount is the slider's value: it stands at the slider's right end, its icon and
+    // its amount where the template puts them (no row aligns them).
     popup._regularSupplyMaterial =
-        MaterialLine(*popup._slider->SceneObject(), "Chosen", {200.0F, ClaimSliderIconSize});
+        MaterialLine(*popup._slider->SceneObject(), "Chosen", {200.0F, ClaimSliderIconSize}, false);
     At(popup._regularSupplyMaterial.Get(), Spot::Right, {-10.0F, 0.0F}, {200.0F, ClaimSliderIconSize});
     popup._claimButton = ClaimButton(root);
     At(popup._claimButton.Get(), Spot::Centre, {0.0F, -0.5F * ClaimSliderPanelSize.y + 30.0F + 0.5F * ActionButtonSize.y},

@@ -151,8 +151,10 @@ void BuildDisclaimer(Engine::SceneObject& root) {
 
 void BuildConnectionLost(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ConnectionLostPopupBehaviour>(root, "connection_lost");
-    popup._modularComponent = Panel(root, 0, 1);
-    // Its one button restarts the game; no code writes its label.
+    popup._modularComponent = Panel(root, 1, 1);
+    // No code writes its title, its message or the label of its one button, which restarts the game.
+    Localized(popup._modularComponent->TitleText.Get(), "connection_lost_title");
+    Localized(popup._modularComponent->Texts.front().Get(), "connection_lost_text");
     Localized(popup._modularComponent->Buttons.front()->Text.Get(), "SYS002");
 }
 
@@ -377,7 +379,8 @@ void BuildTemplateOnly(Engine::SceneObject& root, const std::string& popupId, st
 
 void BuildConfirmation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ConfirmationPopup>(root, "confirmation");
-    popup._references.HeaderText = Text(root, "HeaderText");
+    // Only a custom strategy writes the header: the template's own words stand there otherwise.
+    popup._references.HeaderText = OwnText(root, "HeaderText", "confirmation_title");
     popup._references.DescriptionText = Text(root, "DescriptionText");
     popup._references.ConfirmationButton = SharedButton(root, "ConfirmationButton");
     popup._references.ConfirmationGemButton = BuyButton(root, "ConfirmationGemButton");
@@ -507,7 +510,7 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
 void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
     popup._ribbonText = Text(root, "RibbonText");
-    At(popup._ribbonText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
+    At(&Centre(*popup._ribbonText.Get()), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._skipButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "SkipButton");
     Localized(popup._skipButton->Text.Get(), "cinematic_skip");
     ButtonFace(popup._skipButton.Get());
@@ -684,8 +687,12 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
                                                                     "performance_warning_title",
                                                                     "performance_warning_text");
         }},
-        {"intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); }},
-        {"full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); }},
+        {"intro", [](Engine::SceneObject& root) {
+            BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro", "intro_title", "intro_text");
+        }},
+        {"full_bank", [](Engine::SceneObject& root) {
+            BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank", "full_bank_title", "full_bank_text");
+        }},
         {"confirmation", &BuildConfirmation},
         {"screen_transition", &BuildScreenTransition},
         {"account_deletion", &BuildAccountDeletion},

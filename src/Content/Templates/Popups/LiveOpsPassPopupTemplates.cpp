@@ -95,7 +95,7 @@ UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const 
 UP::PassMilestoneProgressBar* TrackBar(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name, 500.0F)->SceneObject();
     auto* bar = object.AddComponent<UP::PassMilestoneProgressBar>();
-    bar->Image = Image(object, "Fill", 5.0F);
+    bar->Image = &OverTrack(*Image(object, "Fill", 5.0F));
     return bar;
 }
 

@@ -259,7 +259,11 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         Engine::SceneObject& object = *control->SceneObject();
         if (dynamic_cast<Engine::UIRect*>(object.Transform()) == nullptr) continue;
         auto* face = object.GetComponent<Engine::Graphic>();
-        if (face == nullptr) face = object.AddComponent<Engine::Image>();
+        if (face == nullptr) {
+            face = object.AddComponent<Engine::Image>();
+            // A bar a finger taps is pressed on its track: its light figure reads on that.
+            if (object.GetComponent<UX::UXLibProgressBar>() != nullptr) face->SetColor(BarTrackColour);
+        }
         if (const std::string_view mark = StandardMark(object.Name()); !mark.empty() && ShowsNothing(object))
             if (auto* image = dynamic_cast<Engine::Image*>(face)) ShowSprite(*image, mark);
         // A face nobody coloured nor gave a picture is the button colour, not the blank white; a
@@ -694,21 +698,48 @@ UX::BasicUIStateManager* HolderStates(Engine::SceneObject& parent, const std::st
     return manager;
 }
 
+Engine::Image& OverTrack(Engine::Image& fill) {
+    Engine::UIRect& fillRect = RectOf(&fill);
+    auto* bar = dynamic_cast<Engine::UIRect*>(fillRect.Parent());
+    if (bar == nullptr) throw System::InvalidOperationException("A bar's fill stands in the bar's UI object.");
+    Engine::Image* track = Image(*bar->SceneObject(), fill.SceneObject()->Name() + "Track");
+    track->SetColor(BarTrackColour);
+    Stretch(track);
+    // Under the fill and under every figure of the bar.
+    track->Transform()->SetSiblingIndex(0);
+    fillRect.SetSiblingIndex(1);
+    fill.SetColor(BarFillColour);
+    // Empty until the bar is given a value.
+    if (fill.GetType() == Engine::Image::Type::Filled) {
+        fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+        fill.SetFillOrigin(0);
+        fill.SetFillAmount(0.0F);
+    }
+    return fill;
+}
+
 UX::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name, BarParts parts) {
     Engine::SceneObject* object = Rect(parent, name)->SceneObject();
     // Its fields are bound before it wakes.
     object->SetActive(false);
     Engine::Image* fill = Image(*object, name + "Fill");
     fill->SetType(Engine::Image::Type::Filled);
+    OverTrack(*fill);
     auto* bar = object->AddComponent<UX::UXLibProgressBar>();
     bar->Image = fill;
-    // The figures stand at the bar's centre.
-    if (parts.ValueText) bar->Text = &Centre(*Text(*object, name + "Text"));
+    // The figures stand at the bar's centre, inside it.
+    if (parts.ValueText) {
+        bar->Text = &Centre(*Text(*object, name + "Text"));
+        FitToRect(*bar->Text);
+    }
     if (parts.FullIndicator) {
+        // The full mark shows only once the bar is full (the kit's full state).
         Engine::UIRect* full = Rect(*object, name + "Full");
+        full->SceneObject()->SetActive(false);
         UX::UXLibSubComponent part;
         part.MainHolder = full;
         part.Text = &Centre(*Text(*full->SceneObject(), name + "FullText"));
+        FitToRect(*part.Text);
         bar->SubComponents.push_back(part);
     }
     object->SetActive(true);

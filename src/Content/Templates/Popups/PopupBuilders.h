@@ -306,7 +306,17 @@ Quarrowe::Common::UxLibrary::BasicUIStateManager* HolderStates(Engine::SceneObje
                                                                const std::vector<std::string>& names,
                                                                bool withTexts = false);
 
-// A kit progress bar "<name>" with its filled image "<name>Fill"; with the value text
+// The colours of a bar: its track over the whole bar, dark, and its fill over the track, on which
+// a light figure reads.
+inline constexpr Engine::Color BarTrackColour{0.05F, 0.06F, 0.08F, 1.0F};
+inline constexpr Engine::Color BarFillColour{0.22F, 0.58F, 0.30F, 1.0F};
+// A bar's fill image over its track: the track "<fill's name>Track" is made under it over the
+// whole bar (the fill's parent) and the fill takes its colour; a filled image fills from the left
+// edge (the engine's default radial fill draws the whole bar at any amount above 0), empty until
+// the bar is given a value. The bar's figures, made before or after, draw over both.
+Engine::Image& OverTrack(Engine::Image& fill);
+
+// A kit progress bar "<name>" with its filled image "<name>Fill" over its track; with the value text
 // "<name>Text" and the full indicator "<name>Full" (sub-component 0, with its text) when counted.
 struct BarParts {
     bool ValueText = false;

@@ -127,7 +127,7 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
     card->_typeText = KitComponent(object, "Type");
     At(card->_typeText, Spot::TopLeft, {16.0F, -8.0F}, {300.0F, 40.0F});
     card->_progressBar = Bar(object, "Progress", {true, false});
-    At(card->_progressBar, Spot::Left, {16.0F, -10.0F}, {300.0F, 30.0F});
+    At(card->_progressBar, Spot::Left, {16.0F, -16.0F}, {300.0F, 30.0F});
     BarFace(*card->_progressBar);
     card->_button = TapButton(object, "Button");
     At(card->_button, Spot::Right, {-12.0F, 0.0F}, {130.0F, 80.0F});
@@ -244,7 +244,7 @@ void BuildMap(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MapPopupBehaviour>(root, std::string(PopupIds::Map));
     TopTitle(root, "map_title");
     // The map's markers over the whole screen; the era card at the left, the event regions at the
-    // right, the era selector at the top left, the era's bar at the top and the close at the top
+    // right, the era selector at the top left, the era's bar at the bottom and the close at the top
     // right, the marker toggle at the bottom right. Nothing covers the map between them.
     popup._locationsHolder = Holder(root, "Locations");
     Stretch(RectOf(*popup._locationsHolder));
@@ -289,7 +289,9 @@ void BuildMap(Engine::SceneObject& root) {
     detail.SetActive(false);
     popup._eraProgressBar = Bar(root, "EraProgress");
     popup._eraProgressBar->Text = &Centre(*Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel"));
-    At(popup._eraProgressBar, Spot::Top, {0.0F, -150.0F}, {600.0F, 50.0F});
+    // Along the bottom between the era card and the marker toggle, clear of the regions' markers,
+    // which stand over the top of the map.
+    At(popup._eraProgressBar, Spot::Bottom, {0.0F, BodyBottom + 25.0F}, {600.0F, 50.0F});
     BarFace(*popup._eraProgressBar);
     popup._toggleButton = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "MarkerViewToggle");
     Stretch(Localized(popup._toggleButton->Text.Get(), "map_jobs_toggle"));
