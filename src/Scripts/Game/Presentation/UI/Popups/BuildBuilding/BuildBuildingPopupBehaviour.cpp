@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildBuilding/BuildBuildingPopupBehaviour.h"
 
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
@@ -118,8 +119,9 @@ void BuildBuildingPopupBehaviour::SetupUnlocks(const Parameters_t& parameters) {
     auto* single = _unlockSingleItem.Get();
     if (single == nullptr) return;
     single->SceneObject()->SetActive(true);
-    if (single->Image && context != nullptr && context->HasAssets())
-        context->Assets().LoadSprite(single->Image.Get(), parameters.BuildingImage, false);
+    // A UI sprite id: its row of the ui sprites names the picture.
+    if (auto* assets = context != nullptr ? context->AssetManager() : nullptr; single->Image && assets != nullptr)
+        assets->LoadSprite(single->Image.Get(), Game::Model::Identifiers::UISpriteId(parameters.BuildingImage), false);
     if (auto* text = single->Text.Get()) text->SetText(parameters.StatName);
 }
 
