@@ -1,6 +1,5 @@
 #include "Scripts/Game/Presentation/UI/Popups/BuildBuilding/BuildBuildingPopupBehaviour.h"
 
-#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.UpdateScheduler/Scheduler.h"
 #include "Scripts/Definitions/DefinitionExtensions.h"
@@ -119,9 +118,7 @@ void BuildBuildingPopupBehaviour::SetupUnlocks(const Parameters_t& parameters) {
     auto* single = _unlockSingleItem.Get();
     if (single == nullptr) return;
     single->SceneObject()->SetActive(true);
-    // A UI sprite id: its row of the ui sprites names the picture.
-    if (auto* assets = context != nullptr ? context->AssetManager() : nullptr; single->Image && assets != nullptr)
-        assets->LoadSprite(single->Image.Get(), Game::Model::Identifiers::UISpriteId(parameters.BuildingImage), false);
+    Actions::LoadUISprite(context, single->Image.Get(), parameters.BuildingImage);
     if (auto* text = single->Text.Get()) text->SetText(parameters.StatName);
 }
 

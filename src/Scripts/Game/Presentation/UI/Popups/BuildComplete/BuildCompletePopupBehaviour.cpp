@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Engine/Instantiate.h"
 #include "Quarrowe.Common.UxLibrary/Extensions/TransformExtensions.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -55,9 +54,7 @@ void BuildCompletePopupBehaviour::Init() {
     if (!parameters.CustomUnlockMaterials.has_value()) {
         if (states != nullptr) states->ChangeStateTo(_defaultState);
         if (auto* building = _buildingItem.Get()) {
-            // A UI sprite id: its row of the ui sprites names the picture.
-            if (auto* assets = context != nullptr ? context->AssetManager() : nullptr; building->Image && assets != nullptr)
-                assets->LoadSprite(building->Image.Get(), Game::Model::Identifiers::UISpriteId(parameters.BuildingImage), false);
+            Actions::LoadUISprite(context, building->Image.Get(), parameters.BuildingImage);
             if (auto* text = building->Text.Get()) text->SetText(parameters.BuildingName);
         }
         return;
