@@ -63,7 +63,7 @@ constexpr Shape Shapes[] = {
     {"Popups/restore_confirmation", 11448778960719149406ULL},
     {"Popups/nuvo_id", 7616002452900510408ULL},
     {"Popups/demographic_survey", 14927493617505179551ULL},
-    {"Popups/cinematic_locomotive", 14147865557222971586ULL},
+    {"Popups/cinematic_locomotive", 18437911703923688737ULL},
     {"Popups/settings", 5366377008680852217ULL},
     {"Popups/news", 11427033470606093751ULL},
     {"Assets/Prefabs/UI/Dialogue/LeftBubble", 12352327913313917423ULL},

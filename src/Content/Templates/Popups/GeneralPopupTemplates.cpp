@@ -509,7 +509,7 @@ void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
     // The film itself is the world's camera: on this screen only its stand-in face, in the middle.
     popup._film = Rect(root, "Film")->SceneObject()->AddComponent<Engine::RawImage>();
-    At(popup._film.Get(), Spot::Centre, {0.0F, 0.0F}, {800.0F, 400.0F});
+    At(popup._film.Get(), Spot::Centre, {0.0F, 40.0F}, {800.0F, 400.0F});
     StandInFace(*popup._film);
     popup._ribbonText = Text(root, "RibbonText");
     At(popup._ribbonText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
