@@ -20,7 +20,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('train_route', 'min_speed_up_price_coefficient', '2.5'),
     ('vehicles', 'cars_going_to_city_percent', '0.25'),
     ('nuvo_id', 'support_node_delete', ' '),
-    ('rate_box', 'rate_box_NPC_default', ''),
+    ('rate_box', 'rate_box_NPC_default', 'conductor'),
     ('event', 'tutorial_event_id', 'event_tutorial'),
     ('global', 'restart_after_app_in_background_time', '2024-03-01T12:30:00Z'),
     ('social_invite', 'reward_material_id', 'gem'),
@@ -235,7 +235,13 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('ui_icon_consumable_passengers', 'ui_icon_consumable_passengers'),
     ('attribute_wagon_cargo', 'sprite_wagon_cargo'),
     ('train_travel_timer', 'sprite_train_travel_timer'),
-    ('material_money_warning', 'sprite_money_warning');
+    ('material_money_warning', 'sprite_money_warning'),
+    ('warehouse_icon', 'building_warehouse'),
+    ('locomotive_depot_icon', 'building_locomotive_depot'),
+    ('depot_all', 'building_wagon_depot'),
+    ('fuel_station_delivery', 'building_fuel_station'),
+    ('passenger_icon', 'building_passenger_station'),
+    ('automatization_icon', 'automatization_icon');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);

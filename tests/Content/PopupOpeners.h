@@ -115,7 +115,7 @@ inline P::Popups::RestorePlayer SamplePlayer(const OpenerContext& c, const std::
     data.Gems = gems;
     data.Name = "Company " + id;
     data.EraYear = "1930";
-    data.Logo = "2;3;4;5;6;7";
+    data.Logo = "1;3;2;4;3;1";
     data.LastLogin = c.Presentation.Services().ServerNow() - System::TimeSpan::FromHours(hoursAgo);
     player.GameData = data;
     return player;
@@ -243,6 +243,7 @@ inline const std::map<std::string, Opener>& Openers() {
              offer.BuildingId = Game::Model::Trainyard::TrainYardBuildingIds::Warehouse.Id();
              offer.BuildingName = c.Translate("BLD004");
              offer.StatName = c.Translate("BLD004");
+             offer.BuildingImage = "attribute_speed";
              offer.UpgradeDuration = 600;
              offer.RequiredEraYear = Game::Model::Identifiers::EraYearId("1931");
              offer.PremiumUpgradeEraYearRequirement = Game::Model::Identifiers::EraYearId("1931");
@@ -257,7 +258,7 @@ inline const std::map<std::string, Opener>& Openers() {
         {"build_upgrade_complete",
          [](const OpenerContext& c) {
              return std::any(P::Popups::BuildCompletePopupParameters{
-                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, {}, "", c.Translate("BLD004"), std::nullopt});
+                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, {}, "warehouse_icon", c.Translate("BLD004"), std::nullopt});
          }},
         {"warehouse_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WarehouseUpgradePopupParameters{}); }},
         {"wagon_depot_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WagonDepotUpgradePopupParameters{}); }},

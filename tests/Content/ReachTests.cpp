@@ -20,6 +20,11 @@
 // a title, a text in words near its top across its middle (but those whose screens have none, as
 // the dispatch), and a message in words when it tells the player something.
 //
+// On each of those screens every image a player sees draws a picture: its sprite, its texture, or
+// the colour a builder gave a surface on purpose; a raw image that a device would draw a 3D
+// preview, a character or a film into shows its stand-in face naming what it shows. None is left
+// as the untouched white box.
+//
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
@@ -45,6 +50,7 @@
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Rendering/ScreenRenderer.h"
 #include "Engine/Screen.h"
+#include "Engine/Texture2D.h"
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
@@ -57,6 +63,7 @@
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
@@ -417,6 +424,58 @@ bool ShowsAFace(const Engine::SceneObject& control) {
     return false;
 }
 
+// Images a player sees that draw no picture where their Part names one, by screen and path, each
+// with the Part's sentence that asks for it. Empty: every picture a screen shows draws its sprite.
+struct KnownPictureless {
+    std::string screen;
+    std::string path;
+    const char* sentence;
+};
+const std::vector<KnownPictureless>& KnownPicturelessImages() {
+    static const std::vector<KnownPictureless> known = {};
+    return known;
+}
+
+// Whether what the screen renderer drew for the object is a picture: an image drawing its sprite's
+// texture, a raw image its texture, or a surface the builder coloured on purpose (an image tinted
+// other than the untouched white, as a button's face or a panel). An image drawing nothing but the
+// untouched white is a blank picture, and so is a raw image without a texture (a 3D preview, a
+// character or a film the device would draw), unless it holds a stand-in face that names what it
+// shows.
+bool DrawsAPicture(const Engine::SceneObject& object) {
+    const auto white = [](const Engine::Color& c) { return c.r > 0.99F && c.g > 0.99F && c.b > 0.99F; };
+    // A bar's fill is its bar's to show, and checked with it.
+    const std::string& name = object.Name();
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, "Fill") == 0) return true;
+    if (const auto* image = object.GetComponent<Engine::Image>()) {
+        const auto& sprite = image->Sprite();
+        if (sprite != nullptr && sprite->texture != nullptr && sprite->name != "missing") return true;
+        return !white(image->Color());
+    }
+    if (const auto* raw = object.GetComponent<Engine::RawImage>()) {
+        if (dynamic_cast<const Engine::Texture2D*>(raw->TextureObject().get()) != nullptr) return true;
+        const auto* face = object.GetComponentInChildren<Game::Presentation::SharedWidgets::StandInFace>();
+        return face != nullptr && face->IsShown() && InWords(face->ShownName());
+    }
+    return true;
+}
+
+// The path of each image under root (everything when null) that the screen shows without a
+// picture, below the root, a popup's named by its id alone.
+std::vector<std::string> BlankPicturesOf(const Engine::SceneObject* root) {
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    std::vector<std::string> blank;
+    for (const auto& drawn : Engine::ScreenRenderer::DrawList()) {
+        if (drawn.text || !drawn.shows || drawn.object == nullptr || !Under(*drawn.object, root) || DrawsAPicture(*drawn.object))
+            continue;
+        std::string path = TouchPlayer::PathOf(*drawn.object);
+        if (path.compare(0, prefix.size(), prefix) == 0) path = path.substr(prefix.size());
+        blank.push_back(std::regex_replace(path, instance, "$1Popups/$2/"));
+    }
+    return blank;
+}
+
 class ReachTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
@@ -432,6 +491,7 @@ protected:
         CheckOverlaps(screen, root);
         CheckFaces(screen, root);
         CheckBars(screen, root);
+        CheckPictures(screen, root);
         // The first failure ends the capture: it is reported once.
         if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
@@ -496,6 +556,23 @@ protected:
                              ": remove it from the table of known blanks");
         }
     }
+    // Each image of the screen under root draws a picture or names what it stands in for, but those
+    // of the table of known pictureless images, which must still draw none.
+    void CheckPictures(const std::string& screen, const Engine::SceneObject* root) {
+        for (const std::string& path : BlankPicturesOf(root)) {
+            const auto& known = KnownPicturelessImages();
+            if (std::any_of(known.begin(), known.end(), [&](const KnownPictureless& k) { return k.screen == screen && k.path == path; }))
+                picturelessSeen.insert(screen + "|" + path);
+            else
+                pictureFaults.push_back(screen + ": '" + path + "' draws a blank box, no picture");
+        }
+    }
+    // The known pictureless images that draw a picture now, or are no longer there.
+    void CheckKnownPictureless() {
+        for (const KnownPictureless& known : KnownPicturelessImages())
+            if (picturelessSeen.count(known.screen + "|" + known.path) == 0)
+                pictureFaults.push_back(known.screen + ": '" + known.path + "' draws a picture now or is not there: remove it from the table");
+    }
     // Each of the paths is there to tap on the screen (its reach is checked with the rest).
     void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
         for (const char* path : paths)
@@ -523,6 +600,8 @@ protected:
     std::set<std::string> blanksSeen;
     std::set<std::string> facesSeen;
     std::unique_ptr<Engine::ScreenCapture> pictures;
+    std::vector<std::string> pictureFaults;
+    std::set<std::string> picturelessSeen;
     // Every sprite a screen asks the main atlas for is in it.
     TestSupport::LogCapture log;
 };
@@ -731,6 +810,11 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     std::string words;
     for (const std::string& fault : wordFaults) words += "\n  " + fault;
     EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
+
+    CheckKnownPictureless();
+    std::string blanks;
+    for (const std::string& fault : pictureFaults) blanks += "\n  " + fault;
+    EXPECT_TRUE(pictureFaults.empty()) << pictureFaults.size() << " images draw a blank box:" << blanks;
 
     std::string missing;
     for (const std::string& warning : log.Conditions(Engine::LogType::Warning))

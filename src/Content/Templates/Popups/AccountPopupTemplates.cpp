@@ -180,16 +180,9 @@ UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, co
     row->_headerText = Text(object, "HeaderText");
     Band(row->_headerText, {.Inset = EdgeMargin, .Height = 140.0F, .SideInset = EdgeMargin});
     row->_headerText->SetWordWrapping(true);
-    Engine::SceneObject& logo = *Rect(object, "CompanyLogoImage")->SceneObject();
-    At(RectOf(logo), Spot::Top, {0.0F, -160.0F}, {140.0F, 140.0F});
-    auto* images = logo.AddComponent<UI::CompanyLogoImagesBehaviour>();
+    auto* images = LogoImages(object, "CompanyLogoImage");
+    At(RectOf(images), Spot::Top, {0.0F, -160.0F}, {140.0F, 140.0F});
     images->_useCustomLogo = true;
-    images->_companyBackgroundImage = Image(logo, "CompanyBackgroundImage");
-    images->_companyDecorationImage = Image(logo, "CompanyDecorationImage");
-    images->_companyLogoImage = Image(logo, "CompanyLogoImage");
-    for (Engine::Image* layer : {images->_companyBackgroundImage.Get(), images->_companyDecorationImage.Get(),
-                                 images->_companyLogoImage.Get()})
-        Stretch(layer);
     row->_companyLogoImage = images;
     row->_companyName = Text(object, "CompanyName");
     // The era's picture behind its year.

@@ -166,6 +166,7 @@ UI::FactoryProductInfoBehaviour* ProductInfo(Engine::SceneObject& root) {
     product->_warehouseAmountText = Text(details, "Held");
     product->_productImage = Image(details, "ProductImage");
     At(product->_productImage, Spot::TopLeft, {0.0F, 0.0F}, {200.0F, 200.0F});
+    product->_productImage->SceneObject()->SetActive(false);
     // The rows stand hidden until a chosen recipe's price shows them.
     for (int i = 0; i < 2; ++i) {
         product->_requirements.emplace_back(Requirement(details, i));

@@ -16,7 +16,14 @@ void SelectableJobCard(Engine::SceneObject& root, Card& card, const std::string&
     card._actionButton = PressableButton(root, "ActionButton", {0.0F, 0.0F});
     CardAction(card._actionButton.Get());
     card._selectionStateManager = SelectionStates(root);
-    card._typeStateManager = States(root, "TypeStates", {card._eraState, card._eventState});
+}
+
+// A job card's type states: the era shows its badge, an event its picture (hidden until then).
+template <class Card>
+void EventOrEraStates(Engine::SceneObject& root, Card& card, Engine::Image* eventImage) {
+    eventImage->SceneObject()->SetActive(false);
+    card._typeStateManager = ShowingStates(root, "TypeStates",
+                                           {{card._eraState, {&RectOf(card._eraBadge.Get())}}, {card._eventState, {&RectOf(eventImage)}}});
 }
 
 // A reward of a job: its amount and icon.
@@ -62,6 +69,7 @@ void BuildCargoJobCard(Engine::SceneObject& root) {
     CardCorner(card->_eraBadge.Get(), false);
     card->_eventImage = Image(root, "EventImage");
     CardCorner(card->_eventImage.Get(), true);
+    EventOrEraStates(root, *card, card->_eventImage.Get());
     Engine::SceneObject* requirement = Rect(root, "TrainRequirement")->SceneObject();
     At(RectOf(*requirement), Spot::TopRight, {-72.0F, -6.0F}, {36.0F, 36.0F});
     card->_trainRequirementHolder = requirement;
@@ -94,6 +102,7 @@ void BuildMaterialJobCard(Engine::SceneObject& root) {
     CardCorner(card->_eraEventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
     CardCorner(card->_eraBadge.Get(), false);
+    EventOrEraStates(root, *card, card->_eraEventImage.Get());
     card->_locationNameText = Text(root, "LocationName");
     CardLine(card->_locationNameText.Get(), 0);
     card->_materialNameText = Text(root, "MaterialName");
@@ -135,6 +144,7 @@ void BuildPassengersJobCard(Engine::SceneObject& root) {
     CardCorner(card->_eventImage.Get(), true);
     card->_eraBadge = EraBadge(root, "EraBadge");
     CardCorner(card->_eraBadge.Get(), false);
+    EventOrEraStates(root, *card, card->_eventImage.Get());
     card->_progressBar = CountedBar(root, "Progress");
     CardBar(*card->_progressBar, 204.0F);
     // Where the passengers go, with the progress of the job's line beside it.

@@ -234,7 +234,10 @@ Passengers::PassengerJobSelectionBehaviour* PassengerJobStep(Engine::SceneObject
     // The automation entry stands as a card of its own in its group: its status over its upper
     // part, its badge in its corner, its two buttons one above the other along its foot.
     Engine::UIRect* entry = Rect(*jobs->_automationHolder->CardsParent()->SceneObject(), "AutomationEntry", JobCardSize);
-    entry->SceneObject()->AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    // On the face the job cards beside it have.
+    Engine::Image* face = entry->SceneObject()->AddComponent<Engine::Image>();
+    face->SetColor(ButtonFaceColour);
+    face->SetRaycastTarget(false);
     Engine::SceneObject& automation = *entry->SceneObject();
     jobs->_automatizationCardHolder = KitComponent(automation, "AutomationStatus");
     CardFigure(jobs->_automatizationCardHolder.Get(), CardLineTop(0), 3.0F * CardLineHeight);

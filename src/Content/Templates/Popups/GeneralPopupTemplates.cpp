@@ -251,7 +251,8 @@ void BuildRateBox(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RateBoxPopupBehaviour>(root, "rate_box");
     // Drawn first: the panel's texts stand clear of it.
     popup._rawImage = Rect(root, "RawImage")->SceneObject()->AddComponent<Engine::RawImage>();
-    At(popup._rawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, RateBoxCharacterSize);
+    At(popup._rawImage.Get(), Spot::BottomLeft, {SideInset, BodyBottom}, RateBoxCharacterSize);
+    StandInFace(*popup._rawImage);
     auto* panel = Panel(root, 3, 6);
     popup._modularComponent = panel;
     Stretch(RectOf(*panel->SceneObject()));
@@ -509,6 +510,10 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
 // bottom right corner and the collect button in the middle of the bottom edge.
 void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
+    // The film itself is the world's camera: on this screen only its stand-in face, in the middle.
+    popup._film = Rect(root, "Film")->SceneObject()->AddComponent<Engine::RawImage>();
+    At(popup._film.Get(), Spot::Centre, {0.0F, 40.0F}, {800.0F, 400.0F});
+    StandInFace(*popup._film);
     popup._ribbonText = Text(root, "RibbonText");
     At(&Centre(*popup._ribbonText.Get()), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._skipButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "SkipButton");
@@ -655,8 +660,10 @@ void BuildDialogue(Engine::SceneObject& root) {
         const bool left = side == popup._leftCharacterGradientBg.Get();
         At(RectOf(*side), left ? Spot::BottomLeft : Spot::BottomRight, {0.0F, 0.0F}, {520.0F, 760.0F});
     }
-    At(popup._leftCharacterRawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, {400.0F, 700.0F});
-    At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, 0.0F}, {400.0F, 700.0F});
+    At(popup._leftCharacterRawImage.Get(), Spot::BottomLeft, {SideInset, BodyBottom}, {400.0F, 700.0F});
+    At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, BodyBottom}, {400.0F, 700.0F});
+    StandInFace(*popup._leftCharacterRawImage);
+    StandInFace(*popup._rightCharacterRawImage);
     ScrollBody(scroll, {.Left = 560.0F, .Right = 560.0F, .Top = BodyTop, .Bottom = BodyBottom + ActionButtonSize.y + 40.0F});
     At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
     At(popup._skipTesterButton.Get(), Spot::TopLeft, {SideInset, -30.0F}, {220.0F, 100.0F});

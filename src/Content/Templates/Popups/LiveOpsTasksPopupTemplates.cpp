@@ -1,6 +1,7 @@
 // The weekly and daily tasks popup with its milestone and task cards.
 #include <memory>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -99,7 +100,8 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     At(RectOf(object), Spot::BottomRight, {-SideInset, BodyBottom}, DailyCardSize);
     bonus->_claimButton = object.AddComponent<Engine::Button>();
     bonus->_rewardImageText = RewardImageText(object);
-    bonus->_rewardImage = Popups::Image(object, "RewardImage");
+    // The bonus's own picture, from which its rewards fly to the HUD.
+    bonus->_rewardImage = Popups::Icon(object, "RewardImage", Icons::DailyBonus);
     bonus->_taskProgressBar = Bar(object, "TaskProgressBar");
     bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
     CardFace(bonus->_rewardImageText.Get(), bonus->_rewardImage.Get(), *bonus->_taskProgressBar, RectOf(*bonus->_checkMarkImageTransform->SceneObject()));
@@ -156,7 +158,11 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._progressIndicatorRT = Rect(milestonesObject, "ProgressIndicatorRT", 500.0F);
     UX::UXLibHorizontalLayout* separators = HorizontalLayout(milestonesObject, "LayoutSeparatorImages", 500.0F);
     popup._layoutSeparatorImages = separators;
-    popup._separatorImages.emplace_back(Image(*separators->SceneObject(), "SeparatorImage", 10.0F));
+    // A separator is a dark line across the bar: each copy cuts it into one more segment.
+    Engine::Image* separator = Image(*separators->SceneObject(), "SeparatorImage", 10.0F);
+    separator->SetColor(DarkFaceColour);
+    separator->SetRaycastTarget(false);
+    popup._separatorImages.emplace_back(separator);
 
     // The card templates wait under an inactive holder: their copies are active where they are put.
     Engine::SceneObject& templates = *Popups::Rect(root, "Templates")->SceneObject();

@@ -104,6 +104,7 @@ void BuildVideo(Engine::SceneObject& root) {
     popup._screenRawImage = screen->SceneObject()->AddComponent<Engine::RawImage>();
     screen->SceneObject()->SetActive(false);
     Stretch(*screen);
+    StandInFace(*popup._screenRawImage);
     // The skip button in the bottom right corner while it plays; the start button in the middle of
     // the bottom edge once it has ended.
     popup._skipButton = KitButton(root, "SkipButton");

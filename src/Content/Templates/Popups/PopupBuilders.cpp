@@ -24,10 +24,12 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 
@@ -434,13 +436,34 @@ Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
     return image;
 }
 
-Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName) {
+Game::Presentation::SharedWidgets::StandInFace* StandInFace(Engine::RawImage& image) {
+    // Clear until something draws into it (which tints it opaque).
+    image.SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    image.SetRaycastTarget(false);
+    Engine::Image* face = Image(*image.SceneObject(), "StandInFace");
+    face->SetColor(DarkFaceColour);
+    Stretch(RectOf(face));
+    auto* standIn = face->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::StandInFace>();
+    Engine::TextComponent* label = Text(*face->SceneObject(), "Name");
+    Stretch(RectOf(label), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin, .Bottom = EdgeMargin});
+    Centre(*label);
+    FitToRect(*label);
+    standIn->Label = label;
+    face->SceneObject()->SetActive(false);
+    return standIn;
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasSprite(std::string_view spriteName) {
     const auto* atlas = Engine::Resources::Load<Engine::SpriteAtlas>(Game::Presentation::AssetManager::MainSpriteAtlasDir);
-    if (atlas == nullptr) return image;
+    if (atlas == nullptr) return nullptr;
     auto sprite = atlas->GetSprite(std::string(spriteName));
     if (sprite == nullptr)
         throw System::InvalidOperationException("The main sprite atlas has no sprite '" + std::string(spriteName) + "'");
-    image.SetSprite(std::move(sprite));
+    return sprite;
+}
+
+Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName) {
+    if (auto sprite = AtlasSprite(spriteName)) image.SetSprite(std::move(sprite));
     return image;
 }
 
@@ -452,11 +475,34 @@ Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::Button>();
 }
 
+// The logo's three layers, each an image over the logo's rect, each nested inside the one below it
+// (the background whole, the decoration and the symbol smaller at its centre), so that all three
+// of them show at any size.
+Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* images = object.AddComponent<Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour>();
+    const auto layer = [&object](const std::string& layerName, float margin) {
+        Engine::Image* image = Image(object, layerName);
+        // Clear until the widget draws a logo in it: a widget waiting for a logo shows nothing.
+        image->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+        Engine::UIRect& rect = Stretch(RectOf(image));
+        rect.SetAnchorMin({margin, margin});
+        rect.SetAnchorMax({1.0F - margin, 1.0F - margin});
+        return image;
+    };
+    images->_companyBackgroundImage = layer("CompanyBackgroundImage", 0.0F);
+    images->_companyDecorationImage = layer("CompanyDecorationImage", 0.12F);
+    images->_companyLogoImage = layer("CompanyLogoImage", 0.28F);
+    return images;
+}
+
 Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
     Engine::UIRect* rect = Rect(parent, name);
     auto* badge = rect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->MainRT = rect;
     badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
+    // Clear until it shows an era, which tints it with the era's colour: no era shows no badge.
+    badge->Image->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
     badge->Text = &Centre(*Text(*rect->SceneObject(), "Text"));
     return badge;
 }

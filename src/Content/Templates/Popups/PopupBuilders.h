@@ -4,6 +4,7 @@
 // their own fields. A popup's builder calls them in the order of its hierarchy and binds the
 // behaviour's serialized fields to what they return.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,13 @@
 
 namespace Game::Presentation::SharedWidgets {
 class MaterialItemComponentBehaviour;
+class StandInFace;
 class RequirementItemBehaviour;
 class CollectRewardsBehaviour;
 } // namespace Game::Presentation::SharedWidgets
+namespace Game::Presentation::UI::Popups {
+class CompanyLogoImagesBehaviour;
+} // namespace Game::Presentation::UI::Popups
 
 namespace Content::Templates::Popups {
 
@@ -164,6 +169,13 @@ Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& n
 void ButtonFace(const Engine::Component* control);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
+// The raw image's stand-in face for what the device would draw into it (a 3D vehicle, a character,
+// a film): "StandInFace", a dark face stretched over it holding the name "Name" at its centre,
+// hidden until something is named on it. The image itself is clear until something draws into it.
+Game::Presentation::SharedWidgets::StandInFace* StandInFace(Engine::RawImage& image);
+// The main sprite atlas's sprite of that name; none without a registered atlas (a world without the
+// shipped data), InvalidOperationException for a name the registered atlas lacks.
+std::shared_ptr<const Engine::Sprite> AtlasSprite(std::string_view spriteName);
 // The image shows the sprite of that name of the main sprite atlas. Without a registered atlas (a
 // world without the shipped data) it is left as it is; InvalidOperationException for a name the
 // registered atlas lacks.
@@ -173,6 +185,10 @@ Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName);
 Engine::Image* Icon(Engine::SceneObject& parent, const std::string& name, std::string_view spriteName);
 // An engine button on its own UI child.
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
+
+// The company logo "<name>": its three layers "CompanyBackgroundImage", "CompanyDecorationImage"
+// and "CompanyLogoImage", each nested inside the one below it so that all three show.
+Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const std::string& name);
 
 // The era badge "<name>": its image and its text "Text".
 Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name);
@@ -275,6 +291,8 @@ T* SharedButton(Engine::SceneObject& parent, const std::string& name) {
     auto* widget = object->AddComponent<T>();
     widget->_button = engine;
     widget->_icon = Image(*object, name + "Icon");
+    // Shown once code gives the button its icon.
+    widget->_icon->SceneObject()->SetActive(false);
     widget->_text = Text(*object, name + "Label");
     widget->_graph = object->AddComponent<Engine::UIGraph::GraphController>();
     widget->_stylesheet = ButtonStylesheet();

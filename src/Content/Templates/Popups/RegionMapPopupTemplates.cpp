@@ -68,7 +68,7 @@ Kit::UXLibButton* EraSelectorButton(Engine::SceneObject& parent) {
     layout->SetSpacing(12.0F);
     button->Layout = layout;
     button->Text = Text(row, "EraSelectorButtonLabel");
-    Image(row, "Arrow");
+    Icon(row, "Arrow", Icons::Arrow);
     return button;
 }
 
@@ -455,6 +455,7 @@ void BuildEventHub(Engine::SceneObject& root) {
     }
     popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
     At(popup._characterRawImage, Spot::Left, {SideInset, -40.0F}, {440.0F, 800.0F});
+    StandInFace(*popup._characterRawImage);
     Engine::SceneObject& main = *Holder(root, "MainPanels");
     At(RectOf(main), Spot::TopRight, {-SideInset, -BodyTop + 20.0F}, {HubPanelSize.x, 2.0F * HubPanelSize.y + 20.0F});
     popup._mainPanelLayout = main.AddComponent<Kit::UXLibVerticalLayout>();

@@ -122,7 +122,12 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     Sentence(*Localized(Text(*tab->_gameProgressSavedHolder->SceneObject(), "GameProgressSavedText"), "settings_progress_saved"));
     tab->_nuvoIDButton = Labelled(KitSwitch<UX::UXLibButton>(section, "NuvoIDButton"), "SYS004");
     tab->_saveProgressButton = Labelled(KitSwitch<UX::UXLibButton>(section, "SaveProgressButton"), "settings_save_progress");
-    tab->_nuvoIdsStateManager = States(section, "NuvoIdsStateManager", {"NotConnected", "Connected"});
+    // The account's picture, name and e-mail show while the game is linked to an account.
+    tab->_nuvoIdsStateManager = ShowingStates(section, "NuvoIdsStateManager",
+                                              {{"NotConnected", {}},
+                                               {"Connected",
+                                                {&RectOf(tab->_nuvoIDAvatarImage.Get()), &RectOf(tab->_playerNameText.Get()),
+                                                 &RectOf(tab->_playerEmailText.Get())}}});
     tab->_contactSupportButton = Labelled(KitSwitch<UX::UXLibButton>(section, "ContactSupportButton"), "SYS036");
     tab->_redeemGiftButton = Labelled(KitSwitch<UX::UXLibButton>(section, "RedeemGiftButton"), "settings_redeem_gift");
     tab->_deleteAccountButton = Labelled(KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton"), "settings_delete_account");

@@ -356,6 +356,7 @@ void BuildMixItemsOffer(Engine::SceneObject& root) {
     page->_offerNameText = PageTitle(root, "TitleRibbon", "OfferNameText").Title;
     page->_rawImage = Rect(root, "Character")->SceneObject()->AddComponent<Engine::RawImage>();
     At(page->_rawImage, Spot::Top, {0.0F, -200.0F}, {300.0F, 200.0F});
+    StandInFace(*page->_rawImage);
     Engine::UIRect* items = Rect(root, "Items");
     At(*items, Spot::Top, {0.0F, -420.0F}, {PageSize.x, RewardTileSize.y});
     page->_itemsParent = items;
@@ -378,6 +379,7 @@ void BuildLocomotiveOffer(Engine::SceneObject& root) {
     page->_headerText = PageTitle(root, "TitleRibbon", "HeaderText").Title;
     page->_rawImage = Rect(root, "Vehicle")->SceneObject()->AddComponent<Engine::RawImage>();
     At(page->_rawImage, Spot::Top, {0.0F, -200.0F}, {320.0F, 150.0F});
+    StandInFace(*page->_rawImage);
     page->_previewButton = Touchable(KitButton(root, "PreviewButton"));
     At(page->_previewButton, Spot::TopRight, {-16.0F, -200.0F}, {120.0F, 56.0F});
     Localized(page->_previewButton->Text.Get(), "GUI520");

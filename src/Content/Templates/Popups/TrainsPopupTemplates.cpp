@@ -107,7 +107,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
     // The cargo's icon as tall as its line, the amount beside it, below the name.
     IconBeforeAmount(*row->_power, 44.0F);
-    row->_arrowImage = Image(root, "ArrowImage");
+    row->_arrowImage = Icon(root, "ArrowImage", Icons::Arrow);
     At(row->_arrowImage.Get(), Spot::Left, {700.0F, 0.0F}, {60.0F, 60.0F});
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
@@ -384,7 +384,7 @@ void BuildFuelStationConsumables(Engine::SceneObject& root) {
     ConsumablesInfo(popup._deliveryInfoText.Get());
     // The code writes the time to the next refuel alone.
     CaptionBefore(*popup._deliveryInfoText, "fuel_station_delivery", 200.0F);
-    popup._image = Image(root, "StationImage");
+    popup._image = Icon(root, "StationImage", Icons::FuelStationPicture);
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "FuelBar");
     ConsumablesBar(popup._progressBar);
@@ -405,7 +405,7 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
         root, std::string(PopupIds::PassengersStationConsumables));
     ConsumablesClose(CloseButton(root, popup));
     TopTitle(root, "BLD005");
-    popup._image = Image(root, "StationImage");
+    popup._image = Icon(root, "StationImage", Icons::PassengerStationPicture);
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "PassengersBar");
     ConsumablesBar(popup._progressBar);
