@@ -1,6 +1,6 @@
 // The world's markers show their states as a player sees them on the screen, over the booted
 // client with the shipped templates: a building whose upgrade was just paid shows its countdown
-// over it, the fuel train's marker fills its bar with the station's fuel, and a locked region's
+// over it, the fuel train's marker and its arrow fill their bars with the station's fuel, and a locked region's
 // marker on the map shows its lock while an open one does not.
 #include <algorithm>
 #include <cctype>
@@ -16,6 +16,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Model/FuelStation/IFuelStationModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Region/IRegionModel.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Game/Presentation/UI/Markers/Buildings/BuildingMarkers.h"
 #include "Scripts/Game/Presentation/UI/Markers/Region/MapRegionMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
+#include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -67,14 +69,16 @@ TEST_F(WorldMarkerStatesTest, ABuildingWhoseUpgradeWasPaidShowsItsCountdownOverI
     EXPECT_TRUE(std::any_of(countdown->Text().begin(), countdown->Text().end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
         << "the countdown reads '" << countdown->Text() << "'";
     // Drawn where the player looks: the marker's face and its countdown on the screen.
-    const auto face = Drawn(marker->_mainHolder->SceneObject());
+    const Engine::Transform* plate = marker->Transform()->Find("MainHolder/States/Timer");
+    ASSERT_NE(plate, nullptr);
+    const auto face = Drawn(plate->SceneObject());
     ASSERT_TRUE(face.has_value()) << "the marker is not drawn";
     const auto text = Drawn(countdown->SceneObject());
     ASSERT_TRUE(text.has_value()) << "the countdown is not drawn";
     EXPECT_TRUE(face->box.Overlaps(text->box)) << "the countdown stands away from its marker";
 }
 
-TEST_F(WorldMarkerStatesTest, TheFuelTrainsMarkerFillsItsBarWithTheStationsFuel) {
+TEST_F(WorldMarkerStatesTest, TheFuelTrainsMarkerAndItsArrowFillTheirBarsWithTheStationsFuel) {
     Boot();
     if (HasFatalFailure()) return;
     Game::Presentation::UI::Markers::FuelTrainMarker* marker = nullptr;
@@ -89,24 +93,34 @@ TEST_F(WorldMarkerStatesTest, TheFuelTrainsMarkerFillsItsBarWithTheStationsFuel)
     const float share = static_cast<float>(fuel->StationAvailableCapacity()) / static_cast<float>(fuel->StationTotalCapacity());
     ASSERT_GT(share, 0.0F);
     ASSERT_LT(share, 1.0F) << "the test data's station is to be partly full";
-    const Engine::Image* fill = marker->_indicatorImage.Get();
-    ASSERT_NE(fill, nullptr);
-    EXPECT_EQ(fill->GetType(), Engine::Image::Type::Filled);
-    EXPECT_FLOAT_EQ(fill->FillAmount(), share);
-    // The fill covers that share of its rect, from its left end (the train, and its marker, may
-    // stand beyond the view: the fill's mesh says what it draws).
-    auto* fillRect = dynamic_cast<const Engine::UIRect*>(fill->SceneObject()->Transform());
-    ASSERT_NE(fillRect, nullptr);
-    const Engine::Rect rect = fillRect->Rect();
-    ASSERT_FALSE(fill->Vertices().empty()) << "the fill draws nothing";
-    float left = rect.XMax();
-    float right = rect.XMin();
-    for (const auto& vertex : fill->Vertices()) {
-        left = std::min(left, vertex.position.x);
-        right = std::max(right, vertex.position.x);
-    }
-    EXPECT_NEAR(left, rect.XMin(), 0.5F);
-    EXPECT_NEAR(right - left, share * rect.width, 1.0F);
+    // A fill covers that share of its rect, from its left end (the train, and its marker, stand
+    // beyond the view: the fill's mesh says what it draws).
+    const auto expectFilled = [share](const Engine::Image* fill, const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(fill, nullptr);
+        auto* fillRect = dynamic_cast<const Engine::UIRect*>(fill->SceneObject()->Transform());
+        ASSERT_NE(fillRect, nullptr);
+        const Engine::Rect rect = fillRect->Rect();
+        ASSERT_FALSE(fill->Vertices().empty()) << "the fill draws nothing";
+        float left = rect.XMax();
+        float right = rect.XMin();
+        for (const auto& vertex : fill->Vertices()) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+        }
+        EXPECT_NEAR(left, rect.XMin(), 0.5F);
+        EXPECT_NEAR(right - left, share * rect.width, 1.0F);
+    };
+    expectFilled(marker->_indicatorImage.Get(), "the marker's bar");
+    // The arrow on the screen's edge that points at the train fills its bar alike.
+    const Engine::Image* arrowFill = nullptr;
+    PlayUntil([&] {
+        for (auto* kind : Engine::Object::FindObjectsOfType<Game::Presentation::UI::OffscreenIndicators::FuelOffscreenIndicatorBehaviour>())
+            if (auto* bar = kind->ProgressBar.Get(); bar != nullptr && bar->SceneObject()->ActiveInHierarchy()) arrowFill = bar->Image.Get();
+        return arrowFill != nullptr;
+    }, 30);
+    RunFrame(0.1);
+    expectFilled(arrowFill, "the arrow's bar");
     EXPECT_FALSE(marker->_indicatorText->Text().empty());
 }
 

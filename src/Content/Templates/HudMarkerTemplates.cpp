@@ -263,29 +263,33 @@ struct BuildingBadges {
     BadgeCode UpgradeClaim;
 };
 
-// A building marker's plate over the world, while its content shows: the state's word along its
-// top (the upgrade running, the claim or the build it waits for, the fuel station's next delivery)
-// and the countdown along its bottom.
+// A building marker's plate over the world in every state but the default one (which shows only
+// the badge): the state's word along its top (the upgrade running, the claim or the build it waits
+// for, the fuel station's next delivery) and the countdown along its bottom.
 constexpr float BuildingMarkerBand = 60.0F;
 void BuildingMarkerFace(Engine::UIRect& main, UXLibUIStateManager& states, Engine::UIRect& timer, Engine::TextComponent& countdown) {
     namespace Buildings = Game::Presentation::Trainyard::Buildings;
     namespace Spot = Popups::Spot;
     Popups::Stretch(main);
-    auto* plate = main.SceneObject()->AddComponent<Engine::Image>();
-    plate->SetColor(Popups::DarkFaceOverWorldColour);
-    plate->SetRaycastTarget(false);
     Engine::UIRect& holders = Popups::Stretch(&states);
     const std::pair<std::string, std::string_view> words[] = {{Buildings::MarkersUtils::BuildBuildingTimer, "GUI163"},
-                                                                      {Buildings::MarkersUtils::BuildingClaimUpgrade, "GUI009"},
-                                                                      {Buildings::MarkersUtils::BuildingNotBuilded, "GUI052"},
-                                                                      {"Refuel", "fuel_station_next_delivery"}};
-    for (const auto& [state, key] : words) {
-        auto* holder = dynamic_cast<Engine::UIRect*>(holders.Find(state));
-        if (holder == nullptr) continue;
+                                                              {Buildings::MarkersUtils::BuildingClaimUpgrade, "GUI009"},
+                                                              {Buildings::MarkersUtils::BuildingNotBuilded, "GUI052"},
+                                                              {"Refuel", "fuel_station_next_delivery"}};
+    for (int i = 0; i < holders.ChildCount(); ++i) {
+        auto* holder = dynamic_cast<Engine::UIRect*>(holders.GetChild(i));
+        if (holder == nullptr || holder->SceneObject()->Name() == Buildings::MarkersUtils::BuildingDefault) continue;
         Popups::Stretch(*holder);
-        Engine::TextComponent* word = Popups::Localized(Popups::Text(*holder->SceneObject(), state + "Text"), key);
-        Popups::At(word, Spot::Top, {0.0F, -8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
-        Popups::FitToRect(Popups::Centre(*word));
+        auto* plate = holder->SceneObject()->AddComponent<Engine::Image>();
+        plate->SetColor(Popups::DarkFaceOverWorldColour);
+        plate->SetRaycastTarget(false);
+        const std::string& state = holder->SceneObject()->Name();
+        for (const auto& [named, key] : words) {
+            if (named != state) continue;
+            Engine::TextComponent* word = Popups::Localized(Popups::Text(*holder->SceneObject(), state + "Text"), key);
+            Popups::At(word, Spot::Top, {0.0F, -8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
+            Popups::FitToRect(Popups::Centre(*word));
+        }
     }
     Popups::At(timer, Spot::Bottom, {0.0F, 8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
     Popups::Stretch(&countdown);

@@ -69,6 +69,10 @@ TKind* BuildIndicator(Engine::SceneObject& root, const std::string& name, std::s
     return root.AddComponent<TKind>();
 }
 
+// The fuel bar's track and fill.
+constexpr Engine::Color FuelTrackColour{0.06F, 0.08F, 0.11F, 1.0F};
+constexpr Engine::Color FuelFillColour{0.55F, 0.80F, 0.50F, 1.0F};
+
 void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     auto* kind = BuildIndicator<Indicators::FuelOffscreenIndicatorBehaviour>(root, "FuelOffscreenIndicator", Icons::TrainFuel);
     auto* indicator = root.GetComponent<Indicators::OffscreenIndicatorBehaviour>();
@@ -76,9 +80,16 @@ void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 14.0F));
     Popups::At(*bar, Popups::Spot::Bottom, {0.0F, 8.0F});
     auto* progress = bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    // The bar fills its image with the fuel waiting at the station.
+    // The bar fills its image with the fuel waiting at the station, from the left over its dark track.
+    auto* track = bar->SceneObject()->AddComponent<Engine::Image>();
+    track->SetColor(FuelTrackColour);
+    track->SetRaycastTarget(false);
     auto* fill = Stretched(*bar->SceneObject(), "Fill", 0.0F)->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    fill->SetColor(FuelFillColour);
+    fill->SetRaycastTarget(false);
     progress->Image = Engine::Ref<Engine::Image>(fill);
     kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(progress);
 }
