@@ -1,6 +1,6 @@
 // The world's markers show their states as a player sees them on the screen, over the booted
 // client with the shipped templates: a building whose upgrade was just paid shows its countdown
-// over it, the fuel train's marker and its arrow fill their bars with the station's fuel, and a locked region's
+// over it and, once sped up, its claim, the fuel train's marker and its arrow fill their bars with the station's fuel, and a locked region's
 // marker on the map shows its lock while an open one does not.
 #include <algorithm>
 #include <cctype>
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(WorldMarkerStatesTest, ABuildingWhoseUpgradeWasPaidShowsItsCountdownOverIt) {
+TEST_F(WorldMarkerStatesTest, ABuildingWhoseUpgradeWasPaidShowsItsCountdownOverItAndThenItsClaim) {
     Boot();
     if (HasFatalFailure()) return;
     auto found = Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::Buildings::LocomotiveDepotBuilding>();
@@ -76,6 +76,14 @@ TEST_F(WorldMarkerStatesTest, ABuildingWhoseUpgradeWasPaidShowsItsCountdownOverI
     const auto text = Drawn(countdown->SceneObject());
     ASSERT_TRUE(text.has_value()) << "the countdown is not drawn";
     EXPECT_TRUE(face->box.Overlaps(text->box)) << "the countdown stands away from its marker";
+    // Sped up, it waits to be claimed: the claim shows, and no stale time under it.
+    Presentation().ProcessCommand(Game::Model::Trainyard::LocomotiveDepotSpeedUpUpgradeInput{});
+    ASSERT_TRUE(PlayUntil([&] { return depot->LastMarkerState() == "ReadyToClaim"; }, 10)) << "the marker never offered the claim";
+    PlayUntil([] { return false; }, 2);
+    const Engine::Transform* claim = marker->Transform()->Find("MainHolder/States/ReadyToClaim");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(Drawn(claim->SceneObject()).has_value()) << "the claim is not drawn";
+    EXPECT_EQ(countdown->Text(), "");
 }
 
 TEST_F(WorldMarkerStatesTest, TheFuelTrainsMarkerAndItsArrowFillTheirBarsWithTheStationsFuel) {

@@ -73,7 +73,7 @@ UXLibUIStateManager* States(Engine::SceneObject& root, const std::string& name, 
 
 // The time indicator's text, now and every second after: the time left counted down to nothing,
 // or the time gone counted up, in the game's automatic duration format. The indicator's stop ends
-// the count with the execution.
+// the count with the execution and clears the text.
 void CountOn(const std::weak_ptr<Engine::UIGraph::Execution>& run, const Engine::Ref<Engine::TextComponent>& text, bool down,
              std::int64_t seconds) {
     const auto execution = run.lock();
@@ -105,6 +105,10 @@ void CountdownGraph(Game::Presentation::SharedWidgets::TimeIndicatorBehaviour& i
             const std::int64_t gone = data->HasAttribute(Indicator::AdditionalTimeSpanAttribute)
                                           ? whole(data->GetAttribute<System::TimeSpan>(Indicator::AdditionalTimeSpanAttribute))
                                           : 0;
+            // A stopped count leaves no stale time behind (the claim after an upgrade's countdown).
+            execution.OnStop([text = owner->Text] {
+                if (auto* shown = text.Get()) shown->SetText("");
+            });
             CountOn(execution.weak_from_this(), owner->Text, down, down ? left : gone);
         };
     };
