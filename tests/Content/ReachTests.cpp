@@ -2,7 +2,8 @@
 // main and city states with its world markers (a train's at each cargo unload rail, the arrow of
 // the fuel train beyond the view), the world screens with theirs (the event region with a new
 // location's arrow) and every shipped popup as its opener opens it (the passenger station also on
-// its train step, the train built on the passenger rail), a press
+// its train step, the train built on the passenger rail; the station again with a building's
+// marker in its upgrade's countdown and in its claim), a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it. No screen asks
 // the main sprite atlas for a sprite it lacks. Each such control also shows the player what it is:
@@ -66,7 +67,9 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
@@ -590,6 +593,36 @@ protected:
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
     }
 
+    // Every fault the checks found, each list in one failure.
+    void Report() {
+        std::string list;
+        for (const std::string& fault : faults) list += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
+
+        CheckListedOverlapsSeen();
+        std::string overlaps;
+        for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
+        EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
+
+        std::string bars;
+        for (const std::string& fault : barFaults) bars += "\n  " + fault;
+        EXPECT_TRUE(barFaults.empty()) << "progress bars that do not show their value:" << bars;
+
+        std::string words;
+        for (const std::string& fault : wordFaults) words += "\n  " + fault;
+        EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
+
+        CheckKnownPictureless();
+        std::string blanks;
+        for (const std::string& fault : pictureFaults) blanks += "\n  " + fault;
+        EXPECT_TRUE(pictureFaults.empty()) << pictureFaults.size() << " images draw a blank box:" << blanks;
+
+        std::string missing;
+        for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
+            if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
+        EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
+    }
+
     std::vector<std::string> faults;
     std::vector<std::string> overlapFaults;
     std::vector<std::string> barFaults;
@@ -794,32 +827,41 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     }
 
     CheckKnownBlanks();
-    std::string list;
-    for (const std::string& fault : faults) list += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
+    Report();
+}
 
-    CheckListedOverlapsSeen();
-    std::string overlaps;
-    for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
-    EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
-
-    std::string bars;
-    for (const std::string& fault : barFaults) bars += "\n  " + fault;
-    EXPECT_TRUE(barFaults.empty()) << "progress bars that do not show their value:" << bars;
-
-    std::string words;
-    for (const std::string& fault : wordFaults) words += "\n  " + fault;
-    EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
-
-    CheckKnownPictureless();
-    std::string blanks;
-    for (const std::string& fault : pictureFaults) blanks += "\n  " + fault;
-    EXPECT_TRUE(pictureFaults.empty()) << pictureFaults.size() << " images draw a blank box:" << blanks;
-
-    std::string missing;
-    for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
-        if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
-    EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
+// The station with a building's marker in each of its upgrade's states: the locomotive depot's
+// countdown while its upgrade runs, its claim once the upgrade is sped up.
+TEST_F(ReachTest, TheStationsBuildingMarkersAreReachedInEachOfTheirStates) {
+    using namespace Game::Model::Trainyard;
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    Settle();
+    auto& presentation = Presentation();
+    const struct {
+        const char* screen;
+        std::function<void()> bring;
+        const char* state;
+    } states[] = {
+        {"station-upgrade-timer", [&] { presentation.ProcessCommand(LocomotiveDepotUpgradeForGemsInput{}); }, "Timer"},
+        {"station-upgrade-claim", [&] { presentation.ProcessCommand(LocomotiveDepotSpeedUpUpgradeInput{}); }, "ReadyToClaim"},
+    };
+    for (const auto& state : states) {
+        state.bring();
+        const auto* depot = [] {
+            auto found = Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::Buildings::LocomotiveDepotBuilding>();
+            return found.empty() ? nullptr : found.front();
+        }();
+        if (depot == nullptr || !PlayUntil([&] { return depot->LastMarkerState() == state.state; }, 10)) {
+            faults.push_back(std::string(state.screen) + ": the locomotive depot's marker never showed " + state.state);
+            continue;
+        }
+        Settle();
+        Expect(state.screen, {"MarkerManagerBehaviour/LocomotiveDepotMarker"});
+        Check(state.screen);
+    }
+    Report();
 }
 
 } // namespace

@@ -95,6 +95,7 @@ void BuildWarehouseTab(Engine::SceneObject& root) {
     tab->Text = Text(root, "WarehouseTabText");
     RectOf(root).SetSizeDelta({240.0F, 90.0F});
     Stretch(tab->Text.Get());
+    SwitchLooks(*tab);
 }
 
 // One unlocked item of the build-complete popup: its picture and name.
@@ -241,11 +242,12 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     popup._buildingTimerText = Text(root, "Timer");
     At(popup._buildingTimerText.Get(), Spot::Bottom, {260.0F, BodyBottom + 170.0F}, {500.0F, 50.0F});
     popup._buildingTimerText->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    // The build button and the speed-up take turns at the middle of the bottom edge.
     popup._buildButton = KitComponent<UXLibButton>(root, "Build");
-    At(popup._buildButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    At(popup._buildButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._buildButton->Text.Get(), BuildKey);
     popup._speedUpButton = SpeedUpButton(root);
-    At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    At(popup._speedUpButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Engine::UIRect* unlocks = Rect(root, "Unlocks");
     At(*unlocks, Spot::TopRight, {-SideInset, -BodyTop - 120.0F}, {720.0F, 220.0F});
     popup._unlockMultipleItemsHolder = unlocks->SceneObject()->AddComponent<UXLibHorizontalLayout>();
@@ -255,7 +257,12 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     }
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
     At(popup._premiumUpgradeTooltip, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, {420.0F, 130.0F});
-    popup._stateManager = States(root, "States", {"BuildBuilding", "SpeedUpBuilding"});
+    // The offer shows the build button, the countdown the speed-up with its gem price; the
+    // template stands in the offer.
+    popup._stateManager = ShowingStates(root, "States",
+                                        {{"BuildBuilding", {&RectOf(popup._buildButton.Get())}},
+                                         {"SpeedUpBuilding", {&RectOf(popup._speedUpButton.Get())}}});
+    popup._speedUpButton->SceneObject()->SetActive(false);
 }
 
 void BuildBuildUpgradeComplete(Engine::SceneObject& root) {

@@ -188,7 +188,7 @@ UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
     toggle->Layout = toggle->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     Tool(toggle, 0);
     RectOf(toggle->Text.Get()).SetSizeDelta({ToolSize.x - 20.0F, ToolSize.y - 20.0F});
-    for (const auto& look : toggle->SubComponents) look.MainHolder->SetSizeDelta({0.0F, 0.0F});
+    for (const auto& look : toggle->SubComponents) At(*look.MainHolder.Get(), Spot::Centre, {0.0F, 0.0F}, {0.0F, 0.0F});
     return toggle;
 }
 

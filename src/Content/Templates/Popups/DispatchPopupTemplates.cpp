@@ -307,12 +307,13 @@ void BuildPassengerStation(Engine::SceneObject& root) {
     BarWithIcon(*bar, PassengerSprite());
     popup._progressBar = bar;
     popup._infoButton = PressableButton(root, "InfoButton", {-300.0F, 380.0F});
-    popup._backButton = BackButton(KitComponent(root, "BackButton"));
-    FilledText(popup._backButton.Get());
-    Localized(popup._backButton->Text.Get(), "button_back");
     popup._upgradeButton = Pressable(UpgradeButton(root), {500.0F, 380.0F}, {200.0F, 60.0F});
     popup._jobDestinationSelection = PassengerJobStep(root);
     popup._jobTrainSelection = PassengerTrainStep(root);
+    // The way back to the jobs belongs to the train step (stretched over the popup): it shows with it.
+    popup._backButton = BackButton(KitComponent(*popup._jobTrainSelection->SceneObject(), "BackButton"));
+    FilledText(popup._backButton.Get());
+    Localized(popup._backButton->Text.Get(), "button_back");
     popup._animations.GraphController = popup.PopupGraph;
     AddStepShows(*popup.PopupGraph);
 }

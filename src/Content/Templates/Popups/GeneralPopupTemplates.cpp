@@ -1,7 +1,10 @@
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/AccountViewTemplates.h"
@@ -10,6 +13,7 @@
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -506,10 +510,34 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
                                          {"AgeSelectorOpen", ageOpen}, {"AgeSelectorClose", {}}});
 }
 
+// The film's overlay graph: the skip button shows once the purchase may be completed, the collect
+// button once the film has also ended; both wait hidden from the opening. Open and close are
+// answered by the shipped answer table.
+std::unique_ptr<Engine::UIGraph::Graph> CinematicLocomotiveGraph() {
+    using Popup = UI::CinematicLocomotivePopupBehaviour;
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    const auto shows = [](std::initializer_list<std::pair<const char*, bool>> buttons) {
+        std::vector<std::pair<std::string, bool>> shown(buttons.begin(), buttons.end());
+        return [shown](Engine::UIGraph::Execution& execution) {
+            Engine::Transform* root = execution.Controller().SceneObject()->Transform();
+            for (const auto& [name, active] : shown)
+                if (Engine::Transform* button = root->Find(name)) button->SceneObject()->SetActive(active);
+            execution.End();
+        };
+    };
+    graph->On(Popup::InitializeEvent, shows({{"SkipButton", false}, {"CollectButton", false}}));
+    graph->On(Popup::ShowSkipComponentsEvent, shows({{"SkipButton", true}}));
+    graph->On(Popup::HideSkipComponentsEvent, shows({{"SkipButton", false}}));
+    graph->On(Popup::ShowCollectComponentsEvent, shows({{"CollectButton", true}}));
+    return graph;
+}
+
 // Over the film of the bought train: its name on a ribbon across the top, the skip button in the
 // bottom right corner and the collect button in the middle of the bottom edge.
 void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
+    popup.PopupGraph->SetGraph(CinematicLocomotiveGraph());
+    popup._animations.GraphController = popup.PopupGraph;
     // The film itself is the world's camera: on this screen only its stand-in face, in the middle.
     popup._film = Rect(root, "Film")->SceneObject()->AddComponent<Engine::RawImage>();
     At(popup._film.Get(), Spot::Centre, {0.0F, 40.0F}, {800.0F, 400.0F});
@@ -524,6 +552,8 @@ void BuildCinematicLocomotive(Engine::SceneObject& root) {
     Localized(popup._collectButton->Text.Get(), "cinematic_collect");
     ButtonFace(popup._collectButton.Get());
     At(popup._collectButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
+    popup._skipButton->SceneObject()->SetActive(false);
+    popup._collectButton->SceneObject()->SetActive(false);
 }
 
 
@@ -549,6 +579,7 @@ void BuildNews(Engine::SceneObject& root) {
     // places each copy).
     At(tab, Spot::TopLeft, {0.0F, 0.0F}, NewsTabSize);
     ButtonFace(tab);
+    SwitchLooks(*tab);
     tab->Image = Image(*tab->SceneObject(), "TabButtonTemplateThumbnail");
     const float thumbnail = NewsTabSize.y - 2.0F * EdgeMargin;
     At(tab->Image.Get(), Spot::Left, {EdgeMargin, 0.0F}, {thumbnail, thumbnail});
@@ -637,10 +668,14 @@ void BuildDialogue(Engine::SceneObject& root) {
     popup.PopupGraph->SetGraph(DialogueGraph());
     popup._leftBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueLeftBubblePath);
     popup._rightBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueRightBubblePath);
+    // Each speaker stands on its side's gradient, and so shows with it: a side is hidden until it
+    // first speaks.
     popup._leftCharacterGradientBg = Rect(root, "LeftCharacterGradientBg")->SceneObject();
-    popup._leftCharacterRawImage = Rect(root, "LeftCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._leftCharacterRawImage =
+        Rect(*popup._leftCharacterGradientBg.Get(), "LeftCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
     popup._rightCharacterGradientBg = Rect(root, "RightCharacterGradientBg")->SceneObject();
-    popup._rightCharacterRawImage = Rect(root, "RightCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._rightCharacterRawImage =
+        Rect(*popup._rightCharacterGradientBg.Get(), "RightCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
     ScrollParts scroll = Scroll(root, "ScrollRect");
     popup._scrollRect = scroll.Scroll;
     popup._bubblesParent = scroll.Content;
@@ -664,6 +699,8 @@ void BuildDialogue(Engine::SceneObject& root) {
     At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, BodyBottom}, {400.0F, 700.0F});
     StandInFace(*popup._leftCharacterRawImage);
     StandInFace(*popup._rightCharacterRawImage);
+    popup._leftCharacterGradientBg.Get()->SetActive(false);
+    popup._rightCharacterGradientBg.Get()->SetActive(false);
     ScrollBody(scroll, {.Left = 560.0F, .Right = 560.0F, .Top = BodyTop, .Bottom = BodyBottom + ActionButtonSize.y + 40.0F});
     At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
     At(popup._skipTesterButton.Get(), Spot::TopLeft, {SideInset, -30.0F}, {220.0F, 100.0F});

@@ -209,7 +209,10 @@ void BuildEraPass(Engine::SceneObject& root) {
     At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup.CloseButtons.emplace_back(close->Button);
     PassSlots(popup, root);
-    popup._passStateManager = States(root, "PassStateManager", {"Active", "Inactive"});
+    // "Pass active" only while the premium pass is bought; the template stands inactive.
+    popup._passStateManager =
+        ShowingStates(root, "PassStateManager", {{"Active", {&RectOf(popup._passActiveText.Get())}}, {"Inactive", {}}});
+    popup._passActiveText->SceneObject()->SetActive(false);
     popup._activeState = "Active";
     popup._inactiveState = "Inactive";
     popup._milestoneItemTemplate =

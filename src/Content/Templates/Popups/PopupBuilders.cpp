@@ -19,6 +19,10 @@
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
+#include "Quarrowe.Common.UxLibrary/Animations/GraphEventNames.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
@@ -822,6 +826,63 @@ Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popup
     At(*dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform()), {1.0F, 1.0F}, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
     popup.CloseButtons.emplace_back(button);
     return button;
+}
+
+namespace {
+
+// The accent of a switch that is on or a tab that is selected: warm, so that it stands out among
+// the light faces around it, and light enough that the dark label reads on it.
+constexpr Engine::Color OnLookColour{0.98F, 0.78F, 0.32F, 1.0F};
+
+// Shows the look of that name among the button's two and hides the other.
+void ShowLook(Engine::UIGraph::Execution& execution, bool on) {
+    Engine::Transform* button = execution.Controller().SceneObject()->Transform();
+    if (Engine::Transform* look = button->Find("On")) look->SceneObject()->SetActive(on);
+    if (Engine::Transform* look = button->Find("Off")) look->SceneObject()->SetActive(!on);
+    execution.End();
+}
+
+} // namespace
+
+void SwitchLooks(UX::UXLibBasicComponent& kit) {
+    auto* tab = dynamic_cast<UX::UXLibTabButton*>(&kit);
+    const bool switches = dynamic_cast<UX::UXLibToggleButton*>(&kit) != nullptr || dynamic_cast<UX::UXLibRadioButton*>(&kit) != nullptr;
+    Engine::UIRect* on = nullptr;
+    Engine::UIRect* off = nullptr;
+    if (switches && kit.SubComponents.size() >= 2) {
+        on = kit.SubComponents[0].MainHolder.Get();
+        off = kit.SubComponents[1].MainHolder.Get();
+    } else if (tab != nullptr) {
+        // A tab's looks are its graph's: found by name, made when the tab has none.
+        Engine::SceneObject& object = *tab->SceneObject();
+        const auto look = [&object](const char* name) {
+            Engine::Transform* found = object.Transform()->Find(name);
+            return found != nullptr ? dynamic_cast<Engine::UIRect*>(found) : Rect(object, name);
+        };
+        on = look("On");
+        off = look("Off");
+    }
+    if (on == nullptr || off == nullptr) return;
+    for (Engine::UIRect* look : {off, on}) {
+        Stretch(*look);
+        look->SetAsFirstSibling();
+    }
+    Engine::Image* accent = on->SceneObject()->AddComponent<Engine::Image>();
+    accent->SetColor(OnLookColour);
+    accent->SetRaycastTarget(false);
+    on->SceneObject()->SetActive(false);
+    // A switch without a graph of its own changes its look at once on a click.
+    if (dynamic_cast<UX::UXLibToggleButton*>(&kit) != nullptr && kit.Animations.GraphController.Get() == nullptr)
+        kit.Animations.Enabled = false;
+    if (tab == nullptr) return;
+    auto* controller = tab->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    graph->On(UX::GraphEventNames::PLAY_SELECT_ANIM, [](Engine::UIGraph::Execution& execution) { ShowLook(execution, true); });
+    graph->On("OnSelectImmediately", [](Engine::UIGraph::Execution& execution) { ShowLook(execution, true); });
+    graph->On(UX::GraphEventNames::PLAY_DESELECT_ANIM, [](Engine::UIGraph::Execution& execution) { ShowLook(execution, false); });
+    graph->On("OnDeselectImmediately", [](Engine::UIGraph::Execution& execution) { ShowLook(execution, false); });
+    controller->SetGraph(std::move(graph));
+    tab->Animations.GraphController = controller;
 }
 
 Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root) {

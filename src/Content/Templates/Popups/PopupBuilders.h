@@ -225,6 +225,11 @@ T* KitComponent(Engine::SceneObject& parent, const std::string& name, int parts 
     KitTexts(object, *component, name, parts);
     return component;
 }
+// The looks of a toggle, radio or tab button (any other kit component is left alone): its "On"
+// holder is an accent over its face, its "Off" holder the plain face, both behind its label; the
+// template stands off. A tab gets the graph that shows its selection's look, as its select and
+// deselect events come.
+void SwitchLooks(Quarrowe::Common::UxLibrary::UXLibBasicComponent& kit);
 // A kit button with two looks (T is a toggle, radio or tab button, or a kind of them): its engine
 // button, its label "<name>Label" and the look holders "On" and "Off"; it wakes once bound.
 template <class T>
@@ -238,6 +243,7 @@ T* KitSwitch(Engine::SceneObject& parent, const std::string& name) {
     kit->Text = Text(*object, name + "Label");
     for (const char* look : {"On", "Off"})
         kit->SubComponents.push_back({look, Engine::Ref<Engine::UIRect>(Rect(*object, look)), {}, {}});
+    SwitchLooks(*kit);
     object->SetActive(wasActive);
     return kit;
 }
