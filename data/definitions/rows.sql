@@ -20,7 +20,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('train_route', 'min_speed_up_price_coefficient', '2.5'),
     ('vehicles', 'cars_going_to_city_percent', '0.25'),
     ('nuvo_id', 'support_node_delete', ' '),
-    ('rate_box', 'rate_box_NPC_default', ''),
+    ('rate_box', 'rate_box_NPC_default', 'conductor'),
     ('event', 'tutorial_event_id', 'event_tutorial'),
     ('global', 'restart_after_app_in_background_time', '2024-03-01T12:30:00Z'),
     ('social_invite', 'reward_material_id', 'gem'),
@@ -128,10 +128,10 @@ INSERT INTO player_level (level, min_level_point, reward, era_id, population, av
     (3, 120, '{"Items":[{"Id":"material","Value":"money","Amount":1000,"IsDoubleable":false,"Weight":0}]}', 'era_1', 220, 25, 1.1, 1.05);
 
 -- region_1 is open from the start; region_2 pays a reward; region_3 has graphics and no reward.
-INSERT INTO region (id, era_id, unlock_by_keys, rewards, has_graphics) VALUES
-    ('region_1', 'era_1', '', '', 0),
-    ('region_2', 'era_1', 'key_region_2', '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', 0),
-    ('region_3', 'era_2', 'key_region_3', '', 1);
+INSERT INTO region (id, name_loca_key, era_id, unlock_by_keys, rewards, has_graphics) VALUES
+    ('region_1', 'region_1_name', 'era_1', '', '', 0),
+    ('region_2', 'region_2_name', 'era_1', 'key_region_2', '{"Items":[{"Id":"material","Value":"money","Amount":500,"IsDoubleable":false,"Weight":0}]}', 0),
+    ('region_3', 'region_3_name', 'era_2', 'key_region_3', '', 1);
 
 INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap) VALUES
     ('location_start', 'region_1', '', '', 0),
@@ -235,7 +235,13 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('ui_icon_consumable_passengers', 'ui_icon_consumable_passengers'),
     ('attribute_wagon_cargo', 'sprite_wagon_cargo'),
     ('train_travel_timer', 'sprite_train_travel_timer'),
-    ('material_money_warning', 'sprite_money_warning');
+    ('material_money_warning', 'sprite_money_warning'),
+    ('warehouse_icon', 'building_warehouse'),
+    ('locomotive_depot_icon', 'building_locomotive_depot'),
+    ('depot_all', 'building_wagon_depot'),
+    ('fuel_station_delivery', 'building_fuel_station'),
+    ('passenger_icon', 'building_passenger_station'),
+    ('automatization_icon', 'automatization_icon');
 
 INSERT INTO music_track (id, clips, include_in_shuffle) VALUES
     (1, 'theme_a;theme_b', 1);
@@ -1008,7 +1014,8 @@ INSERT INTO market_offer_presentation (id, shop_element, name_loca_key, ui_backg
 INSERT INTO special_offer (id, packs, priority, popup, popup_session_start, icon, placement) VALUES
     ('101', '501;502', 5, 1, 0, 'icon_offer_loco', 'Fullscreen_Big'),
     ('102', '503', 2, 0, 0, 'icon_offer_gems', 'Instore_Small'),
-    ('103', '', 1, 1, 1, 'icon_offer_pass', 'fullscreen_lower');
+    ('103', '', 1, 1, 1, 'icon_offer_pass', 'fullscreen_lower'),
+    ('104', '301;302;303;401', 0, 0, 0, 'icon_offer_pass', 'Pass');
 
 INSERT INTO special_offer_pack (id, rewards, bonus_rewards, max_purchases, in_app_purchase_id, name_loca_key,
                                 desc_loca_key, visual_id, badge_number, badge_loca, ribbon_text) VALUES
@@ -1024,7 +1031,17 @@ INSERT INTO special_offer_pack (id, rewards, bonus_rewards, max_purchases, in_ap
     (504, '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
      'pack_504_name', 'pack_504_desc', 'visual_gold', '2', '', ''),
     (505, '{"Items":[{"Id":"material","Value":"gem","Amount":30,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
-     'pack_505_name', 'pack_505_desc', 'visual_gold', '', 'badge_best', '');
+     'pack_505_name', 'pack_505_desc', 'visual_gold', '', 'badge_best', ''),
+    -- The passes' packs, sold by their offer popups only: the spring pass's premium row, its row
+    -- with the booster of 200 event coins, the booster alone, and the 1930 era pass's premium row.
+    (301, '{"Items":[{"Id":"event_pass","Value":"spring_premium","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
+     'pack_301_name', 'pack_301_desc', 'visual_plain', '', '', ''),
+    (302, '{"Items":[{"Id":"event_pass","Value":"spring_premium","Amount":1,"IsDoubleable":false,"Weight":0},{"Id":"material","Value":"event_coin","Amount":200,"IsDoubleable":false,"Weight":0}]}',
+     '', 1, 1, 'pack_302_name', 'pack_302_desc', 'visual_gold', '', '', ''),
+    (303, '{"Items":[{"Id":"material","Value":"event_coin","Amount":200,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
+     'pack_303_name', 'pack_303_desc', 'visual_plain', '', '', ''),
+    (401, '{"Items":[{"Id":"era_pass","Value":"pass_1930_premium","Amount":1,"IsDoubleable":false,"Weight":0}]}', '', 1, 1,
+     'pack_401_name', 'pack_401_desc', 'visual_plain', '', '', '');
 
 INSERT INTO special_offer_pack_visual (id, sprite_id, background_color, badge, ribbon, character_id) VALUES
     ('visual_gold', 'sprite_gold', '#FFD700', 'badge_gold', 'ribbon_gold', 'character_tutor'),

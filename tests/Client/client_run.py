@@ -527,7 +527,7 @@ with tempfile.TemporaryDirectory() as data:
         expect(popups_opened(out, ("screen_transition", "passenger_station"), True) ==
                ["automatization_passenger_location", "automatization_warning", "automatization_passenger_location"],
                "the automation, its warning, the automation again: " + str(popups_opened(out)), r)
-        expect('Show: popups automatization_warning "Automation"' in out, "the warning headed in words", r)
+        expect('Show: popups automatization_warning "Warning"' in out, "the warning headed in words", r)
         expect(not any("PassengerAutomationDepot:" in l for l in noted), "nothing sent: " + str(noted), r)
     elif case == "unsaved-changes":
         # data/touch/unsaved-changes.txt with the coast line running: its train taken out of its

@@ -45,6 +45,7 @@
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
 #include "Scripts/Game/Model/Player/IPlayerModel.h"
 #include "Scripts/Game/Model/ValueObjects/Item.h"
 #include "Scripts/Game/Model/ValueObjects/ItemCollectionVO.h"
@@ -99,13 +100,23 @@ struct OpenerContext {
 };
 using Opener = std::function<std::any(const OpenerContext&)>;
 
-inline P::Popups::RestorePlayer SamplePlayer(const std::string& id, int gems) {
+// A candidate of the restore conflict as the backend sends it: its profile (an e-mail only for an
+// account's player), its company and when it was last played, hours before the server's time.
+inline P::Popups::RestorePlayer SamplePlayer(const OpenerContext& c, const std::string& id, int gems, int hoursAgo,
+                                             const std::string& email = {}) {
     P::Popups::RestorePlayer player;
     player.PlayerId = id;
     player.RememberMeToken = "token-" + id;
+    Quarrowe::Common::Backend::Profile profile;
+    profile.PlayerId = id;
+    if (!email.empty()) profile.Email = email;
+    player.Profile = profile;
     P::Popups::CV3RestoreGameData data;
     data.Gems = gems;
     data.Name = "Company " + id;
+    data.EraYear = "1930";
+    data.Logo = "1;3;2;4;3;1";
+    data.LastLogin = c.Presentation.Services().ServerNow() - System::TimeSpan::FromHours(hoursAgo);
     player.GameData = data;
     return player;
 }
@@ -194,13 +205,15 @@ inline const std::map<std::string, Opener>& Openers() {
         {"account_deletion",
          [](const OpenerContext& c) { return std::any(P::AccountDeletionPopupParameters{&c.Application, std::nullopt}); }},
         {"player_restore",
-         [](const OpenerContext&) {
-             return std::any(P::Popups::PlayerRestorePopupParameters(SamplePlayer("p1", 10), SamplePlayer("p2", 20),
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::PlayerRestorePopupParameters(SamplePlayer(c, "p1", 10, 2),
+                                                                     SamplePlayer(c, "p2", 20, 26, "p2@example.org"),
                                                                      [](const std::string&) {}));
          }},
         {"restore_confirmation",
-         [](const OpenerContext&) {
-             return std::any(P::Popups::RestoreConfirmationPopupParameters(SamplePlayer("p2", 20), "restore", [] {}));
+         [](const OpenerContext& c) {
+             return std::any(P::Popups::RestoreConfirmationPopupParameters(SamplePlayer(c, "p2", 20, 26, "p2@example.org"),
+                                                                            "restore", [] {}));
          }},
         {"nuvo_id", [](const OpenerContext&) { return std::any(P::Popups::NuvoIdPopupParameters([] {})); }},
         {"demographic_survey", [](const OpenerContext&) { return std::any(UIP::DemographicSurveyPopupParameters{}); }},
@@ -230,6 +243,7 @@ inline const std::map<std::string, Opener>& Openers() {
              offer.BuildingId = Game::Model::Trainyard::TrainYardBuildingIds::Warehouse.Id();
              offer.BuildingName = c.Translate("BLD004");
              offer.StatName = c.Translate("BLD004");
+             offer.BuildingImage = "attribute_speed";
              offer.UpgradeDuration = 600;
              offer.RequiredEraYear = Game::Model::Identifiers::EraYearId("1931");
              offer.PremiumUpgradeEraYearRequirement = Game::Model::Identifiers::EraYearId("1931");
@@ -244,7 +258,7 @@ inline const std::map<std::string, Opener>& Openers() {
         {"build_upgrade_complete",
          [](const OpenerContext& c) {
              return std::any(P::Popups::BuildCompletePopupParameters{
-                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, {}, "", c.Translate("BLD004"), std::nullopt});
+                 Game::Model::Trainyard::TrainYardBuildingIds::Warehouse, {}, "warehouse_icon", c.Translate("BLD004"), std::nullopt});
          }},
         {"warehouse_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WarehouseUpgradePopupParameters{}); }},
         {"wagon_depot_upgrade", [](const OpenerContext&) { return std::any(P::Popups::WagonDepotUpgradePopupParameters{}); }},
@@ -354,17 +368,28 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(UIP::PremiumUpgradePopupParameters([] {}, "icon_warehouse", 1, 2, c.Translate("BLD004"),
                                                                 c.Translate("GUI008"), 40));
          }},
-        // A train card's preview of a locomotive the player may not own yet, as the depot opens it.
+        // The depot card of the player's first locomotive, as the depot opens it; a train card's
+        // preview of the 1930 steam locomotive when the player owns none.
         {"locomotive_detail",
          [](const OpenerContext& c) {
              auto* definitions = c.Presentation.Services().Definitions;
+             const auto* locomotives =
+                 c.Presentation.Services().GameModel->GetReadOnly<Game::Model::Locomotive::ILocomotiveModel>();
              P::Popups::LocomotiveDetailData data;
-             data.LocomotiveDefinition = definitions->Get<::Definitions::LocomotiveDefinition>("loco_steam_1");
-             data.LocomotiveStatDefinition = definitions->Get<::Definitions::LocomotiveStatDefinition>("stat_era_1_1");
-             data.IsShowcase = true;
              P::Popups::LocomotiveDetailPopupParameters parameters;
+             if (locomotives != nullptr && !locomotives->GetLocomotives().empty()) {
+                 const auto& owned = locomotives->GetLocomotives().front();
+                 data.LocomotiveReferenceId = owned.Reference;
+                 data.LocomotiveDefinition = definitions->Get<::Definitions::LocomotiveDefinition>(owned.DefinitionId.Id());
+                 data.LocomotiveStatDefinition =
+                     definitions->Get<::Definitions::LocomotiveStatDefinition>(owned.StatDefinitionId.Id());
+             } else {
+                 data.LocomotiveDefinition = definitions->Get<::Definitions::LocomotiveDefinition>("loco_steam_1");
+                 data.LocomotiveStatDefinition = definitions->Get<::Definitions::LocomotiveStatDefinition>("stat_era_1_1");
+                 data.IsShowcase = true;
+                 parameters.Showcase = true;
+             }
              parameters.List.push_back(std::move(data));
-             parameters.Showcase = true;
              return std::any(std::move(parameters));
          }},
         // The rate-box model opens it by its id when the backend asks.
@@ -376,7 +401,7 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         {"gift",
          [](const OpenerContext& c) {
-             return std::any(P::Popups::GiftPopupParameters{c.Translate("GUI009"),
+             return std::any(P::Popups::GiftPopupParameters{c.Translate("gift_message"),
                                                             Game::Model::Identifiers::GiftReferenceId("gift-1")});
          }},
         // The pass, event, company, tasks and city popups, as their buttons, cells and buildings open them.

@@ -173,7 +173,7 @@ const std::map<std::string, std::string>& Titles() {
         {"factory_upgrade", "Workshop"},
         {"factory_upgrade_complete", "Workshop"},
         {"factory_consumables", "Workshop"},
-        {"automatization_warning", "Automation"},
+        {"automatization_warning", "Warning"},
         {"settings", "Settings"},
         {"market", "Market"},
         {"locomotive_depot", "Locomotive depot"},

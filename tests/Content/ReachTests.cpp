@@ -2,7 +2,8 @@
 // main and city states with its world markers (a train's at each cargo unload rail, the arrow of
 // the fuel train beyond the view), the world screens with theirs (the event region with a new
 // location's arrow) and every shipped popup as its opener opens it (the passenger station also on
-// its train step, the train built on the passenger rail), a press
+// its train step, the train built on the passenger rail; the station again with a building's
+// marker in its upgrade's countdown and in its claim), a press
 // at the centre of each active and interactable control reaches that control, as a finger's tap
 // is checked. One table: a failure names the screen, the control and what covers it. No screen asks
 // the main sprite atlas for a sprite it lacks. Each such control also shows the player what it is:
@@ -12,6 +13,18 @@
 // after it other than its own button's or panel's, and none runs past the screen's edge, each text
 // taken as the screen renderer draws it (its characters' cells). Overlaps a layout means are listed
 // with their reason, and a listed pair that no longer overlaps fails.
+//
+// Every progress bar a screen shows draws its track and, over it, its fill as far as its value
+// goes (none at 0, the whole track at its maximum), and its figure when it has one of its own. No
+// text stands on an image drawn before it that it does not stand wholly on (an icon over a
+// neighbour's text, a world marker under a HUD button), but its own bar's fill. Every popup shows
+// a title, a text in words near its top across its middle (but those whose screens have none, as
+// the dispatch), and a message in words when it tells the player something.
+//
+// On each of those screens every image a player sees draws a picture: its sprite, its texture, or
+// the colour a builder gave a surface on purpose; a raw image that a device would draw a 3D
+// preview, a character or a film into shows its stand-in face naming what it shows. None is left
+// as the untouched white box.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
@@ -38,19 +51,25 @@
 #include "Engine/Rendering/ScreenCapture.h"
 #include "Engine/Rendering/ScreenRenderer.h"
 #include "Engine/Screen.h"
+#include "Engine/Texture2D.h"
 #include "Engine/Transform.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextComponent.h"
 #include "PopupOpeners.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
 #include "Scripts/Game/Presentation/Managers/ScreenNavigatorManager.h"
+#include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
@@ -162,6 +181,211 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
     return found;
 }
 
+bool InWords(const std::string& text);
+
+// Each text under root (everything when null) that stands on an image drawn before it without
+// standing wholly on it: an icon under its figure or a neighbour's text, a marker of the world
+// under a HUD button's label. An image of its own canvas it stands wholly on is its background (a
+// panel, a button's face, a reward's glow); its own bar's track and fill lie under its figure on
+// purpose.
+std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, const Engine::SceneObject* root) {
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    const auto path = [&](const Engine::SceneObject& object) {
+        std::string whole = TouchPlayer::PathOf(object);
+        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
+        return std::regex_replace(whole, instance, "$1Popups/$2/");
+    };
+    const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
+               std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
+    };
+    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
+               inner.YMax() <= outer.YMax() + Slack;
+    };
+    // The canvas a graphic is drawn on: a background stands on the text's own.
+    const auto canvasOf = [](const Engine::SceneObject& object) -> const Engine::SceneObject* {
+        for (const Engine::Transform* t = object.Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject()->GetComponent<Engine::Canvas>() != nullptr) return t->SceneObject();
+        return nullptr;
+    };
+    // The bar whose figure the text is.
+    const auto ownBar = [](const Engine::SceneObject& text) -> const Engine::SceneObject* {
+        for (const Engine::Transform* t = text.Transform(); t != nullptr; t = t->Parent())
+            if (t->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>() != nullptr) return t->SceneObject();
+        return nullptr;
+    };
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<Overlap, std::string> found;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& text = drawn[i];
+        if (!text.text || !text.shows || !Under(*text.object, root)) continue;
+        const Engine::SceneObject* bar = ownBar(*text.object);
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& image = drawn[j];
+            if (image.text || !image.shows || image.object == nullptr || !overlap(text.shown, image.shown)) continue;
+            // Its own button or panel, an image of another screen beneath this one, its background.
+            if (Under(*text.object, image.object) || !Under(*image.object, root)) continue;
+            if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
+            if (bar != nullptr && Under(*image.object, bar)) continue;
+            found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(text.shown) + " over " + BoxText(image.shown));
+        }
+    }
+    return found;
+}
+
+// Bars that show what the game gives them no value for, by screen and the end of their path, each
+// with why.
+struct KnownBar {
+    std::string screen;
+    std::string path;
+    const char* why;
+};
+const std::vector<KnownBar>& KnownBars() {
+    static const std::vector<KnownBar> bars = {
+        // How a piggy bank fills is not settled: its page is the frame for it, with the template's
+        // example of a bank filling and its figure, which nothing in the game sets.
+        {"piggy_banks", "PiggyBank(Clone)/ProgressBar", "a piggy bank's page shows the example of a bank filling"},
+    };
+    return bars;
+}
+
+// Each fault of the progress bars under root (everything when null) that the screen shows: no track
+// drawn under the fill, a fill that does not end where the value does (none at 0 or without a
+// value, the whole track at the maximum), a figure of its own that shows nothing. A bar in its
+// full state shows its full mark instead of its fill.
+std::vector<std::string> BarFaultsOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    const auto entryOf = [&](const Engine::SceneObject* object, bool text) -> const Engine::ScreenRenderer::Drawn* {
+        for (const auto& entry : drawn)
+            if (entry.object == object && entry.text == text && entry.shows) return &entry;
+        return nullptr;
+    };
+    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
+               inner.YMax() <= outer.YMax() + Slack;
+    };
+    const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    std::vector<std::string> faults;
+    for (const auto* bar : Engine::Object::FindObjectsOfType<Quarrowe::Common::UxLibrary::UXLibProgressBar>()) {
+        const Engine::SceneObject& object = *bar->SceneObject();
+        if (!object.ActiveInHierarchy() || !Under(object, root)) continue;
+        // A bar hidden behind a mask or a group's alpha shows nothing to check.
+        const bool seen = std::any_of(drawn.begin(), drawn.end(), [&](const auto& entry) {
+            return entry.shows && entry.object != nullptr && Under(*entry.object, &object);
+        });
+        if (!seen) continue;
+        const std::string path = TouchPlayer::PathOf(object);
+        const bool known = std::any_of(KnownBars().begin(), KnownBars().end(), [&](const KnownBar& bar) {
+            return bar.screen == screen && path.size() >= bar.path.size() && path.compare(path.size() - bar.path.size(), bar.path.size(), bar.path) == 0;
+        });
+        if (known) continue;
+        const std::string name = screen + ": the bar '" + path + "'";
+        // A bar its screen gives no value (nothing to count yet) shows its track empty.
+        const auto& data = bar->InternalData();
+        const int current = std::max(data.currentValue, 0);
+        const auto* full = !bar->SubComponents.empty() && bar->SubComponents.front().MainHolder &&
+                                   bar->SubComponents.front().MainHolder->SceneObject()->ActiveInHierarchy()
+                               ? &bar->SubComponents.front()
+                               : nullptr;
+        const Engine::SceneObject* fill = bar->Image ? bar->Image->SceneObject() : nullptr;
+        const Engine::ScreenRenderer::Drawn* filled = fill != nullptr && fill->ActiveInHierarchy() ? entryOf(fill, false) : nullptr;
+        // The track: the smallest image of the bar under its fill that holds the fill.
+        const Engine::ScreenRenderer::Drawn* track = nullptr;
+        for (const auto& entry : drawn) {
+            if (&entry == filled) break;
+            if (entry.text || !entry.shows || entry.object == nullptr || entry.object == fill || !Under(*entry.object, &object)) continue;
+            if (filled != nullptr && !within(filled->box, entry.box)) continue;
+            if (track == nullptr || entry.box.width < track->box.width) track = &entry;
+        }
+        if (track == nullptr && full == nullptr) {
+            faults.push_back(name + " draws no track under its fill");
+            continue;
+        }
+        if (full == nullptr) {
+            const float fraction =
+                data.maxValue > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(data.maxValue), 0.0F, 1.0F) : 0.0F;
+            const float width = filled != nullptr ? filled->box.width : 0.0F;
+            if (std::abs(width - fraction * track->box.width) > 2.0F + 0.01F * track->box.width)
+                faults.push_back(name + " fills " + whole(width) + " of its " + whole(track->box.width) + " pixels at " +
+                                 std::to_string(current) + " of " + std::to_string(data.maxValue));
+        }
+        // Its figure: its own text, or its full mark's while that shows.
+        const Engine::TextComponent* figure = full != nullptr && full->Text ? full->Text.Get() : bar->Text.Get();
+        if (figure == nullptr || !figure->SceneObject()->ActiveInHierarchy() || data.currentValue < 0) continue;
+        if (entryOf(figure->SceneObject(), true) == nullptr || figure->Text().empty())
+            faults.push_back(name + " shows no figure ('" + figure->Text() + "')");
+    }
+    return faults;
+}
+
+// The popups that tell the player something in a message of their own (a sentence of their code's
+// or their template's words), by id.
+const std::set<std::string>& PopupsWithAMessage() {
+    static const std::set<std::string> popups = {
+        "automatization_warning", "confirmation", "connection_lost", "disclaimer", "full_bank", "generic_info",
+        "gift", "intro", "message_box", "passenger_station_info", "payment_failed", "performance_warning",
+        "purchase_unavailable", "server_error", "unsaved_changes",
+    };
+    return popups;
+}
+// Popups whose screens have no title, each with why.
+const std::map<std::string, const char*>& PopupsWithoutATitle() {
+    static const std::map<std::string, const char*> popups = {
+        {"ux_testing", "empty on purpose: the developers lay out in it what they try"},
+        {"dispatch_train", "its steps name themselves by their tabs and cards"},
+        {"claim", "it shows the rewards and their claim button"},
+        {"claim_material_slider", "it shows the warehouse's room, the material and the slider choosing how much"},
+        {"event_endless_chest_claim", "it shows the chest's reward and its claim button"},
+        {"era_screen_transition", "it shows the era left and the era entered side by side"},
+        {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
+        {"automatization_cargo_location", "its location cards name the lines"},
+        {"automatization_passenger_location", "its location cards name the lines"},
+        {"special_offers", "each page is an offer's card, named on it"},
+        {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
+        {"video", "the film over the whole screen, with its buttons"},
+        {"mega_job", "the job's name stands on its panel's button"},
+        {"material", "its panels name the material and where it comes from"},
+    };
+    return popups;
+}
+
+// Each fault of the words of the popup under root: no title (a text in words in the top part of the
+// screen that is no control's label), no message in words (a sentence that is no control's label)
+// when it has one.
+std::vector<std::string> PopupWordFaultsOf(const std::string& id, const Engine::SceneObject& root) {
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    // The label of a button; a control over the whole popup (a tap anywhere) holds no label.
+    const auto onControl = [&](const Engine::SceneObject& object) {
+        for (const Engine::Transform* t = object.Transform(); t != nullptr && t->SceneObject() != &root; t = t->Parent()) {
+            const auto* rect = dynamic_cast<const Engine::UIRect*>(t);
+            if (t->SceneObject()->GetComponent<Engine::Selectable>() != nullptr &&
+                (rect == nullptr || rect->Rect().width < 0.6F * static_cast<float>(Engine::Screen::Width())))
+                return true;
+        }
+        return false;
+    };
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const Engine::SceneObject* title = nullptr;
+    bool message = false;
+    for (const auto& entry : drawn) {
+        if (!entry.text || !entry.shows || !Under(*entry.object, &root) || onControl(*entry.object)) continue;
+        const auto* text = entry.object->GetComponent<Engine::TextComponent>();
+        if (text == nullptr || !InWords(text->Text())) continue;
+        if (title == nullptr && entry.shown.YMin() > 0.7F * height) {
+            title = entry.object;
+            continue;
+        }
+        if (std::count(text->Text().begin(), text->Text().end(), ' ') >= 3) message = true;
+    }
+    std::vector<std::string> faults;
+    if (title == nullptr && PopupsWithoutATitle().count(id) == 0) faults.push_back(id + ": it shows no title at its top");
+    if (title != nullptr && PopupsWithoutATitle().count(id) != 0) faults.push_back(id + ": it shows a title now: remove it from the table");
+    if (!message && PopupsWithAMessage().count(id) != 0) faults.push_back(id + ": it shows no message in words");
+    return faults;
+}
+
 // Controls still shown with no face, by screen and path, each with why: each that now shows one
 // fails the test until it leaves this table.
 struct KnownBlank {
@@ -203,6 +427,58 @@ bool ShowsAFace(const Engine::SceneObject& control) {
     return false;
 }
 
+// Images a player sees that draw no picture where their Part names one, by screen and path, each
+// with the Part's sentence that asks for it. Empty: every picture a screen shows draws its sprite.
+struct KnownPictureless {
+    std::string screen;
+    std::string path;
+    const char* sentence;
+};
+const std::vector<KnownPictureless>& KnownPicturelessImages() {
+    static const std::vector<KnownPictureless> known = {};
+    return known;
+}
+
+// Whether what the screen renderer drew for the object is a picture: an image drawing its sprite's
+// texture, a raw image its texture, or a surface the builder coloured on purpose (an image tinted
+// other than the untouched white, as a button's face or a panel). An image drawing nothing but the
+// untouched white is a blank picture, and so is a raw image without a texture (a 3D preview, a
+// character or a film the device would draw), unless it holds a stand-in face that names what it
+// shows.
+bool DrawsAPicture(const Engine::SceneObject& object) {
+    const auto white = [](const Engine::Color& c) { return c.r > 0.99F && c.g > 0.99F && c.b > 0.99F; };
+    // A bar's fill is its bar's to show, and checked with it.
+    const std::string& name = object.Name();
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, "Fill") == 0) return true;
+    if (const auto* image = object.GetComponent<Engine::Image>()) {
+        const auto& sprite = image->Sprite();
+        if (sprite != nullptr && sprite->texture != nullptr && sprite->name != "missing") return true;
+        return !white(image->Color());
+    }
+    if (const auto* raw = object.GetComponent<Engine::RawImage>()) {
+        if (dynamic_cast<const Engine::Texture2D*>(raw->TextureObject().get()) != nullptr) return true;
+        const auto* face = object.GetComponentInChildren<Game::Presentation::SharedWidgets::StandInFace>();
+        return face != nullptr && face->IsShown() && InWords(face->ShownName());
+    }
+    return true;
+}
+
+// The path of each image under root (everything when null) that the screen shows without a
+// picture, below the root, a popup's named by its id alone.
+std::vector<std::string> BlankPicturesOf(const Engine::SceneObject* root) {
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    std::vector<std::string> blank;
+    for (const auto& drawn : Engine::ScreenRenderer::DrawList()) {
+        if (drawn.text || !drawn.shows || drawn.object == nullptr || !Under(*drawn.object, root) || DrawsAPicture(*drawn.object))
+            continue;
+        std::string path = TouchPlayer::PathOf(*drawn.object);
+        if (path.compare(0, prefix.size(), prefix) == 0) path = path.substr(prefix.size());
+        blank.push_back(std::regex_replace(path, instance, "$1Popups/$2/"));
+    }
+    return blank;
+}
+
 class ReachTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
@@ -217,6 +493,8 @@ protected:
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
         CheckOverlaps(screen, root);
         CheckFaces(screen, root);
+        CheckBars(screen, root);
+        CheckPictures(screen, root);
         // The first failure ends the capture: it is reported once.
         if (pictures == nullptr || pictures->Failed()) return;
         std::string name = screen;
@@ -225,12 +503,22 @@ protected:
     }
     // Each overlap of the screen's texts that no table lists is a fault; a listed one is seen.
     void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
-        for (const auto& [overlap, where] : OverlapsOf(screen, root)) {
+        auto overlaps = OverlapsOf(screen, root);
+        overlaps.merge(TextsOverImagesOf(screen, root));
+        for (const auto& [overlap, where] : overlaps) {
             const auto& meant = MeantOverlaps();
             const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
             if (listed) seenOverlaps.insert(overlap);
             else overlapFaults.push_back(screen + ": '" + overlap.text + "' overlaps '" + overlap.other + "' (" + where + ")");
         }
+    }
+    // Each fault of the screen's progress bars.
+    void CheckBars(const std::string& screen, const Engine::SceneObject* root) {
+        for (std::string& fault : BarFaultsOf(screen, root)) barFaults.push_back(std::move(fault));
+    }
+    // Each fault of the popup's title and message.
+    void CheckPopupWords(const std::string& id, const Engine::SceneObject& root) {
+        for (std::string& fault : PopupWordFaultsOf(id, root)) wordFaults.push_back(std::move(fault));
     }
     // Each listed overlap that no screen showed.
     void CheckListedOverlapsSeen() {
@@ -271,6 +559,23 @@ protected:
                              ": remove it from the table of known blanks");
         }
     }
+    // Each image of the screen under root draws a picture or names what it stands in for, but those
+    // of the table of known pictureless images, which must still draw none.
+    void CheckPictures(const std::string& screen, const Engine::SceneObject* root) {
+        for (const std::string& path : BlankPicturesOf(root)) {
+            const auto& known = KnownPicturelessImages();
+            if (std::any_of(known.begin(), known.end(), [&](const KnownPictureless& k) { return k.screen == screen && k.path == path; }))
+                picturelessSeen.insert(screen + "|" + path);
+            else
+                pictureFaults.push_back(screen + ": '" + path + "' draws a blank box, no picture");
+        }
+    }
+    // The known pictureless images that draw a picture now, or are no longer there.
+    void CheckKnownPictureless() {
+        for (const KnownPictureless& known : KnownPicturelessImages())
+            if (picturelessSeen.count(known.screen + "|" + known.path) == 0)
+                pictureFaults.push_back(known.screen + ": '" + known.path + "' draws a picture now or is not there: remove it from the table");
+    }
     // Each of the paths is there to tap on the screen (its reach is checked with the rest).
     void Expect(const std::string& screen, std::initializer_list<const char*> paths) {
         for (const char* path : paths)
@@ -288,14 +593,48 @@ protected:
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
     }
 
+    // Every fault the checks found, each list in one failure.
+    void Report() {
+        std::string list;
+        for (const std::string& fault : faults) list += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
+
+        CheckListedOverlapsSeen();
+        std::string overlaps;
+        for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
+        EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
+
+        std::string bars;
+        for (const std::string& fault : barFaults) bars += "\n  " + fault;
+        EXPECT_TRUE(barFaults.empty()) << "progress bars that do not show their value:" << bars;
+
+        std::string words;
+        for (const std::string& fault : wordFaults) words += "\n  " + fault;
+        EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
+
+        CheckKnownPictureless();
+        std::string blanks;
+        for (const std::string& fault : pictureFaults) blanks += "\n  " + fault;
+        EXPECT_TRUE(pictureFaults.empty()) << pictureFaults.size() << " images draw a blank box:" << blanks;
+
+        std::string missing;
+        for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
+            if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
+        EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
+    }
+
     std::vector<std::string> faults;
     std::vector<std::string> overlapFaults;
+    std::vector<std::string> barFaults;
+    std::vector<std::string> wordFaults;
     std::set<Overlap> seenOverlaps;
     // The known blanks met on their screens ("screen|path"), blank or with a face (one path may
     // name several controls, a list's rows).
     std::set<std::string> blanksSeen;
     std::set<std::string> facesSeen;
     std::unique_ptr<Engine::ScreenCapture> pictures;
+    std::vector<std::string> pictureFaults;
+    std::set<std::string> picturelessSeen;
     // Every sprite a screen asks the main atlas for is in it.
     TestSupport::LogCapture log;
 };
@@ -461,6 +800,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         const auto* popup = popups.Get(id);
         if (popup == nullptr) continue;
         Check(id, popup->SceneObject());
+        CheckPopupWords(id, *popup->SceneObject());
         // A popup's inner screens that a tap on one of its buttons opens: the settings' language
         // list, the passenger station's train step.
         for (const auto& inner : InnerScreens()) {
@@ -487,19 +827,41 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     }
 
     CheckKnownBlanks();
-    std::string list;
-    for (const std::string& fault : faults) list += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
+    Report();
+}
 
-    CheckListedOverlapsSeen();
-    std::string overlaps;
-    for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
-    EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
-
-    std::string missing;
-    for (const std::string& warning : log.Conditions(Engine::LogType::Warning))
-        if (warning.find("MainSpriteAtlas is missing sprite") != std::string::npos) missing += "\n  " + warning;
-    EXPECT_TRUE(missing.empty()) << "the screens asked for sprites the atlas lacks:" << missing;
+// The station with a building's marker in each of its upgrade's states: the locomotive depot's
+// countdown while its upgrade runs, its claim once the upgrade is sped up.
+TEST_F(ReachTest, TheStationsBuildingMarkersAreReachedInEachOfTheirStates) {
+    using namespace Game::Model::Trainyard;
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    Settle();
+    auto& presentation = Presentation();
+    const struct {
+        const char* screen;
+        std::function<void()> bring;
+        const char* state;
+    } states[] = {
+        {"station-upgrade-timer", [&] { presentation.ProcessCommand(LocomotiveDepotUpgradeForGemsInput{}); }, "Timer"},
+        {"station-upgrade-claim", [&] { presentation.ProcessCommand(LocomotiveDepotSpeedUpUpgradeInput{}); }, "ReadyToClaim"},
+    };
+    for (const auto& state : states) {
+        state.bring();
+        const auto* depot = [] {
+            auto found = Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::Buildings::LocomotiveDepotBuilding>();
+            return found.empty() ? nullptr : found.front();
+        }();
+        if (depot == nullptr || !PlayUntil([&] { return depot->LastMarkerState() == state.state; }, 10)) {
+            faults.push_back(std::string(state.screen) + ": the locomotive depot's marker never showed " + state.state);
+            continue;
+        }
+        Settle();
+        Expect(state.screen, {"MarkerManagerBehaviour/LocomotiveDepotMarker"});
+        Check(state.screen);
+    }
+    Report();
 }
 
 } // namespace

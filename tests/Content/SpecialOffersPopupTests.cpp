@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "BootedGameFixture.h"
+#include "PricedProduct.h"
 #include "Engine/Input/TouchScript.h"
 #include "Scripts/CV2Application/Services/IProductReference.h"
 #include "System/Decimal.h"
@@ -109,26 +110,7 @@ protected:
     }
 };
 
-// A store product with a price by its pack: the text as the store writes it and the number.
-class PricedProduct final : public CV2Application::Services::IProductReference {
-public:
-    PricedProduct(Game::Model::Identifiers::PaymentReferenceId reference, std::string text, System::Decimal price)
-        : _reference(std::move(reference)), _text(std::move(text)), _price(price) {}
-    const Game::Model::Identifiers::PaymentReferenceId& ReferenceId() const noexcept override { return _reference; }
-    CV2Application::Services::PurchaseState GetPurchaseState() const override {
-        return CV2Application::Services::PurchaseState::Available;
-    }
-    std::string GetPriceText() const override { return _text; }
-    System::Decimal GetPrice() const override { return _price; }
-    System::Event<CV2Application::Services::PurchaseState>& StateChangedEvent() override { return _changed; }
-    void Buy() override {}
-
-private:
-    Game::Model::Identifiers::PaymentReferenceId _reference;
-    std::string _text;
-    System::Decimal _price;
-    System::Event<CV2Application::Services::PurchaseState> _changed;
-};
+using Testing::PricedProduct;
 
 TEST_F(SpecialOffersPopupTest, TheHudButtonShowsTheFullScreenOfferAndClosingMarksItSeen) {
     Boot();

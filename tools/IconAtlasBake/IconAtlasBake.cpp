@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -34,6 +36,11 @@ std::string Lower(std::string text) {
 }
 
 std::string KindOf(const std::string& name) { return name.substr(0, name.find('_')); }
+
+// The kind of the sprites an image draws in a colour of the player's choosing (the company logo's
+// layers): their tiles are light, so that the tint shows as itself.
+constexpr std::string_view TintedKind = "logo";
+constexpr Color TintedTileColor{0.85F, 0.85F, 0.85F, 1.0F};
 
 // A colour of its own for each kind: hues spread by the golden ratio over the kinds' numbers.
 Color KindColor(std::size_t index) {
@@ -302,7 +309,9 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
         const int x = static_cast<int>(i % TilesPerRow) * TileSize;
         const int y = height - (static_cast<int>(i / TilesPerRow) + 1) * TileSize;
         places.push_back({x, y});
-        if (!entries[i].frame) writer.Draw(x, y, KindColor(kinds[KindOf(entries[i].name)]), Label(entries[i].name));
+        if (entries[i].frame) continue;
+        const std::string kind = KindOf(entries[i].name);
+        writer.Draw(x, y, kind == TintedKind ? TintedTileColor : KindColor(kinds[kind]), Label(entries[i].name));
     }
     Engine::Texture2D texture(1, 1);
     texture.Reinitialize(width, height, raster.TakeBytes());

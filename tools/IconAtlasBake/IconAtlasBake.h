@@ -2,6 +2,8 @@
 // The placeholder icon atlas: every sprite name the client asks for gets its own square tile, a
 // background colour per kind of name (the part before the first '_') and a word or two of the
 // name drawn on it with the engine's glyph rasterizer, so that a player tells the tiles apart.
+// The company logo's layers ("logo_..."), which their images tint in the player's colours, are
+// light tiles, so that the tint shows as itself.
 // Sprites with a nine-slice border (frames) keep their picture, scaled to the tile, and their
 // border scaled alike.
 #include <string>

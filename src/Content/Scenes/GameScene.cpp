@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Content/Templates/OffscreenIndicators.h"
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/RenderContainers.h"
 #include "Content/Templates/RegionTrain.h"
 #include "Content/Templates/TrainyardTrains.h"
@@ -166,6 +167,24 @@ void AddMusicManagerBehaviour(const Engine::AudioMixerPtr& mixer) {
     object->SetActive(true);
 }
 
+// The logo popup's choices: four symbols, decorations and backgrounds of the main atlas, each drawn
+// in the colour the player picks for its layer.
+void AddLogoManagerBehaviour() {
+    auto* behaviour = Add<Managers::LogoManagerBehaviour>("LogoManagerBehaviour");
+    using Choice = Managers::CompanyLogoPopupSettings::SpriteChoice;
+    const auto choices = [](const std::string& layer) {
+        std::vector<Choice> list;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string name = "logo_" + layer + "_" + std::to_string(i);
+            list.push_back(Choice{name, Templates::Popups::AtlasSprite(name)});
+        }
+        return list;
+    };
+    behaviour->Settings.LogoSprites = choices("symbol");
+    behaviour->Settings.DecorationSprites = choices("decoration");
+    behaviour->Settings.BackgroundSprites = choices("background");
+}
+
 void AddMaterialSpriteManagerBehaviour() {
     Engine::SceneObject* object = Engine::SceneObject::Create("MaterialSpriteManagerBehaviour");
     auto* behaviour = object->AddComponent<Game::Presentation::MaterialSpriteManagerBehaviour>();
@@ -279,7 +298,7 @@ void BuildGameScene(Engine::Scene) {
     Add<Managers::IndustrialZoneManagerBehaviour>("IndustrialZoneManagerBehaviour");
     Add<Managers::InputManagerBehaviour>("InputManagerBehaviour");
     Templates::AddItemAnimatorManagerBehaviour();
-    Add<Managers::LogoManagerBehaviour>("LogoManagerBehaviour");
+    AddLogoManagerBehaviour();
     Add<Managers::LowMemoryManagerBehaviour>("LowMemoryManagerBehaviour");
     Add<Managers::MapManagerBehaviour>("MapManagerBehaviour");
     AddMaterialSpriteManagerBehaviour();

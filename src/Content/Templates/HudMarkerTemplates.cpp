@@ -1,11 +1,15 @@
 #include "Content/Templates/HudMarkerTemplates.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
+#include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Button.h"
@@ -13,6 +17,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
 #include "Engine/UITemplates.h"
+#include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
@@ -38,6 +43,8 @@
 #include "Scripts/Game/Presentation/UI/Markers/Train/SpecialOfferMarker.h"
 #include "Scripts/Game/Presentation/UI/Markers/Train/TrainMarkers.h"
 #include "Scripts/Game/Presentation/Debug/DebugRegionHUD.h"
+#include "Scripts/Utils/TimeSpanUtils.h"
+#include "System/TimeSpan.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 
 namespace Content::Templates {
@@ -63,6 +70,53 @@ UXLibUIStateManager* States(Engine::SceneObject& root, const std::string& name, 
             std::vector<Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibUIStateModule>>{}));
     }
     return manager;
+}
+
+// The time indicator's text, now and every second after: the time left counted down to nothing,
+// or the time gone counted up, in the game's automatic duration format. The indicator's stop ends
+// the count with the execution and clears the text.
+void CountOn(const std::weak_ptr<Engine::UIGraph::Execution>& run, const Engine::Ref<Engine::TextComponent>& text, bool down,
+             std::int64_t seconds) {
+    const auto execution = run.lock();
+    if (execution == nullptr || !execution->IsRunning()) return;
+    if (auto* shown = text.Get())
+        shown->SetText(::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(static_cast<double>(seconds))));
+    if (down && seconds <= 0) {
+        execution->End();
+        return;
+    }
+    execution->StartTimer(1.0F, [run, text, down, seconds] { CountOn(run, text, down, down ? seconds - 1 : seconds + 1); });
+}
+
+// The graph of a time indicator: its start events count its text down or up (CountOn).
+void CountdownGraph(Game::Presentation::SharedWidgets::TimeIndicatorBehaviour& indicator) {
+    using Indicator = Game::Presentation::SharedWidgets::TimeIndicatorBehaviour;
+    auto* controller = indicator.SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    const auto count = [](bool down) {
+        return [down](Engine::UIGraph::Execution& execution) {
+            const auto& data = execution.Data();
+            const auto* owner = execution.Controller().SceneObject()->GetComponent<Indicator>();
+            if (!data || owner == nullptr || !data->HasAttribute(Indicator::DeltaTimeSpanAttribute)) {
+                execution.End();
+                return;
+            }
+            const auto whole = [](System::TimeSpan span) { return span.Ticks() / System::TimeSpan::TicksPerSecond; };
+            const std::int64_t left = whole(data->GetAttribute<System::TimeSpan>(Indicator::DeltaTimeSpanAttribute));
+            const std::int64_t gone = data->HasAttribute(Indicator::AdditionalTimeSpanAttribute)
+                                          ? whole(data->GetAttribute<System::TimeSpan>(Indicator::AdditionalTimeSpanAttribute))
+                                          : 0;
+            // A stopped count leaves no stale time behind (the claim after an upgrade's countdown).
+            execution.OnStop([text = owner->Text] {
+                if (auto* shown = text.Get()) shown->SetText("");
+            });
+            CountOn(execution.weak_from_this(), owner->Text, down, down ? left : gone);
+        };
+    };
+    graph->On(Indicator::StartCountdownEvent, count(true));
+    graph->On(Indicator::StartTimerEvent, count(false));
+    controller->SetGraph(std::move(graph));
+    indicator.Animations.GraphController = Engine::Ref<Engine::UIGraph::GraphController>(controller);
 }
 
 std::string MarkerPath(const std::string& name) {
@@ -106,17 +160,43 @@ void BuildTrainTimerMarker(Engine::SceneObject& root) {
     indicator->Text = Engine::Ref<Engine::TextComponent>(
         Rect(*timer->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
     marker->_timeIndicator = Engine::Ref<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>(indicator);
+    CountdownGraph(*indicator);
 }
 
+// The fuel marker's bar: its dark track, the fill of the station's fuel over it from the left.
+constexpr Engine::Vector2 FuelMarkerBarSize{124.0F, 40.0F};
+constexpr Engine::Color FuelMarkerTrackColour{0.13F, 0.17F, 0.23F, 1.0F};
+constexpr Engine::Color FuelMarkerFillColour{0.55F, 0.80F, 0.50F, 1.0F};
+
+// The fuel's picture over the bar of the station's fuel, its amount across the bar.
 void BuildFuelTrainMarker(Engine::SceneObject& root) {
+    namespace Spot = Popups::Spot;
     root.SetName("FuelTrainMarker");
     auto* marker = root.AddComponent<Markers::FuelTrainMarker>();
     marker->HideOnOpenPopup = true;
-    marker->_indicatorText =
-        Engine::Ref<Engine::TextComponent>(Rect(root, "IndicatorText")->SceneObject()->AddComponent<Engine::TextComponent>());
-    marker->_indicatorImage =
-        Engine::Ref<Engine::Image>(Rect(root, "IndicatorImage")->SceneObject()->AddComponent<Engine::Image>());
-    marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(Rect(root, "FuelImage"));
+    Engine::UIRect* picture = Rect(root, "FuelImage");
+    Popups::At(*picture, Spot::Top, {0.0F, -8.0F}, {80.0F, 80.0F});
+    Popups::ShowSprite(*picture->SceneObject()->AddComponent<Engine::Image>(), Icons::TrainFuel).SetRaycastTarget(false);
+    marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(picture);
+    Engine::UIRect* track = Rect(root, "IndicatorTrack");
+    Popups::At(*track, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
+    auto* trackImage = track->SceneObject()->AddComponent<Engine::Image>();
+    trackImage->SetColor(FuelMarkerTrackColour);
+    trackImage->SetRaycastTarget(false);
+    Engine::UIRect* fillRect = Rect(root, "IndicatorImage");
+    Popups::At(*fillRect, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
+    auto* fill = fillRect->SceneObject()->AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill->SetFillOrigin(0);
+    fill->SetColor(FuelMarkerFillColour);
+    fill->SetRaycastTarget(false);
+    marker->_indicatorImage = Engine::Ref<Engine::Image>(fill);
+    Engine::UIRect* figure = Rect(root, "IndicatorText");
+    Popups::At(*figure, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
+    auto* text = figure->SceneObject()->AddComponent<Engine::TextComponent>();
+    Popups::Centre(*text);
+    marker->_indicatorText = Engine::Ref<Engine::TextComponent>(text);
 }
 
 // The offer's picture, its time left and the offer's badge (new, or expiring soon).
@@ -173,6 +253,9 @@ void BuildCratePremiumMarker(Engine::SceneObject& root) {
     marker->_collectSource = Engine::Ref<Engine::UIRect>(Rect(root, "CollectSource"));
 }
 
+// The side of a world marker's face (the marker's size, set by WorldMarker).
+constexpr float MarkerFaceWidth = 140.0F;
+
 // A building's marker: its content first (what IsActive looks at), holding the states with the
 // time indicator in the timer's state, and the building's badge over the content.
 using Badge = Game::Presentation::SharedWidgets::GameNotificationBehaviour;
@@ -184,6 +267,39 @@ struct BuildingBadges {
     BadgeCode UpgradeUnseen;
     BadgeCode UpgradeClaim;
 };
+
+// A building marker's plate over the world in every state but the default one (which shows only
+// the badge): the state's word along its top (the upgrade running, the claim or the build it waits
+// for, the fuel station's next delivery) and the countdown along its bottom.
+constexpr float BuildingMarkerBand = 60.0F;
+void BuildingMarkerFace(Engine::UIRect& main, UXLibUIStateManager& states, Engine::UIRect& timer, Engine::TextComponent& countdown) {
+    namespace Buildings = Game::Presentation::Trainyard::Buildings;
+    namespace Spot = Popups::Spot;
+    Popups::Stretch(main);
+    Engine::UIRect& holders = Popups::Stretch(&states);
+    const std::pair<std::string, std::string_view> words[] = {{Buildings::MarkersUtils::BuildBuildingTimer, "GUI163"},
+                                                              {Buildings::MarkersUtils::BuildingClaimUpgrade, "GUI009"},
+                                                              {Buildings::MarkersUtils::BuildingNotBuilded, "GUI052"},
+                                                              {"Refuel", "fuel_station_next_delivery"}};
+    for (int i = 0; i < holders.ChildCount(); ++i) {
+        auto* holder = dynamic_cast<Engine::UIRect*>(holders.GetChild(i));
+        if (holder == nullptr || holder->SceneObject()->Name() == Buildings::MarkersUtils::BuildingDefault) continue;
+        Popups::Stretch(*holder);
+        auto* plate = holder->SceneObject()->AddComponent<Engine::Image>();
+        plate->SetColor(Popups::DarkFaceOverWorldColour);
+        plate->SetRaycastTarget(false);
+        const std::string& state = holder->SceneObject()->Name();
+        for (const auto& [named, key] : words) {
+            if (named != state) continue;
+            Engine::TextComponent* word = Popups::Localized(Popups::Text(*holder->SceneObject(), state + "Text"), key);
+            Popups::At(word, Spot::Top, {0.0F, -8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
+            Popups::FitToRect(Popups::Centre(*word));
+        }
+    }
+    Popups::At(timer, Spot::Bottom, {0.0F, 8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
+    Popups::Stretch(&countdown);
+    Popups::FitToRect(Popups::Centre(countdown));
+}
 
 template <class TMarker>
 TMarker* BuildBuildingMarker(Engine::SceneObject& root, const std::string& name, const BuildingBadges& badges,
@@ -205,6 +321,8 @@ TMarker* BuildBuildingMarker(Engine::SceneObject& root, const std::string& name,
     indicator->Text = Engine::Ref<Engine::TextComponent>(
         Rect(*timer->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
     marker->_timeIndicator = Engine::Ref<Game::Presentation::SharedWidgets::TimeIndicatorBehaviour>(indicator);
+    CountdownGraph(*indicator);
+    BuildingMarkerFace(*main, *manager, *timer, *indicator->Text.Get());
 
     Engine::UIRect* badgeRect = Rect(root, "Badge");
     Engine::UIRect* badgeHolder = Rect(*badgeRect->SceneObject(), "Holder");
@@ -258,21 +376,32 @@ void BuildPassengerStationMarker(Engine::SceneObject& root) {
         root, "PassengerStationMarker",
         {BadgeCode::PASSENGER_STATION_UNSEEN, BadgeCode::PASSENGER_STATION_UPGRADE_UNSEEN, BadgeCode::PASSENGER_STATION_UPGRADE_CLAIM},
         {"ClaimMoney", "ClaimMoneyWarning"});
+    // The money waiting along the top, where the other states put their word.
     Engine::UIRect* holder = Rect(*marker->_mainHolder.Get()->SceneObject(), "MoneyAmount");
+    Popups::At(*holder, Popups::Spot::Top, {0.0F, -8.0F}, {MarkerFaceWidth - 16.0F, BuildingMarkerBand});
     auto* amount = holder->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
     amount->Text = Engine::Ref<Engine::TextComponent>(
         Rect(*holder->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    Popups::Stretch(amount->Text.Get());
+    Popups::Centre(*amount->Text.Get());
     marker->_moneyAmountHolder = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(amount);
 }
 
-// A kit progress bar with its fill and label.
-Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name) {
+// A kit progress bar with its fill over its track and, when it shows its figure itself, its label.
+Quarrowe::Common::UxLibrary::UXLibProgressBar* ProgressBar(Engine::SceneObject& parent, const std::string& name,
+                                                          bool figure = true) {
     Engine::UIRect* rect = Rect(parent, name);
     auto* bar = rect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    bar->Text = Engine::Ref<Engine::TextComponent>(
-        &Popups::Centre(*Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>()));
+    if (figure) {
+        bar->Text = Engine::Ref<Engine::TextComponent>(
+            &Popups::Centre(*Rect(*rect->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>()));
+        Popups::Stretch(bar->Text.Get());
+        Popups::FitToRect(*bar->Text);
+    }
     auto* fill = Rect(*rect->SceneObject(), "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    Popups::OverTrack(*fill);
+    Popups::Stretch(fill);
     bar->Image = Engine::Ref<Engine::Image>(fill);
     return bar;
 }
@@ -362,6 +491,20 @@ Engine::UIGraph::GraphController* MapRegionMarkerGraph(Engine::SceneObject& root
     return controller;
 }
 
+// The lock's plate: dark, as the marker's face, so that its light word reads on it.
+constexpr Engine::Vector2 MapRegionLockSize{124.0F, 40.0F};
+constexpr Engine::Color MapRegionLockColour{0.55F, 0.12F, 0.12F, 0.95F};
+
+// The state of that name shows the rect too, beside its own.
+void AlsoShows(UXLibUIStateManager& manager, const std::string& state, Engine::UIRect& rect) {
+    for (auto& entry : manager.States) {
+        if (entry == nullptr || entry->Name() != state) continue;
+        std::vector<Engine::Ref<Engine::UIRect>> shown = entry->UIRectObjects();
+        shown.emplace_back(&rect);
+        entry = std::make_shared<UXLibUIState>(state, std::move(shown), entry->StateModules());
+    }
+}
+
 // A region's marker on the map: lock, name, jobs count and bar, the ten region and location
 // states, and the tasks row. It stays while popups are open: the map is one.
 void BuildMapRegionMarker(Engine::SceneObject& root) {
@@ -369,8 +512,21 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
     auto* marker = root.AddComponent<Markers::MapRegionMarkerBehaviour>();
     marker->HideOnOpenPopup = false;
     root.AddComponent<Engine::Image>();
-    marker->_lockIndicator = Engine::Ref<Engine::UIRect>(Rect(root, "LockIndicator"));
-    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(ProgressBar(root, "ProgressBar"));
+    // The lock of a locked region, in words along the marker's bottom edge; its locked states show it.
+    Engine::UIRect* lock = Rect(root, "LockIndicator");
+    Popups::At(*lock, Popups::Spot::Bottom, {0.0F, 26.0F}, {MapRegionLockSize.x, MapRegionLockSize.y});
+    auto* lockPlate = lock->SceneObject()->AddComponent<Engine::Image>();
+    lockPlate->SetColor(MapRegionLockColour);
+    lockPlate->SetRaycastTarget(false);
+    Engine::TextComponent* lockText = Popups::Localized(Popups::Text(*lock->SceneObject(), "LockText"), "GUI202");
+    Popups::Stretch(lockText);
+    Popups::Centre(*lockText);
+    lock->SceneObject()->SetActive(false);
+    marker->_lockIndicator = Engine::Ref<Engine::UIRect>(lock);
+    // The bar of the region's jobs done along the marker's bottom edge; its count is the jobs text.
+    auto* bar = ProgressBar(root, "ProgressBar", false);
+    Popups::Band(bar, {.Inset = 6.0F, .Height = 14.0F, .AtBottom = true, .SideInset = 8.0F});
+    marker->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
     Engine::UIRect* nameRow = Rect(root, "NameLayout");
     marker->_nameLayout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
         nameRow->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
@@ -381,11 +537,13 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
     // Region names and job counts shrink to the marker's width: neighbouring markers stand close.
     Popups::FitToRect(*marker->_nameText);
     Popups::FitToRect(*marker->_jobsAmountText);
-    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(
+    UXLibUIStateManager* states =
         States(root, "States",
                {marker->_regionState, marker->_regionEventState, marker->_regionLockedState, marker->_regionCountdownState,
                 marker->_regionNewState, marker->_regionCompletedState, marker->_locationState, marker->_locationEventState,
-                marker->_locationLockedState, marker->_locationCompletedState}));
+                marker->_locationLockedState, marker->_locationCompletedState});
+    for (const std::string& locked : {marker->_regionLockedState, marker->_locationLockedState}) AlsoShows(*states, locked, *lock);
+    marker->_stateManager = Engine::Ref<UXLibUIStateManager>(states);
     Engine::UIRect* panelRect = Rect(root, "TasksPanel");
     auto* panel = panelRect->SceneObject()->AddComponent<Markers::TasksPanelBehaviour>();
     Engine::UIRect* row = Rect(*panelRect->SceneObject(), "Tasks");

@@ -70,8 +70,6 @@ Engine::TextComponent* Text(Engine::UIRect& parent, const std::string& name) {
 // The face of the HUD's buttons and panels: dark, so that their light labels and figures read on it.
 constexpr Engine::Color HudFaceColour = Popups::DarkFaceColour;
 constexpr Engine::Color WarningDotColour{0.85F, 0.15F, 0.12F, 1.0F};
-// How full a bar is, under its figure.
-constexpr Engine::Color BarFillColour{0.55F, 0.80F, 0.50F, 1.0F};
 
 // Where a HUD button's picture stands: over the whole button, above its label's band (a button
 // whose code writes a label or a countdown), or at its left side with the figure beside it (an
@@ -247,13 +245,14 @@ void AddAmounts(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     Engine::UIRect* fuel = AddHolder(hud, canvas, Holder::Fuel, "Fuel");
     At(*fuel, {0.0F, 1.0F}, {840.0F, -20.0F}, {300.0F, 80.0F});
     Engine::UIRect* barRect = &Stretch(*Rect(*fuel, "FuelBar"));
+    // The HUD's dark face, on which the light figure reads beside the track.
+    barRect->SceneObject()->AddComponent<Engine::Image>()->SetColor(HudFaceColour);
     auto* bar = barRect->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
     bar->Button = Engine::Ref<Engine::Button>(barRect->SceneObject()->AddComponent<Engine::Button>());
     bar->Text = Engine::Ref<Engine::TextComponent>(Text(*barRect, "Label"));
     auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
-    fill->SetColor(BarFillColour);
-    fill->Transform()->SetSiblingIndex(0);
+    Popups::OverTrack(*fill);
     bar->Image = Engine::Ref<Engine::Image>(fill);
     auto* fuelBar = fuel->SceneObject()->AddComponent<Hud::HUDFuel>();
     fuelBar->_progressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(bar);
@@ -282,10 +281,9 @@ Quarrowe::Common::UxLibrary::UXLibProgressBar* PanelBar(Engine::UIRect& parent, 
     bar->Text = Engine::Ref<Engine::TextComponent>(&Popups::Centre(*Text(*barRect, "Label")));
     auto* fill = Rect(*barRect, "Fill")->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
-    fill->SetColor(BarFillColour);
     bar->Image = Engine::Ref<Engine::Image>(fill);
-    // The fill over the bar, the figure over the fill.
-    fill->Transform()->SetSiblingIndex(0);
+    // The fill over the bar's track, the figure over the fill.
+    Popups::OverTrack(*fill);
     Stretch(Popups::RectOf(fill));
     Stretch(Popups::RectOf(bar->Text.Get()));
     return bar;

@@ -57,6 +57,16 @@ inline constexpr std::string_view Edit = "icon_edit";
 // screen, a page dot, a list row's face. Not among All, whose tiles each carry a word.
 inline constexpr std::string_view PlainFrame = "button_frame";
 
+// The stations' pictures on their consumables screens (the same as their ui sprites').
+inline constexpr std::string_view FuelStationPicture = "building_fuel_station";
+inline constexpr std::string_view PassengerStationPicture = "building_passenger_station";
+
+// The daily tasks' extra bonus.
+inline constexpr std::string_view DailyBonus = "icon_daily_bonus";
+
+// The train list's mark of the way a train runs (turned round for a passenger train).
+inline constexpr std::string_view Arrow = "icon_arrow";
+
 // The marks of the buttons that count one more or one fewer.
 inline constexpr std::string_view Plus = "icon_plus";
 inline constexpr std::string_view Minus = "icon_minus";
@@ -67,6 +77,6 @@ inline constexpr std::array All{Close,       Info,        Company,       News,  
                                 City,        Road,        BuildingsInventory, ResidentialShop, ServiceShop, Dispatch, Money,
                                 Gems,        TrainFuel,   Population,    EraPoint,     PowerPart,    FuelPart,
                                 DurabilityPart, SpeedPart, AdvancedPart, AutomationLine,
-                                Edit,        Plus,        Minus};
+                                Edit,        Plus,        Minus,         Arrow,         DailyBonus,    FuelStationPicture, PassengerStationPicture};
 
 } // namespace Content::Templates::Icons

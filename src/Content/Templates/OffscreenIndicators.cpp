@@ -76,9 +76,10 @@ void BuildFuelOffscreenIndicator(Engine::SceneObject& root) {
     Engine::UIRect* bar = Sized(*indicator->_indicator.Get(), "ProgressBar", Engine::Vector2(100.0F, 14.0F));
     Popups::At(*bar, Popups::Spot::Bottom, {0.0F, 8.0F});
     auto* progress = bar->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>();
-    // The bar fills its image with the fuel waiting at the station.
+    // The bar fills its image with the fuel waiting at the station, from the left over its dark track.
     auto* fill = Stretched(*bar->SceneObject(), "Fill", 0.0F)->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
+    Popups::OverTrack(*fill);
     progress->Image = Engine::Ref<Engine::Image>(fill);
     kind->ProgressBar = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar>(progress);
 }

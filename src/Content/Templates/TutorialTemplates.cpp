@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Animator.h"
 #include "Engine/Math/Vector2.h"
 #include "Engine/Resources.h"
@@ -134,6 +135,7 @@ void AddReworkCharacter(Engine::Transform* canvas, bool left) {
     Decoration<Engine::Image>(dark);
     const Engine::Vector2 edge = left ? Engine::Vector2(0.0F, 0.0F) : Engine::Vector2(1.0F, 0.0F);
     auto* image = Decoration<Engine::RawImage>(Anchored(speech, "CharacterRawImage", edge, CharacterSize));
+    Popups::StandInFace(*image);
     Engine::UIRect* bubble = Anchored(speech, "Bubble", {0.5F, 0.0F}, BubbleSize, {0.0F, 120.0F});
     Decoration<Engine::Image>(Stretched(bubble, "BubbleBackground"));
     Engine::UIRect* name = Anchored(bubble, "Name", {0.0F, 1.0F}, {400.0F, 60.0F}, {40.0F, 0.0F});
@@ -182,6 +184,7 @@ TCharacter* AddBubbleCharacter(Engine::Transform* canvas, const std::string& nam
         character->CharacterContainer = Engine::Ref<Engine::Transform>(figure);
         character->CharacterRawImage =
             Engine::Ref<Engine::RawImage>(Decoration<Engine::RawImage>(Stretched(figure, "CharacterRawImage")));
+        Popups::StandInFace(*character->CharacterRawImage);
     }
     button->OnClick().AddPersistentListener(System::Delegate<void()>::Bind<&TCharacter::OnContinue>(character));
     return character;

@@ -260,7 +260,7 @@ private:
         }
         if (alpha > 0.0F && !clip.IsEmpty()) {
             for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (graphic->IsActiveAndEnabled()) DrawGraphic(*graphic, projector, clip, alpha);
+                if (graphic->IsActiveAndEnabled()) DrawGraphic(*graphic, projector, clip, alpha * graphic->CanvasRendererAlpha());
             }
             if (const TextComponent* text = object.GetComponent<TextComponent>(); text && text->IsActiveAndEnabled())
                 DrawText(*text, projector, clip, alpha);

@@ -81,7 +81,8 @@ Color32 ToColor32(const Color& c) {
 } // namespace
 
 Graphic::Graphic(const Graphic& other)
-    : Behaviour(other), _color(other._color), _material(other._material), _raycastTarget(other._raycastTarget) {}
+    : Behaviour(other), _color(other._color), _material(other._material), _raycastTarget(other._raycastTarget),
+      _canvasRendererAlpha(other._canvasRendererAlpha) {}
 
 UIRect* Graphic::Rect() const { return dynamic_cast<UIRect*>(Transform()); }
 

@@ -34,6 +34,10 @@ public:
     void SetMaterial(std::string material);
     bool RaycastTarget() const noexcept { return _raycastTarget; }
     void SetRaycastTarget(bool value) noexcept { _raycastTarget = value; }
+    // The alpha its canvas renderer draws it with, over its colour's (a toggle's check mark is at
+    // 0 while off); it hides nothing from raycasts.
+    float CanvasRendererAlpha() const noexcept { return _canvasRendererAlpha; }
+    void SetCanvasRendererAlpha(float alpha) noexcept { _canvasRendererAlpha = alpha; }
 
     void SetVerticesDirty();
     void SetMaterialDirty() { ++_materialDirtyCount; }
@@ -75,6 +79,7 @@ private:
     Engine::Color _color{1.0F, 1.0F, 1.0F, 1.0F};
     std::string _material;
     bool _raycastTarget = true;
+    float _canvasRendererAlpha = 1.0F;
     bool _verticesDirty = true;
     int _rebuilds = 0;
     int _materialDirtyCount = 0;

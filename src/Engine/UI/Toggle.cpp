@@ -8,6 +8,7 @@ namespace Engine {
 void Toggle::Set(bool value, bool sendCallback) {
     if (_isOn == value) return;
     _isOn = value;
+    PlayEffect();
     ToggleGroup* group = _group.Get();
     if (group != nullptr && group->IsActiveAndEnabled() && IsActiveAndEnabled()) {
         if (_isOn || (!group->AnyTogglesOn() && !group->AllowSwitchOff())) {
@@ -16,7 +17,10 @@ void Toggle::Set(bool value, bool sendCallback) {
         }
     }
     // Kept on by the group: nothing changed, so nothing is reported.
-    if (_isOn != value) return;
+    if (_isOn != value) {
+        PlayEffect();
+        return;
+    }
     if (sendCallback) _onValueChanged.Invoke(_isOn);
 }
 
@@ -29,7 +33,14 @@ void Toggle::SetToggleGroup(const Ref<ToggleGroup>& group, bool setMemberValue) 
     if (_isOn) joined->NotifyToggleOn(*this);
 }
 
-void Toggle::OnEnable() { SetToggleGroup(_group, false); }
+void Toggle::PlayEffect() {
+    if (Engine::Graphic* graphic = _graphic.Get()) graphic->SetCanvasRendererAlpha(_isOn ? 1.0F : 0.0F);
+}
+
+void Toggle::OnEnable() {
+    SetToggleGroup(_group, false);
+    PlayEffect();
+}
 
 void Toggle::OnDisable() { SetToggleGroup(nullptr, false); }
 

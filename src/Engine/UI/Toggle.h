@@ -37,9 +37,13 @@ public:
     // turns the new group's others off.
     void SetGroup(const Ref<ToggleGroup>& group) { SetToggleGroup(group, true); }
 
-    // The check mark; may be missing. Its fade with the value is not modelled.
+    // The check mark; may be missing. It shows while the toggle is on and is hidden while off (its
+    // canvas renderer's alpha, at once: the fade is not modelled).
     Engine::Graphic* Graphic() const noexcept { return _graphic.Get(); }
-    void SetGraphic(const Ref<Engine::Graphic>& graphic) { _graphic = graphic; }
+    void SetGraphic(const Ref<Engine::Graphic>& graphic) {
+        _graphic = graphic;
+        PlayEffect();
+    }
     ToggleTransition Transition() const noexcept { return _transition; }
     void SetTransition(ToggleTransition transition) noexcept { _transition = transition; }
 
@@ -54,6 +58,7 @@ protected:
 
 private:
     void Set(bool value, bool sendCallback);
+    void PlayEffect();
     void SetToggleGroup(const Ref<ToggleGroup>& group, bool setMemberValue);
 
     bool _isOn = false;

@@ -14,6 +14,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Engine/UI/UIRect.h"
@@ -84,6 +85,22 @@ TEST_F(ControlsTest, AToggleReportsOnlyRealChanges) {
     toggle->SetIsOn(true);
 
     EXPECT_EQ(_recorder.calls, (std::vector<std::string>{"true", "true"}));
+}
+
+TEST_F(ControlsTest, AToggleShowsItsCheckMarkOnlyWhileOn) {
+    Toggle* toggle = Make<Toggle>("Toggle");
+    auto* check = Make<Engine::Image>("Check", dynamic_cast<UIRect*>(toggle->SceneObject()->Transform()));
+    toggle->SetGraphic(check);
+    EXPECT_EQ(check->CanvasRendererAlpha(), 0.0F);
+
+    toggle->SetIsOn(true);
+    EXPECT_EQ(check->CanvasRendererAlpha(), 1.0F);
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(check->CanvasRendererAlpha(), 0.0F);
+    Engine::ExecutePointerClick(*toggle->SceneObject(), At(0, 0));
+    EXPECT_EQ(check->CanvasRendererAlpha(), 1.0F);
+    // The check mark keeps its colour: only what its renderer draws changes.
+    EXPECT_EQ(check->Color().a, 1.0F);
 }
 
 TEST_F(ControlsTest, RemovingAListenerMatchesADelegateMadeAnew) {

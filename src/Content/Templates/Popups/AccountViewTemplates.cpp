@@ -36,6 +36,16 @@ constexpr const char* TermsUrlKey = "localized_eula";
 constexpr Engine::Color PageDotColour{0.35F, 0.4F, 0.47F, 1.0F};
 constexpr Engine::Color ShownPageDotColour{0.95F, 0.8F, 0.3F, 1.0F};
 constexpr float PageDotInset = 14.0F;
+// The benefit pages: what an account gives the player, each with its picture.
+struct BenefitPage {
+    std::string_view Sprite;
+    std::string_view Key;
+};
+constexpr int BenefitPageCount = 3;
+constexpr BenefitPage BenefitPages[BenefitPageCount] = {{Icons::Account, "account_benefit_progress"},
+                                                        {Icons::Company, "account_benefit_devices"},
+                                                        {Icons::News, "account_benefit_news"}};
+constexpr Engine::Vector2 BenefitPageSize{480.0F, 360.0F};
 // The one-time code the account service mails has six characters.
 constexpr int AuthCodeLength = 6;
 
@@ -100,12 +110,24 @@ NU::LoginTabbedView* LoginFlow(NU::TabsViewOf<N::LoginContext>& root) {
     auto* login = object.AddComponent<NU::LoginTabbedView>();
 
     auto* benefits = Tab<NU::BenefitsTab>(*login, "BenefitsTab", NU::LoginTabId::Benefits);
+    // What an account gives, one benefit a page, the pages side by side over their dots: each its
+    // picture over its words, neither taking a touch.
+    for (int i = 0; i < BenefitPageCount; ++i) {
+        Engine::UIRect* page = Rect(*benefits->SceneObject(), "BenefitPage" + std::to_string(i));
+        At(*page, Spot::Centre, {static_cast<float>(i - 1) * (BenefitPageSize.x + 40.0F), 90.0F}, BenefitPageSize);
+        Engine::Image* picture = Icon(*page->SceneObject(), "BenefitPicture", BenefitPages[i].Sprite);
+        picture->SetRaycastTarget(false);
+        At(picture, Spot::Top, {0.0F, 0.0F}, {140.0F, 140.0F});
+        Engine::TextComponent* words = OwnText(*page->SceneObject(), "BenefitDescription", BenefitPages[i].Key);
+        Stretch(words, {.Top = 160.0F});
+        Sentence(*words);
+    }
     Engine::UIRect* pages = Rect(*benefits->SceneObject(), "Pager");
     At(*pages, Spot::Bottom, {0.0F, 220.0F}, {240.0F, 60.0F});
     Line(*pages->SceneObject(), false, 20.0F);
     auto* pager = pages->SceneObject()->AddComponent<NU::TabPager>();
     // A dot per page, its check the lit dot of the page shown.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < BenefitPageCount; ++i) {
         Engine::Toggle* dot = ToggleAt(*pages->SceneObject(), "Page" + std::to_string(i), {});
         ShowSprite(*dot->SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame).SetColor(PageDotColour);
         if (auto* check = dynamic_cast<Engine::Image*>(dot->Graphic())) {

@@ -6,6 +6,7 @@
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
+#include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -97,15 +98,20 @@ void BuildFactorySlot(Engine::SceneObject& root) {
 void BuildConsumableItem(Engine::SceneObject& root) {
     root.SetName("ConsumableItem");
     auto* card = root.AddComponent<UI::ConsumableItemBehaviour>();
-    // The amount held at the top, the use and the video buttons side by side at the foot.
+    // The amount held at the top, the consumable's tile under it, the use or the video button at
+    // the foot.
     RectOf(root).SetSizeDelta({300.0F, 400.0F});
     card->_inventoryAmountText = Text(root, "Amount");
     At(card->_inventoryAmountText, Spot::Top, {0.0F, -20.0F}, {280.0F, 50.0F});
+    card->_materialItemComponent =
+        LiveOps::Card<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>(root, LiveOps::MaterialTileKey, "MaterialItem");
+    At(card->_materialItemComponent, Spot::Top, {0.0F, -80.0F}, {180.0F, 180.0F});
+    // The two take the same place: only one shows at a time.
     card->_useButton = KitComponent<UXLibButton>(root, "Use");
-    At(card->_useButton, Spot::BottomLeft, {12.0F, 20.0F}, {132.0F, 100.0F});
+    At(card->_useButton, Spot::Bottom, {0.0F, 20.0F}, {240.0F, 100.0F});
     Localized(card->_useButton->Text.Get(), "consumable_use");
     card->_videoAdButton = KitComponent<UXLibButton>(root, "Video");
-    At(card->_videoAdButton, Spot::BottomRight, {-12.0F, 20.0F}, {132.0F, 100.0F});
+    At(card->_videoAdButton, Spot::Bottom, {0.0F, 20.0F}, {240.0F, 100.0F});
     Localized(card->_videoAdButton->Text.Get(), "consumable_video");
     for (UXLibButton* button : {card->_useButton.Get(), card->_videoAdButton.Get()}) {
         Stretch(button->Text.Get(), {.Left = 6.0F, .Right = 6.0F});
@@ -132,6 +138,8 @@ UI::FactoryInfoBehaviour* FactoryInfo(Engine::SceneObject& root) {
     panel->_nextWorkerTimerText = Text(info, "NextWorker");
     Column({panel->_nameText.Get(), panel->_levelText.Get(), bar, panel->_nextWorkerTimerText.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {440.0F, 60.0F}, 72.0F);
+    // The code writes the level's number alone.
+    CaptionBefore(*panel->_levelText, LevelCaptionKey, 160.0F);
     BarFace(*bar);
     panel->_upgradeButton = UpgradeButton(info);
     At(panel->_upgradeButton, Spot::TopRight, {0.0F, -144.0F}, {260.0F, 100.0F});
@@ -158,6 +166,7 @@ UI::FactoryProductInfoBehaviour* ProductInfo(Engine::SceneObject& root) {
     product->_warehouseAmountText = Text(details, "Held");
     product->_productImage = Image(details, "ProductImage");
     At(product->_productImage, Spot::TopLeft, {0.0F, 0.0F}, {200.0F, 200.0F});
+    product->_productImage->SceneObject()->SetActive(false);
     // The rows stand hidden until a chosen recipe's price shows them.
     for (int i = 0; i < 2; ++i) {
         product->_requirements.emplace_back(Requirement(details, i));
@@ -229,14 +238,16 @@ void BuildFactoryPopup(Engine::SceneObject& root) {
 
 void BuildFactoryUpgrade(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryUpgradePopupBehaviour>(root, std::string(PopupIds::FactoryUpgrade));
+    // The popup writes the factory's name as its title, beside the close button.
+    popup._buildingName = TitleBar(root, &popup).Title;
     UpgradeBody(popup, root);
-    // The popup writes the factory's name as its title.
-    popup._buildingName = Text(root, "Title");
-    At(popup._buildingName, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    // The workers' row shows only with its holder, when the next level changes the workers.
     popup._workersCapacityHolder = Rect(root, "WorkersHolder");
-    popup._workersCapacityFromTo = KitComponent(root, "Workers", 2);
-    UpgradeRows({{popup._workersCapacityFromTo.Get(), "upgrade_workers"}}, false);
     At(*popup._workersCapacityHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F}, FromToSize);
+    popup._workersCapacityFromTo = KitComponent(*popup._workersCapacityHolder->SceneObject(), "Workers", 2);
+    FromTo(*popup._workersCapacityFromTo);
+    Stretch(popup._workersCapacityFromTo);
+    Localized(popup._workersCapacityFromTo->Text.Get(), "upgrade_workers");
     popup._newProductHolder = Rect(root, "NewProducts");
     At(*popup._newProductHolder, Spot::TopRight, {-SideInset - 100.0F, -BodyTop - 100.0F - FromToStep}, {FromToSize.x, 2.0F * FromToStep});
     popup._batchChangeInfo = Rect(root, "Batch");
@@ -263,8 +274,7 @@ Kit::UXLibHorizontalLayout* SectionRow(Engine::SceneObject& object, float spacin
 void BuildFactoryUpgradeComplete(Engine::SceneObject& root) {
     auto& popup =
         PopupRoot<UI::FactoryUpgradeCompletePopupBehaviour>(root, std::string(PopupIds::FactoryUpgradeComplete));
-    popup._headerText = Text(root, "Title");
-    At(popup._headerText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    popup._headerText = &TopTitle(root);
     UpgradeCompleteBody(popup, root);
     // Below the level row, what the level changes in sections one under the other: workers, new
     // products, batch changes. A section the level leaves alone is hidden and the ones below close
@@ -329,12 +339,14 @@ void BuildFactoryConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FactoryConsumablesPopupBehaviour>(root, std::string(PopupIds::FactoryConsumables));
     // The factory's name, level, next worker and bar above the cards, which stand in a row.
     At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
-    popup._factoryNameText = Text(root, "Title");
-    At(popup._factoryNameText, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    popup._factoryNameText = &TopTitle(root);
     popup._factoryLevelText = Text(root, "FactoryLevel");
     At(popup._factoryLevelText, Spot::TopLeft, {SideInset, -BodyTop}, {420.0F, 60.0F});
     popup._timeText = Text(root, "Time");
     At(popup._timeText, Spot::TopLeft, {SideInset, -BodyTop - 70.0F}, {700.0F, 60.0F});
+    // The code writes the level's number and the time to the next worker alone.
+    CaptionBefore(*popup._factoryLevelText, LevelCaptionKey, 160.0F);
+    CaptionBefore(*popup._timeText, "GUI112", 300.0F);
     popup._progressBar = CountedBar(root, "WorkersBar");
     At(popup._progressBar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F});
     BarFace(*popup._progressBar);

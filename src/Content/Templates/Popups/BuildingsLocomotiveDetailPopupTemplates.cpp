@@ -32,16 +32,20 @@ namespace UI = Game::Presentation::UI::Popups;
 namespace UX = Quarrowe::Common::UxLibrary;
 using Game::Presentation::UI::Popup::PopupIds;
 
-// A kit component with its text "<name>Text" (textWidth wide) and its icon "<name>Image" beside
-// it in a row layout.
-UX::UXLibBasicComponent* Basic(Engine::SceneObject& parent, const std::string& name, float textWidth = 240.0F) {
+// A kit component with its text "<name>Text" (textWidth wide) and, unless it is a text alone, its
+// icon "<name>Image" beside it in a row layout.
+enum class WithIcon : bool { No, Yes };
+UX::UXLibBasicComponent* Basic(Engine::SceneObject& parent, const std::string& name, float textWidth = 240.0F,
+                               WithIcon icon = WithIcon::Yes) {
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* component = object.AddComponent<UX::UXLibBasicComponent>();
     component->Text = Text(object, name + "Text");
     RectOf(component->Text.Get()).SetSizeDelta({textWidth, 50.0F});
     FitToRect(*component->Text);
-    component->Image = Image(object, name + "Image");
-    RectOf(component->Image.Get()).SetSizeDelta({50.0F, 50.0F});
+    if (icon == WithIcon::Yes) {
+        component->Image = Image(object, name + "Image");
+        RectOf(component->Image.Get()).SetSizeDelta({50.0F, 50.0F});
+    }
     component->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
     return component;
 }
@@ -66,8 +70,9 @@ UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::Sce
     At(RectOf(object), Spot::TopLeft, {SideInset + 130.0F, -30.0F}, {700.0F, 220.0F});
     auto* header = object.AddComponent<UI::LocomotiveDetailInfoBehaviour>();
     header->_nameComponent = Basic(object, "Name", 480.0F);
-    header->_levelComponent = Basic(object, "Level", 480.0F);
-    header->_typeComponent = Basic(object, "Type", 480.0F);
+    // The level and the engine's type are texts alone; the name carries the event's badge.
+    header->_levelComponent = Basic(object, "Level", 480.0F, WithIcon::No);
+    header->_typeComponent = Basic(object, "Type", 480.0F, WithIcon::No);
     Column({header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {560.0F, 64.0F}, 72.0F);
     header->_historyButton = PlainButton(object, "History");
@@ -152,6 +157,7 @@ UI::LocomotiveDetailStatsPanel* StatsPanel(Engine::SceneObject& root, Engine::Sc
     auto* panel = object.AddComponent<UI::LocomotiveDetailStatsPanel>();
     panel->_upgradeButton = KitButton(object, "GoToUpgrades");
     At(panel->_upgradeButton, Spot::Bottom, {0.0F, 0.0F}, {400.0F, 100.0F});
+    FaceLabel(Localized(panel->_upgradeButton->Text.Get(), "locomotive_detail_upgrades"));
     panel->_statsHolder = Rect(object, "StatsHolder")->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
     At(panel->_statsHolder, Spot::Top, {0.0F, 0.0F}, {520.0F, 440.0F});
     panel->_contentHolder = object.AddComponent<UX::UXLibVerticalLayout>();
@@ -191,6 +197,7 @@ UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) 
     At(panel->_maintenanceTimerText, Spot::BottomLeft, {0.0F, 0.0F}, {340.0F, 50.0F});
     panel->_repairButton = KitButton(object, "Repair");
     At(panel->_repairButton, Spot::Right, {0.0F, 0.0F}, {160.0F, 100.0F});
+    FaceLabel(Localized(panel->_repairButton->Text.Get(), "locomotive_detail_repair"));
     panel->_stateManager = States(object, "DurabilityStates", {"Default", "InMaintenance"});
     return panel;
 }

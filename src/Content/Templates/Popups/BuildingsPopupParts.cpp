@@ -145,7 +145,25 @@ void UpgradeRows(std::initializer_list<UpgradeRow> rows, bool complete) {
     for (const auto& [row, captionKey] : rows) {
         At(row, complete ? Spot::Top : Spot::TopRight, offset, FromToSize);
         FromTo(*row);
-        if (row->Text) Localized(row->Text.Get(), captionKey);
+        if (row->SubComponents.size() == 1 && row->Text) {
+            // A row of one sub-text writes its old value into its own text and the new one into
+            // the sub-text: the caption is a text of its own before both.
+            Engine::TextComponent* caption = OwnText(*row->SceneObject(), row->SceneObject()->Name() + "Caption", captionKey);
+            Engine::UIRect& captionRect = RectOf(caption);
+            captionRect.SetAnchorMin({0.0F, 0.0F});
+            captionRect.SetAnchorMax({0.4F, 1.0F});
+            captionRect.SetOffsetMin({0.0F, 0.0F});
+            captionRect.SetOffsetMax({0.0F, 0.0F});
+            FitToRect(*caption);
+            Engine::UIRect& from = RectOf(row->Text.Get());
+            from.SetAnchorMin({0.4F, 0.0F});
+            from.SetAnchorMax({0.7F, 1.0F});
+            Engine::UIRect& to = *row->SubComponents.front().MainHolder.Get();
+            to.SetAnchorMin({0.7F, 0.0F});
+            to.SetAnchorMax({1.0F, 1.0F});
+        } else if (row->Text) {
+            Localized(row->Text.Get(), captionKey);
+        }
         offset.y -= FromToStep;
     }
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -65,10 +66,11 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     At(popup._closeAllButton, Spot::TopRight, {-SideInset - 130.0F, -30.0F}, {110.0F, 100.0F});
     Localized(popup._closeAllButton->Text.Get(), CloseAllKey);
     popup._upgradeButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "UpgradeButton");
-    At(popup._upgradeButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    // The upgrade button and the speed-up take turns at the middle of the bottom edge.
+    At(popup._upgradeButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._upgradeButton->Text.Get(), UpgradeKey);
     popup._speedUpButton = SpeedUpButton(root);
-    At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    At(popup._speedUpButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._levelFromTo = KitComponent(root, "Level", 2);
     At(popup._levelFromTo, Spot::Top, {0.0F, -BodyTop}, FromToSize);
     FromTo(*popup._levelFromTo);
@@ -84,10 +86,14 @@ void UpgradeBody(TPopup& popup, Engine::SceneObject& root) {
     At(popup._remainingUpgradeTime, Spot::Bottom, {0.0F, BodyBottom + 290.0F}, {500.0F, 60.0F});
     popup._upgradeProgressBar = CountedBar(root, "Progress");
     At(popup._upgradeProgressBar, Spot::Bottom, {0.0F, BodyBottom + 220.0F}, {700.0F, 50.0F});
-    // The duration before the upgrade starts; its countdown and bar while it runs.
+    // The duration and the upgrade button before the upgrade starts; its countdown, bar and
+    // speed-up with its gem price while it runs. The template stands in the default state.
+    const std::vector<Engine::UIRect*> inProgress = {&RectOf(popup._remainingUpgradeTime.Get()), &RectOf(popup._upgradeProgressBar.Get()),
+                                                     &RectOf(popup._speedUpButton.Get())};
     popup._stateManager = ShowingStates(root, "States",
-                                        {{"Default", {&RectOf(popup._upgradeDurationText.Get())}},
-                                         {"InProgress", {&RectOf(popup._remainingUpgradeTime.Get()), &RectOf(popup._upgradeProgressBar.Get())}}});
+                                        {{"Default", {&RectOf(popup._upgradeDurationText.Get()), &RectOf(popup._upgradeButton.Get())}},
+                                         {"InProgress", inProgress}});
+    for (Engine::UIRect* rect : inProgress) rect->SceneObject()->SetActive(false);
     popup._defaultState = "Default";
     popup._upgradeInProgressState = "InProgress";
 }

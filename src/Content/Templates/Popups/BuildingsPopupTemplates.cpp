@@ -1,5 +1,6 @@
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,6 +95,7 @@ void BuildWarehouseTab(Engine::SceneObject& root) {
     tab->Text = Text(root, "WarehouseTabText");
     RectOf(root).SetSizeDelta({240.0F, 90.0F});
     Stretch(tab->Text.Get());
+    SwitchLooks(*tab);
 }
 
 // One unlocked item of the build-complete popup: its picture and name.
@@ -222,8 +224,7 @@ void BuildCargoCrane(Engine::SceneObject& root) {
 void BuildBuildBuilding(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::BuildBuildingPopupBehaviour>(root, std::string(PopupIds::BuildBuilding));
     At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
-    popup._buildingNameText = Text(root, "Title");
-    At(popup._buildingNameText.Get(), Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F});
+    popup._buildingNameText = &TopTitle(root);
     popup._buildingInfoText = Text(root, "Info");
     At(popup._buildingInfoText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._requirementsHolder = Rect(root, "Requirements")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
@@ -233,15 +234,20 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
            Spot::TopLeft, {SideInset + 100.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
     popup._unlockSingleItem = PicturedComponent(root, "Single");
     At(popup._unlockSingleItem, Spot::TopRight, {-SideInset - 200.0F, -BodyTop - 120.0F}, {200.0F, 200.0F});
+    // The state's words ("Construction time", "Under construction") and the time on one line above
+    // the buttons, the words ending where the time begins.
     popup._buildingStateText = Text(root, "State");
-    At(popup._buildingStateText.Get(), Spot::Bottom, {0.0F, BodyBottom + 220.0F}, {800.0F, 50.0F});
+    At(popup._buildingStateText.Get(), Spot::Bottom, {-260.0F, BodyBottom + 170.0F}, {500.0F, 50.0F});
+    popup._buildingStateText->SetAlignment(Engine::TextAnchor::MiddleRight);
     popup._buildingTimerText = Text(root, "Timer");
-    At(popup._buildingTimerText.Get(), Spot::Bottom, {0.0F, BodyBottom + 160.0F}, {500.0F, 50.0F});
+    At(popup._buildingTimerText.Get(), Spot::Bottom, {260.0F, BodyBottom + 170.0F}, {500.0F, 50.0F});
+    popup._buildingTimerText->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    // The build button and the speed-up take turns at the middle of the bottom edge.
     popup._buildButton = KitComponent<UXLibButton>(root, "Build");
-    At(popup._buildButton, Spot::Bottom, {-200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    At(popup._buildButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Localized(popup._buildButton->Text.Get(), BuildKey);
     popup._speedUpButton = SpeedUpButton(root);
-    At(popup._speedUpButton, Spot::Bottom, {200.0F, BodyBottom + 20.0F}, ActionButtonSize);
+    At(popup._speedUpButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     Engine::UIRect* unlocks = Rect(root, "Unlocks");
     At(*unlocks, Spot::TopRight, {-SideInset, -BodyTop - 120.0F}, {720.0F, 220.0F});
     popup._unlockMultipleItemsHolder = unlocks->SceneObject()->AddComponent<UXLibHorizontalLayout>();
@@ -251,7 +257,12 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     }
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
     At(popup._premiumUpgradeTooltip, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, {420.0F, 130.0F});
-    popup._stateManager = States(root, "States", {"BuildBuilding", "SpeedUpBuilding"});
+    // The offer shows the build button, the countdown the speed-up with its gem price; the
+    // template stands in the offer.
+    popup._stateManager = ShowingStates(root, "States",
+                                        {{"BuildBuilding", {&RectOf(popup._buildButton.Get())}},
+                                         {"SpeedUpBuilding", {&RectOf(popup._speedUpButton.Get())}}});
+    popup._speedUpButton->SceneObject()->SetActive(false);
 }
 
 void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
@@ -260,8 +271,11 @@ void BuildBuildUpgradeComplete(Engine::SceneObject& root) {
     At(*unlocks, Spot::Centre, {0.0F, -120.0F}, {1400.0F, 220.0F});
     popup._unlocksHolder = unlocks->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     popup._unlockItemTemplate = ShippedTemplate<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(BuildUnlockItemPath);
-    popup._buildingItem = PicturedComponent(root, "Building");
+    // The building's picture and, above it, its name as the popup's title: it only shows.
+    popup._buildingItem = KitDisplay(root, "Building");
+    popup._buildingItem->Image = popup._buildingItem->SceneObject()->AddComponent<Engine::Image>();
     popup._buildingItem->Text->SceneObject()->SetName("BuildingTitle");
+    Centre(*popup._buildingItem->Text);
     At(popup._buildingItem, Spot::Top, {0.0F, -BodyTop}, {400.0F, 260.0F});
     At(popup._buildingItem->Text.Get(), Spot::Top, {0.0F, 60.0F}, {1000.0F, 70.0F});
     popup._actionButton = KitComponent<UXLibButton>(root, "Claim");
@@ -388,11 +402,14 @@ void BuildPassengerStationUpgradeComplete(Engine::SceneObject& root) {
     UpgradeRows({{popup._railsFromTo.Get(), "upgrade_rails"}, {popup._passengersFromTo.Get(), "upgrade_passenger_capacity"}}, true);
 }
 
-// The station's passenger storage, its time to full, the city's population, its next upgrade and
-// the passengers an hour, as the layout sets them.
+// What the station is for, in the template's own words. The popup's code fills none of its
+// storage bar, time to full, population, next upgrade and passengers an hour: they stay hidden
+// rather than show an empty bar and blank lines.
 void BuildPassengersStationInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengersStationInfoPopupBehaviour>(root, std::string(PopupIds::PassengersStationInfo));
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "passenger_station_info_title");
+    Engine::TextComponent* message = OwnText(root, "InfoText", "passenger_station_info_text");
+    MessageFace(nullptr, message, nullptr, {});
     popup._progressBar = Bar(root, "ProgressBar");
     popup._timeToFullText = Text(root, "TimeToFullText");
     popup._cityPopulationText = Text(root, "CityPopulationText");
@@ -402,6 +419,10 @@ void BuildPassengersStationInfo(Engine::SceneObject& root) {
             popup._nextCityUpgradeText.Get(), popup._passengersPerHourText.Get()},
            Spot::Top, {0.0F, -BodyTop - 40.0F}, FromToSize, FromToStep);
     BarFace(*popup._progressBar);
+    for (Engine::Component* unfilled : std::initializer_list<Engine::Component*>{
+             popup._progressBar.Get(), popup._timeToFullText.Get(), popup._cityPopulationText.Get(),
+             popup._nextCityUpgradeText.Get(), popup._passengersPerHourText.Get()})
+        unfilled->SceneObject()->SetActive(false);
 }
 
 } // namespace

@@ -179,11 +179,7 @@ UX::UXLibBasicComponent* CostComponent(Engine::SceneObject& root) {
 }
 
 // The edit's title across the top middle, clear of the toggles at the left and the close button.
-void EditTitle(Engine::SceneObject& root, std::string_view key) {
-    Engine::TextComponent* title = Text(root, "Title");
-    Localized(title, key);
-    At(title, Spot::Top, {0.0F, -40.0F}, {600.0F, 80.0F});
-}
+void EditTitle(Engine::SceneObject& root, std::string_view key) { TopTitle(root, key); }
 
 // The buildings toggle; its label names what the next tap does, and it has no look of its own
 // (its holders take no room in its row).
@@ -192,7 +188,7 @@ UX::UXLibToggleButton* BuildingsToggle(Engine::SceneObject& root) {
     toggle->Layout = toggle->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     Tool(toggle, 0);
     RectOf(toggle->Text.Get()).SetSizeDelta({ToolSize.x - 20.0F, ToolSize.y - 20.0F});
-    for (const auto& look : toggle->SubComponents) look.MainHolder->SetSizeDelta({0.0F, 0.0F});
+    for (const auto& look : toggle->SubComponents) At(*look.MainHolder.Get(), Spot::Centre, {0.0F, 0.0F}, {0.0F, 0.0F});
     return toggle;
 }
 

@@ -110,6 +110,7 @@ UX::UXLibTabButton* Tab(Engine::SceneObject& root, const std::string& name, std:
     tab->Text->SceneObject()->AddComponent<Quarrowe::Common::Localization::AutoLocalizatorBehaviour>()->TranslationId = key;
     tab->Image = Image(object, name + "Icon");
     At(tab->Image.Get(), Spot::Left, {10.0F, 0.0F}, {70.0F, 70.0F});
+    SwitchLooks(*tab);
     return tab;
 }
 

@@ -182,6 +182,7 @@ void BuildAllVehiclesTab(Engine::SceneObject& root) {
     tab->Text = Text(root, "AllVehiclesTabText");
     tab->Image = Image(root, "AllVehiclesTabIcon");
     TabFace(root, tab->Text.Get(), tab->Image.Get());
+    SwitchLooks(*tab);
 }
 
 void BuildEraTab(Engine::SceneObject& root) {

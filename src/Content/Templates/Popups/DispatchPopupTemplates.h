@@ -14,6 +14,8 @@ namespace Content::Templates::Popups {
 inline constexpr const char* DispatchItemsFolder = "PopupItems/Dispatch";
 
 void RegisterDispatchPopupTemplates(const std::string& folder);
+// The dispatch's cards and list items (the dispatch popups' registration calls it first).
+void RegisterDispatchCardTemplates();
 
 // A group "<name>" of a job card row (the holder of its cards and its separator label), as the
 // dispatch's job step and the region map's jobs panels lay them out.

@@ -1,14 +1,19 @@
 #include "Content/Templates/Popups/GeneralPopupTemplates.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/AccountViewTemplates.h"
+#include "Content/Templates/Popups/GeneralPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/Transform.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -63,25 +68,9 @@ namespace Content::Templates::Popups {
 
 namespace {
 
-// A label over the whole of a button that has none.
-Engine::TextComponent* Label(Engine::SceneObject& button, const std::string& name) {
-    Engine::TextComponent* label = Text(button, name);
-    Stretch(label);
-    return label;
-}
-
-// A candidate's card in the restore popups.
-constexpr Engine::Vector2 RestoreRowSize{780.0F, 700.0F};
+using namespace GeneralParts;
 
 namespace UI = Game::Presentation::UI::Popups;
-
-constexpr Engine::Vector2 LanguageListSize{600.0F, 700.0F};
-constexpr float LanguageRowHeight = 90.0F;
-// The list's look: the screen dimmed behind it, a dark panel, rows a light text stands out on.
-constexpr Engine::Color LanguageDarkBackgroundColour{0.0F, 0.0F, 0.0F, 0.6F};
-constexpr Engine::Color LanguagePanelColour{0.12F, 0.14F, 0.17F, 1.0F};
-constexpr Engine::Color LanguageRowColour{0.25F, 0.36F, 0.52F, 1.0F};
-constexpr Engine::Vector2 SettingsTabsSize{900.0F, 100.0F};
 
 // The error popup: caption, the backend's message, the player's id, the time and the game version
 // with their labels, the action (the restart) and the support button.
@@ -166,8 +155,10 @@ void BuildDisclaimer(Engine::SceneObject& root) {
 
 void BuildConnectionLost(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ConnectionLostPopupBehaviour>(root, "connection_lost");
-    popup._modularComponent = Panel(root, 0, 1);
-    // Its one button restarts the game; no code writes its label.
+    popup._modularComponent = Panel(root, 1, 1);
+    // No code writes its title, its message or the label of its one button, which restarts the game.
+    Localized(popup._modularComponent->TitleText.Get(), "connection_lost_title");
+    Localized(popup._modularComponent->Texts.front().Get(), "connection_lost_text");
     Localized(popup._modularComponent->Buttons.front()->Text.Get(), "SYS002");
 }
 
@@ -264,7 +255,8 @@ void BuildRateBox(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::RateBoxPopupBehaviour>(root, "rate_box");
     // Drawn first: the panel's texts stand clear of it.
     popup._rawImage = Rect(root, "RawImage")->SceneObject()->AddComponent<Engine::RawImage>();
-    At(popup._rawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, RateBoxCharacterSize);
+    At(popup._rawImage.Get(), Spot::BottomLeft, {SideInset, BodyBottom}, RateBoxCharacterSize);
+    StandInFace(*popup._rawImage);
     auto* panel = Panel(root, 3, 6);
     popup._modularComponent = panel;
     Stretch(RectOf(*panel->SceneObject()));
@@ -392,7 +384,8 @@ void BuildTemplateOnly(Engine::SceneObject& root, const std::string& popupId, st
 
 void BuildConfirmation(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::ConfirmationPopup>(root, "confirmation");
-    popup._references.HeaderText = Text(root, "HeaderText");
+    // Only a custom strategy writes the header: the template's own words stand there otherwise.
+    popup._references.HeaderText = OwnText(root, "HeaderText", "confirmation_title");
     popup._references.DescriptionText = Text(root, "DescriptionText");
     popup._references.ConfirmationButton = SharedButton(root, "ConfirmationButton");
     popup._references.ConfirmationGemButton = BuyButton(root, "ConfirmationGemButton");
@@ -415,180 +408,6 @@ void BuildScreenTransition(Engine::SceneObject& root) {
     popup._loadingImage = Image(*bar, "LoadingImage");
 }
 
-// The account deletion questionnaire over a dark background.
-// A page of the deletion questionnaire over the whole questionnaire, its own main holder.
-template <class TPage>
-TPage* DeletionPage(Engine::SceneObject& questionnaire, const std::string& name) {
-    Engine::UIRect* holder = Rect(questionnaire, name);
-    Stretch(*holder);
-    auto* page = holder->SceneObject()->AddComponent<TPage>();
-    page->_mainHolder = holder;
-    return page;
-}
-
-Engine::Button* PageButton(Engine::SceneObject& page, const std::string& name, std::string_view key, Engine::Vector2 spot,
-                           Engine::Vector2 offset) {
-    Engine::Button* button = LabelledButton(page, name, key);
-    At(button, spot, offset, {380.0F, 90.0F});
-    return button;
-}
-
-// The reasons to choose from, one toggle each, in a column.
-constexpr int DeletionReasonCount = 4;
-
-// The questionnaire's four pages: the information (shown first), the reasons, the confirmation
-// and the countdown of a pending deletion.
-void DeletionQuestionnaire(Engine::SceneObject& object) {
-    namespace DA = Quarrowe::Common::UxQuestionnaires::DeleteAccount;
-    auto* info = DeletionPage<DA::DeleteInfoBehaviour>(object, "delete-info-holder");
-    info->_isInitial = true;
-    Engine::SceneObject& infoObject = *info->SceneObject();
-    At(OwnText(infoObject, "InfoText", "account_deletion_info"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
-    info->_privacyPolicyLinkButton = PageButton(infoObject, "PrivacyPolicyLinkButton", "account_deletion_privacy_policy", Spot::Centre, {0.0F, -100.0F});
-    info->_backButton = PageButton(infoObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
-    info->_continueButton = PageButton(infoObject, "ContinueButton", "account_deletion_continue", Spot::Bottom, {240.0F, 80.0F});
-
-    auto* why = DeletionPage<DA::WhyDeleteOptionsBehaviour>(object, "why-delete-options-holder");
-    Engine::SceneObject& whyObject = *why->SceneObject();
-    Engine::UIRect* options = Rect(whyObject, "Options");
-    At(*options, Spot::Centre, {0.0F, 60.0F}, {900.0F, 480.0F});
-    Line(*options->SceneObject(), true, 16.0F);
-    for (int i = 0; i < DeletionReasonCount; ++i) {
-        Engine::UIRect* rect = Rect(*options->SceneObject(), "Reason" + std::to_string(i));
-        rect->SetSizeDelta({900.0F, 100.0F});
-        rect->SceneObject()->AddComponent<Engine::Button>();
-        auto* toggle = rect->SceneObject()->AddComponent<UI::DeleteOptionToggle>();
-        toggle->_deselectBackgroundRT = Rect(*rect->SceneObject(), "DeselectBackground");
-        Stretch(*toggle->_deselectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
-        toggle->_selectBackgroundRT = Rect(*rect->SceneObject(), "SelectBackground");
-        Stretch(*toggle->_selectBackgroundRT).SceneObject()->AddComponent<Engine::Image>();
-        toggle->_text = OwnText(*rect->SceneObject(), "ReasonText", "account_deletion_reason_" + std::to_string(i));
-        Stretch(toggle->_text.Get(), {.Left = 30.0F, .Right = 30.0F});
-        toggle->_selectTextColor = Engine::Color32{255, 255, 255, 255};
-        toggle->_deselectTextColor = Engine::Color32{40, 40, 40, 255};
-        why->_toggleGroupUIManager._toggleButtons.emplace_back(toggle);
-    }
-    why->_backButton = PageButton(whyObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
-    why->_continueButton = PageButton(whyObject, "ContinueButton", "account_deletion_continue", Spot::Bottom, {240.0F, 80.0F});
-
-    auto* confirmation = DeletionPage<DA::DeleteConfirmationBehaviour>(object, "delete-confirmation-holder");
-    Engine::SceneObject& confirmationObject = *confirmation->SceneObject();
-    At(OwnText(confirmationObject, "ConfirmationText", "account_deletion_confirmation"), Spot::Centre, {0.0F, 120.0F}, {1100.0F, 300.0F});
-    confirmation->_supportLinkButton = PageButton(confirmationObject, "SupportLinkButton", "account_deletion_support", Spot::Centre, {0.0F, -100.0F});
-    confirmation->_backButton = PageButton(confirmationObject, "BackButton", "account_deletion_back", Spot::Bottom, {-240.0F, 80.0F});
-    confirmation->_continueButton = PageButton(confirmationObject, "ContinueButton", "account_deletion_delete", Spot::Bottom, {240.0F, 80.0F});
-
-    auto* countdown = DeletionPage<DA::CountdownDeleteBehaviour>(object, "countdown-delete-holder");
-    Engine::SceneObject& countdownObject = *countdown->SceneObject();
-    countdown->_remainingDaysText = Text(countdownObject, "RemainingDaysText");
-    At(countdown->_remainingDaysText.Get(), Spot::Centre, {0.0F, 100.0F}, {900.0F, 120.0F});
-    countdown->_keepAccountButton = PageButton(countdownObject, "KeepAccountButton", "account_deletion_keep", Spot::Bottom, {0.0F, 80.0F});
-    countdown->_restartGameButton = PageButton(countdownObject, "RestartGameButton", "account_deletion_restart", Spot::Bottom, {0.0F, 200.0F});
-}
-
-void BuildAccountDeletion(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::AccountDeletionPopupBehaviour>(root, "account_deletion");
-    Engine::UIRect* background = Rect(root, "BlackBackground");
-    Stretch(*background);
-    background->SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.0F, 0.0F, 0.0F, 1.0F});
-    popup._blackBackground = background->SceneObject();
-    Engine::UIRect* questionnaire = Rect(root, "Questionnaire");
-    Stretch(*questionnaire);
-    popup._questionnaire = questionnaire->SceneObject()->AddComponent<Quarrowe::Common::UxQuestionnaires::DeleteAccount::DeleteAccountQnBehaviour>();
-    DeletionQuestionnaire(*questionnaire->SceneObject());
-    popup._privacyPolicyUrlKey = "privacy_policy";
-}
-
-// One player's row of the restore choice: header, id, company logo and name, gems, e-mail, era
-// badge, the discard overlay, the selection frame and the select button.
-UI::PlayerRestoreDataBehaviour* PlayerRestoreRow(Engine::SceneObject& parent, const std::string& name) {
-    constexpr float LineWidth = 700.0F;
-    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
-    auto* row = object.AddComponent<UI::PlayerRestoreDataBehaviour>();
-    // The card's frame when chosen and its shade when not, behind what it shows.
-    row->_selectionHolder = Rect(object, "SelectionHolder");
-    Stretch(*row->_selectionHolder).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.2F, 0.6F, 0.3F, 1.0F});
-    row->_discardOverlayHolder = Rect(object, "DiscardOverlayHolder");
-    Stretch(*row->_discardOverlayHolder).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.1F, 0.1F, 0.1F, 0.6F});
-    // The header at the top, wrapped; the company's logo under it, then its name, era, gems, the
-    // player's id and e-mail one below the other; the select button at the bottom.
-    row->_headerText = Text(object, "HeaderText");
-    Band(row->_headerText, {.Inset = EdgeMargin, .Height = 140.0F, .SideInset = EdgeMargin});
-    row->_headerText->SetWordWrapping(true);
-    Engine::SceneObject& logo = *Rect(object, "CompanyLogoImage")->SceneObject();
-    At(RectOf(logo), Spot::Top, {0.0F, -160.0F}, {140.0F, 140.0F});
-    auto* images = logo.AddComponent<UI::CompanyLogoImagesBehaviour>();
-    images->_useCustomLogo = true;
-    images->_companyBackgroundImage = Image(logo, "CompanyBackgroundImage");
-    images->_companyDecorationImage = Image(logo, "CompanyDecorationImage");
-    images->_companyLogoImage = Image(logo, "CompanyLogoImage");
-    for (Engine::Image* layer : {images->_companyBackgroundImage.Get(), images->_companyDecorationImage.Get(),
-                                 images->_companyLogoImage.Get()})
-        Stretch(layer);
-    row->_companyLogoImage = images;
-    row->_companyName = Text(object, "CompanyName");
-    Engine::SceneObject& badge = *Rect(object, "EraBadge")->SceneObject();
-    auto* era = badge.AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
-    era->MainRT = badge.GetComponent<Engine::UIRect>();
-    era->Text = Text(badge, "EraBadgeText");
-    era->Image = Image(badge, "EraBadgeImage");
-    Stretch(era->Image.Get());
-    Stretch(era->Text.Get());
-    row->_eraBadgeBehaviour = era;
-    row->_gems = Text(object, "Gems");
-    row->_pid = Text(object, "Pid");
-    // The e-mail is a line to read (its text and layout), not a control.
-    row->_email = KitDisplay(object, "Email");
-    row->_email->Layout = row->_email->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
-    Stretch(row->_email->Text.Get());
-    constexpr float FirstLine = -320.0F;
-    constexpr float LineStep = 52.0F;
-    Column({row->_companyName.Get(), era, row->_gems.Get(), row->_pid.Get(), row->_email.Get()}, Spot::Top,
-           {0.0F, FirstLine}, {LineWidth, 50.0F}, LineStep);
-    RectOf(era).SetSizeDelta({200.0F, 50.0F});
-    // The gems are a figure: their icon stands before it.
-    constexpr float GemsLine = FirstLine - 2.0F * LineStep;
-    constexpr float IconSide = 50.0F;
-    At(Icon(object, "GemsIcon", Icons::Gems), Spot::Top, {(IconSide - LineWidth) / 2.0F, GemsLine}, {IconSide, IconSide});
-    At(row->_gems.Get(), Spot::Top, {(IconSide + EdgeMargin) / 2.0F, GemsLine}, {LineWidth - IconSide - EdgeMargin, 50.0F});
-    row->_selectButton = PlainButton(object, "SelectButton");
-    object.AddComponent<Engine::Image>()->SetColor(Engine::Color{0.25F, 0.27F, 0.3F, 1.0F});
-    At(row->_selectButton.Get(), Spot::Bottom, {0.0F, EdgeMargin}, {340.0F, 90.0F});
-    Localized(Label(*row->_selectButton->SceneObject(), "SelectButtonLabel"), "restore_select");
-    return row;
-}
-
-void BuildPlayerRestore(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::PlayerRestorePopup>(root, "player_restore");
-    TitleBar(root, &popup, "player_restore_title");
-    popup._warningComponent = Rect(root, "WarningComponent");
-    // The device's progress at the left, the account's at the right, the choice's button below.
-    popup.CurrentPlayer = PlayerRestoreRow(root, "CurrentPlayer");
-    At(popup.CurrentPlayer.Get(), Spot::Centre, {-420.0F, -20.0F}, RestoreRowSize);
-    popup.RestoredPlayer = PlayerRestoreRow(root, "RestoredPlayer");
-    At(popup.RestoredPlayer.Get(), Spot::Centre, {420.0F, -20.0F}, RestoreRowSize);
-    popup._actionButton = KitButton(root, "ActionButton");
-    At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
-    Localized(popup._actionButton->Text.Get(), "GUI019");
-}
-
-void BuildRestoreConfirmation(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::RestoreConfirmationPopup>(root, "restore_confirmation");
-    // It opens over the restore choice: its backdrop hides the choice behind it.
-    Stretch(*Rect(root, "Backdrop")).SceneObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color{0.16F, 0.18F, 0.2F, 1.0F});
-    TitleBar(root, &popup, "restore_confirmation_title");
-    popup._player = PlayerRestoreRow(root, "Player");
-    At(popup._player.Get(), Spot::Centre, {0.0F, -20.0F}, RestoreRowSize);
-    popup._confirmButton = PlainButton(root, "ConfirmButton");
-    At(popup._confirmButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
-    Localized(Label(*popup._confirmButton->SceneObject(), "ConfirmButtonLabel"), "GUI019");
-}
-
-// The account library's view with its login flow, signed-in pages and FAQ.
-void BuildNuvoId(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::NuvoIdPopupBehaviour>(root, "nuvo_id");
-    popup._nuvoIdView = AccountView(root);
-}
 
 // A drop-down list of the survey: the rows' height and the list's width.
 constexpr float SelectorRowHeight = 80.0F;
@@ -691,12 +510,40 @@ void BuildDemographicSurvey(Engine::SceneObject& root) {
                                          {"AgeSelectorOpen", ageOpen}, {"AgeSelectorClose", {}}});
 }
 
+// The film's overlay graph: the skip button shows once the purchase may be completed, the collect
+// button once the film has also ended; both wait hidden from the opening. Open and close are
+// answered by the shipped answer table.
+std::unique_ptr<Engine::UIGraph::Graph> CinematicLocomotiveGraph() {
+    using Popup = UI::CinematicLocomotivePopupBehaviour;
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    const auto shows = [](std::initializer_list<std::pair<const char*, bool>> buttons) {
+        std::vector<std::pair<std::string, bool>> shown(buttons.begin(), buttons.end());
+        return [shown](Engine::UIGraph::Execution& execution) {
+            Engine::Transform* root = execution.Controller().SceneObject()->Transform();
+            for (const auto& [name, active] : shown)
+                if (Engine::Transform* button = root->Find(name)) button->SceneObject()->SetActive(active);
+            execution.End();
+        };
+    };
+    graph->On(Popup::InitializeEvent, shows({{"SkipButton", false}, {"CollectButton", false}}));
+    graph->On(Popup::ShowSkipComponentsEvent, shows({{"SkipButton", true}}));
+    graph->On(Popup::HideSkipComponentsEvent, shows({{"SkipButton", false}}));
+    graph->On(Popup::ShowCollectComponentsEvent, shows({{"CollectButton", true}}));
+    return graph;
+}
+
 // Over the film of the bought train: its name on a ribbon across the top, the skip button in the
 // bottom right corner and the collect button in the middle of the bottom edge.
 void BuildCinematicLocomotive(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::CinematicLocomotivePopupBehaviour>(root, "cinematic_locomotive");
+    popup.PopupGraph->SetGraph(CinematicLocomotiveGraph());
+    popup._animations.GraphController = popup.PopupGraph;
+    // The film itself is the world's camera: on this screen only its stand-in face, in the middle.
+    popup._film = Rect(root, "Film")->SceneObject()->AddComponent<Engine::RawImage>();
+    At(popup._film.Get(), Spot::Centre, {0.0F, 40.0F}, {800.0F, 400.0F});
+    StandInFace(*popup._film);
     popup._ribbonText = Text(root, "RibbonText");
-    At(popup._ribbonText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
+    At(&Centre(*popup._ribbonText.Get()), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 100.0F});
     popup._skipButton = KitComponent<Quarrowe::Common::UxLibrary::UXLibButton>(root, "SkipButton");
     Localized(popup._skipButton->Text.Get(), "cinematic_skip");
     ButtonFace(popup._skipButton.Get());
@@ -705,149 +552,10 @@ void BuildCinematicLocomotive(Engine::SceneObject& root) {
     Localized(popup._collectButton->Text.Get(), "cinematic_collect");
     ButtonFace(popup._collectButton.Get());
     At(popup._collectButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
+    popup._skipButton->SceneObject()->SetActive(false);
+    popup._collectButton->SceneObject()->SetActive(false);
 }
 
-// The kit button with its label showing the translation of the key.
-template <class T>
-T* Labelled(T* button, std::string_view key) {
-    Localized(button->Text.Get(), key);
-    return button;
-}
-
-// The general tab: sound and alert toggles, the language selector, the account block, support,
-// gift redemption, account deletion and the version and player id.
-UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section) {
-    namespace UX = Quarrowe::Common::UxLibrary;
-    auto* tab = Rect(section, "GeneralSettingsTabBehaviour")->SceneObject()->AddComponent<UI::GeneralSettingsTabBehaviour>();
-    tab->_languageButton = KitSwitch<UX::UXLibButton>(section, "LanguageButton");
-    tab->_musicButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "MusicButton"), "settings_music");
-    tab->_soundsButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "SoundsButton"), "settings_sounds");
-    tab->_alertsButton = Labelled(KitSwitch<UX::UXLibToggleButton>(section, "AlertsButton"), "settings_alerts");
-    // The open list: a dark background over the section that closes it, the list in its middle on
-    // a panel of its own (a decoration: a tap between the rows closes the list), its rows one under
-    // the other, each a bar with its language's name across it.
-    Engine::UIRect* darkBackground = Rect(section, "LanguageSelectionDarkBg");
-    Stretch(*darkBackground);
-    darkBackground->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageDarkBackgroundColour);
-    tab->_languageSelectionDarkBg = darkBackground->SceneObject()->AddComponent<Engine::Button>();
-    Engine::UIRect* selectorRect = Rect(section, "LanguageSelectorBehaviour");
-    At(*selectorRect, {0.5F, 0.5F}, {0.0F, 1.0F}, LanguageListSize);
-    Engine::SceneObject& selectorObject = *selectorRect->SceneObject();
-    auto* panel = selectorObject.AddComponent<Engine::Image>();
-    panel->SetColor(LanguagePanelColour);
-    panel->SetRaycastTarget(false);
-    auto* selector = selectorObject.AddComponent<UI::LanguageSelectorBehaviour>();
-    Engine::UIRect* items = Rect(selectorObject, "LanguageItemsParent");
-    Stretch(*items, {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin, .Bottom = EdgeMargin});
-    selector->_languageItemsParent = items->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
-    auto* item = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
-    At(RectOf(item), Spot::Top, {0.0F, -EdgeMargin}, {LanguageListSize.x - 2.0F * EdgeMargin, LanguageRowHeight});
-    item->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageRowColour);
-    Stretch(item->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
-    selector->_languageSelectorItemTemplate = item;
-    // The item is a template the selector copies into the list: inert, never tapped itself.
-    selector->_languageSelectorItemTemplate->SceneObject()->SetActive(false);
-    tab->_languageSelectorBehaviour = selector;
-    tab->_nuvoIDAvatarImage = Image(section, "NuvoIDAvatarImage");
-    tab->_playerNameText = Text(section, "PlayerNameText");
-    tab->_playerEmailText = Text(section, "PlayerEmailText");
-    tab->_gameProgressSavedHolder = Rect(section, "GameProgressSavedHolder");
-    Sentence(*Localized(Text(*tab->_gameProgressSavedHolder->SceneObject(), "GameProgressSavedText"), "settings_progress_saved"));
-    tab->_nuvoIDButton = Labelled(KitSwitch<UX::UXLibButton>(section, "NuvoIDButton"), "SYS004");
-    tab->_saveProgressButton = Labelled(KitSwitch<UX::UXLibButton>(section, "SaveProgressButton"), "settings_save_progress");
-    tab->_nuvoIdsStateManager = States(section, "NuvoIdsStateManager", {"NotConnected", "Connected"});
-    tab->_contactSupportButton = Labelled(KitSwitch<UX::UXLibButton>(section, "ContactSupportButton"), "SYS036");
-    tab->_redeemGiftButton = Labelled(KitSwitch<UX::UXLibButton>(section, "RedeemGiftButton"), "settings_redeem_gift");
-    tab->_deleteAccountButton = Labelled(KitSwitch<UX::UXLibButton>(section, "DeleteAccountButton"), "settings_delete_account");
-    tab->_gameVersionText = Text(section, "GameVersionText");
-    tab->_playerIDText = Text(section, "PlayerIDText");
-    // The open list shows the selector and the dark background that closes it; the tab closes it
-    // at every open.
-    tab->_languageSelectorStateManager =
-        ShowingStates(section, "LanguageSelectorStateManager",
-                      {{"LanguageSelectorOpen", {darkBackground, selectorRect}}, {"LanguageSelectorClose", {}}});
-    // The open list lies over the rest of the tab.
-    darkBackground->SetAsLastSibling();
-    selectorRect->SetAsLastSibling();
-    return tab;
-}
-
-// The advanced tab: the four graphics modes, automatic optimisation, gem confirmation, units and
-// the legal links.
-UI::GraphicsPreferencesSettingsTabBehaviour* GraphicsSettingsTab(Engine::SceneObject& section) {
-    namespace UX = Quarrowe::Common::UxLibrary;
-    auto* tab = Rect(section, "GraphicsPreferencesSettingsTabBehaviour")
-                    ->SceneObject()
-                    ->AddComponent<UI::GraphicsPreferencesSettingsTabBehaviour>();
-    const auto mode = [&section](const std::string& name, std::string_view key) {
-        auto* button = Labelled(KitSwitch<UI::GraphicsOptimisationRadioButton>(section, name), key);
-        button->_waringImageRT = Rect(*button->SceneObject(), "WaringImageRT");
-        button->_stateManager = States(*button->SceneObject(), "StateManager",
-                                       {"ActiveDeselect", "ActiveSelect", "InactiveDeselect", "InactiveSelect"});
-        return button;
-    };
-    tab->_lowModeButton = mode("LowModeButton", "settings_quality_low");
-    tab->_mediumModeButton = mode("MediumModeButton", "settings_quality_medium");
-    tab->_highModeButton = mode("HighModeButton", "settings_quality_high");
-    tab->_ultraModeButton = mode("UltraModeButton", "settings_quality_ultra");
-    tab->_automaticGraphicsOptimisationButton = Labelled(
-        KitSwitch<UX::UXLibToggleButton>(section, "AutomaticGraphicsOptimisationButton"), "settings_quality_automatic");
-    tab->_graphicsWarningHolder = Rect(section, "GraphicsWarningHolder");
-    Sentence(*Localized(Text(*tab->_graphicsWarningHolder->SceneObject(), "GraphicsWarningText"), "settings_quality_warning"));
-    tab->_gemPurchaseConfirmationButton = Labelled(
-        KitSwitch<UX::UXLibToggleButton>(section, "GemPurchaseConfirmationButton"), "settings_gem_confirmation");
-    tab->_measurementUnitsSwitchButtons = Labelled(KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(
-                                                       section, "MeasurementUnitsSwitchButtons"),
-                                                   "settings_imperial_units");
-    tab->_termsOfServiceButton = Labelled(KitSwitch<UX::UXLibButton>(section, "TermsOfServiceButton"), "settings_terms");
-    tab->_privacySettingsButton = Labelled(KitSwitch<UX::UXLibButton>(section, "PrivacySettingsButton"), "settings_privacy");
-    return tab;
-}
-
-// The social tab: three posters, each with its title, description and visit button.
-UI::SocialSettingsTabBehaviour* SocialSettingsTab(Engine::SceneObject& section) {
-    namespace UX = Quarrowe::Common::UxLibrary;
-    auto* tab = Rect(section, "SocialSettingsTabBehaviour")->SceneObject()->AddComponent<UI::SocialSettingsTabBehaviour>();
-    for (int i = 0; i < 3; ++i) {
-        Engine::SceneObject& slot = *Rect(section, "SocialMediaPoster" + std::to_string(i))->SceneObject();
-        auto* poster = slot.AddComponent<UI::SocialMediaPosterBehaviour>();
-        auto* content = slot.AddComponent<UX::UXLibBasicComponent>();
-        content->Text = Text(slot, "Description");
-        content->SubComponents.push_back({"Title", Engine::Ref<Engine::UIRect>(Rect(slot, "Title")), {},
-                                          Engine::Ref<Engine::TextComponent>(Text(slot, "TitleText"))});
-        poster->_socialMediaPoster = content;
-        poster->_button = Labelled(KitSwitch<UX::UXLibButton>(slot, "Button"), "settings_visit");
-        Sentence(*content->Text.Get());
-        tab->_socialMediaPosters.emplace_back(poster);
-    }
-    return tab;
-}
-
-// The settings: a tab button and a section per tab (general, advanced, social), the info button.
-void BuildSettings(Engine::SceneObject& root) {
-    namespace UX = Quarrowe::Common::UxLibrary;
-    using UI::SettingsTabType;
-    root.SetActive(false);
-    auto& popup = PopupRoot<UI::SettingsPopupBehaviour>(root, "settings");
-    TitleBar(root, &popup, "settings_title");
-    popup._infoButton = PlainButton(root, "InfoButton");
-    At(*dynamic_cast<Engine::UIRect*>(popup._infoButton->SceneObject()->Transform()), {0.0F, 1.0F}, {EdgeMargin, -EdgeMargin}, CloseButtonSize);
-    // The tabs in a row under the title, the shown tab's section over the rest of the popup.
-    Engine::UIRect* tabsRect = Rect(root, "TabButtons");
-    At(*tabsRect, {0.5F, 1.0F}, {0.0F, -TitleBarHeight}, SettingsTabsSize);
-    Engine::SceneObject& tabs = *tabsRect->SceneObject();
-    for (const auto tab : {SettingsTabType::General, SettingsTabType::Advanced, SettingsTabType::Social}) {
-        const std::string name = System::Enum::ToString(tab);
-        popup._tabs.push_back(tab);
-        popup._tabButtons.emplace_back(Labelled(KitSwitch<UX::UXLibTabButton>(tabs, name + "TabButton"), "settings_tab_" + System::String::ToLowerInvariant(name)));
-        popup._sectionHolders.emplace_back(Rect(root, name + "SectionHolder"));
-        Stretch(*popup._sectionHolders.back(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = TitleBarHeight + SettingsTabsSize.y + EdgeMargin, .Bottom = EdgeMargin});
-    }
-    popup._generalSettingsTabBehaviour = GeneralSettingsTab(*popup._sectionHolders[0]->SceneObject());
-    popup._graphicsPreferencesSettingsTabBehaviour = GraphicsSettingsTab(*popup._sectionHolders[1]->SceneObject());
-    popup._socialSettingsTabBehaviour = SocialSettingsTab(*popup._sectionHolders[2]->SceneObject());
-    root.SetActive(true);
-}
 
 constexpr Engine::Vector2 NewsTabSize{520.0F, 120.0F};
 
@@ -871,6 +579,7 @@ void BuildNews(Engine::SceneObject& root) {
     // places each copy).
     At(tab, Spot::TopLeft, {0.0F, 0.0F}, NewsTabSize);
     ButtonFace(tab);
+    SwitchLooks(*tab);
     tab->Image = Image(*tab->SceneObject(), "TabButtonTemplateThumbnail");
     const float thumbnail = NewsTabSize.y - 2.0F * EdgeMargin;
     At(tab->Image.Get(), Spot::Left, {EdgeMargin, 0.0F}, {thumbnail, thumbnail});
@@ -959,10 +668,14 @@ void BuildDialogue(Engine::SceneObject& root) {
     popup.PopupGraph->SetGraph(DialogueGraph());
     popup._leftBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueLeftBubblePath);
     popup._rightBubbleTemplate = ShippedTemplate<UI::DialogueBubbleBehaviour>(DialogueRightBubblePath);
+    // Each speaker stands on its side's gradient, and so shows with it: a side is hidden until it
+    // first speaks.
     popup._leftCharacterGradientBg = Rect(root, "LeftCharacterGradientBg")->SceneObject();
-    popup._leftCharacterRawImage = Rect(root, "LeftCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._leftCharacterRawImage =
+        Rect(*popup._leftCharacterGradientBg.Get(), "LeftCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
     popup._rightCharacterGradientBg = Rect(root, "RightCharacterGradientBg")->SceneObject();
-    popup._rightCharacterRawImage = Rect(root, "RightCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
+    popup._rightCharacterRawImage =
+        Rect(*popup._rightCharacterGradientBg.Get(), "RightCharacterRawImage")->SceneObject()->AddComponent<Engine::RawImage>();
     ScrollParts scroll = Scroll(root, "ScrollRect");
     popup._scrollRect = scroll.Scroll;
     popup._bubblesParent = scroll.Content;
@@ -982,8 +695,12 @@ void BuildDialogue(Engine::SceneObject& root) {
         const bool left = side == popup._leftCharacterGradientBg.Get();
         At(RectOf(*side), left ? Spot::BottomLeft : Spot::BottomRight, {0.0F, 0.0F}, {520.0F, 760.0F});
     }
-    At(popup._leftCharacterRawImage.Get(), Spot::BottomLeft, {SideInset, 0.0F}, {400.0F, 700.0F});
-    At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, 0.0F}, {400.0F, 700.0F});
+    At(popup._leftCharacterRawImage.Get(), Spot::BottomLeft, {SideInset, BodyBottom}, {400.0F, 700.0F});
+    At(popup._rightCharacterRawImage.Get(), Spot::BottomRight, {-SideInset, BodyBottom}, {400.0F, 700.0F});
+    StandInFace(*popup._leftCharacterRawImage);
+    StandInFace(*popup._rightCharacterRawImage);
+    popup._leftCharacterGradientBg.Get()->SetActive(false);
+    popup._rightCharacterGradientBg.Get()->SetActive(false);
     ScrollBody(scroll, {.Left = 560.0F, .Right = 560.0F, .Top = BodyTop, .Bottom = BodyBottom + ActionButtonSize.y + 40.0F});
     At(popup._actionButton.Get(), Spot::Bottom, {0.0F, BodyBottom}, ActionButtonSize);
     At(popup._skipTesterButton.Get(), Spot::TopLeft, {SideInset, -30.0F}, {220.0F, 100.0F});
@@ -1014,8 +731,12 @@ void RegisterGeneralPopupTemplates(const std::string& folder) {
                                                                     "performance_warning_title",
                                                                     "performance_warning_text");
         }},
-        {"intro", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro"); }},
-        {"full_bank", [](Engine::SceneObject& root) { BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank"); }},
+        {"intro", [](Engine::SceneObject& root) {
+            BuildTemplateOnly<UI::IntroPopupBehaviour>(root, "intro", "intro_title", "intro_text");
+        }},
+        {"full_bank", [](Engine::SceneObject& root) {
+            BuildTemplateOnly<UI::FullBankPopupBehaviour>(root, "full_bank", "full_bank_title", "full_bank_text");
+        }},
         {"confirmation", &BuildConfirmation},
         {"screen_transition", &BuildScreenTransition},
         {"account_deletion", &BuildAccountDeletion},

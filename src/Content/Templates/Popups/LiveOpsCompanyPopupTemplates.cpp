@@ -71,16 +71,6 @@ void BuildCompanyName(Engine::SceneObject& root) {
     popup._notifyRT = Popups::Rect(root, "NotifyRT");
 }
 
-// The logo's three layers, each an image.
-UP::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const std::string& name) {
-    Engine::SceneObject& object = *Popups::Rect(parent, name)->SceneObject();
-    auto* images = object.AddComponent<UP::CompanyLogoImagesBehaviour>();
-    images->_companyBackgroundImage = Popups::Image(object, "CompanyBackgroundImage");
-    images->_companyDecorationImage = Popups::Image(object, "CompanyDecorationImage");
-    images->_companyLogoImage = Popups::Image(object, "CompanyLogoImage");
-    return images;
-}
-
 // A picker's row: the stepper at the left (previous, the sprite, next), the colours at the right.
 constexpr Engine::Vector2 PickerSize{1100.0F, 200.0F};
 constexpr Engine::Vector2 StepButtonSize{140.0F, 120.0F};
@@ -126,8 +116,6 @@ void BuildCompanyLogo(Engine::SceneObject& root) {
     // The logo at the left with the random and save buttons below it, its three pickers at the right.
     popup._logoImages = LogoImages(root, "LogoImages");
     At(popup._logoImages, Spot::Left, {SideInset + 60.0F, 60.0F}, {400.0F, 400.0F});
-    for (int i = 0; i < popup._logoImages->SceneObject()->Transform()->ChildCount(); ++i)
-        Stretch(*dynamic_cast<Engine::UIRect*>(popup._logoImages->SceneObject()->Transform()->GetChild(i)));
     popup._randomButton = KitButton(root, "RandomButton");
     At(popup._randomButton, Spot::BottomLeft, {SideInset, BodyBottom + 20.0F}, {260.0F, ActionButtonSize.y});
     Label(popup._randomButton.Get(), "company_logo_random");

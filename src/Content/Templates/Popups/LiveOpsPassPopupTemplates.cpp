@@ -1,7 +1,11 @@
 // The pass popups: the era pass and the event pass over the pass template (a scrolled track of
 // milestone cells between two bars), their offers and the endless chest's claim.
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -91,7 +95,7 @@ UP::MilestoneRewardItemBehaviour* RewardCell(Engine::SceneObject& parent, const 
 UP::PassMilestoneProgressBar* TrackBar(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name, 500.0F)->SceneObject();
     auto* bar = object.AddComponent<UP::PassMilestoneProgressBar>();
-    bar->Image = Image(object, "Fill", 5.0F);
+    bar->Image = &OverTrack(*Image(object, "Fill", 5.0F));
     return bar;
 }
 
@@ -205,7 +209,10 @@ void BuildEraPass(Engine::SceneObject& root) {
     At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});
     popup.CloseButtons.emplace_back(close->Button);
     PassSlots(popup, root);
-    popup._passStateManager = States(root, "PassStateManager", {"Active", "Inactive"});
+    // "Pass active" only while the premium pass is bought; the template stands inactive.
+    popup._passStateManager =
+        ShowingStates(root, "PassStateManager", {{"Active", {&RectOf(popup._passActiveText.Get())}}, {"Inactive", {}}});
+    popup._passActiveText->SceneObject()->SetActive(false);
     popup._activeState = "Active";
     popup._inactiveState = "Inactive";
     popup._milestoneItemTemplate =
@@ -322,18 +329,45 @@ void BuildEventEndlessChestClaim(Engine::SceneObject& root) {
     popup._superPremiumState = "SuperPremium";
 }
 
-// Three reward slots of an offer.
+// What an offer's reward view tells, fixed with the layout: its picture and its words.
+struct RewardFace {
+    std::string_view Sprite;
+    std::string_view Key;
+};
+
+// The view's picture at its top, its words in the rest, neither taking a touch.
+void RewardView(Engine::UIRect& view, RewardFace face) {
+    const std::string name = view.SceneObject()->Name();
+    Engine::Image* picture = Icon(*view.SceneObject(), name + "Icon", face.Sprite);
+    picture->SetRaycastTarget(false);
+    At(picture, Spot::Top, {0.0F, -20.0F}, {160.0F, 160.0F});
+    Engine::TextComponent* words = OwnText(*view.SceneObject(), name + "Description", face.Key);
+    Stretch(words, {.Left = 20.0F, .Right = 20.0F, .Top = 200.0F, .Bottom = 20.0F});
+    Sentence(*words);
+}
+
+// Three reward views of an offer, side by side.
 template <class TPopup>
-void RewardSlots(TPopup& popup, Engine::SceneObject& root) {
+void RewardSlots(TPopup& popup, Engine::SceneObject& root, const std::array<RewardFace, 3>& faces) {
     popup._reward01 = Popups::Rect(root, "Reward01");
     popup._reward02 = Popups::Rect(root, "Reward02");
     popup._reward03 = Popups::Rect(root, "Reward03");
     float x = -500.0F;
+    std::size_t i = 0;
     for (Engine::UIRect* reward : {popup._reward01.Get(), popup._reward02.Get(), popup._reward03.Get()}) {
         At(*reward, Spot::Centre, {x, 60.0F}, {440.0F, 440.0F});
+        RewardView(*reward, faces[i++]);
         x += 500.0F;
     }
 }
+
+// What the premium era pass gives, and what the booster of an event pass gives.
+constexpr std::array<RewardFace, 3> EraPassOfferFaces{{{Icons::Gems, "era_pass_offer_reward_1"},
+                                                       {Icons::EraPoint, "era_pass_offer_reward_2"},
+                                                       {Icons::Money, "era_pass_offer_reward_3"}}};
+constexpr std::array<RewardFace, 3> BoosterOfferFaces{{{Icons::EraPoint, "super_premium_offer_reward_1"},
+                                                       {Icons::Gems, "super_premium_offer_reward_2"},
+                                                       {Icons::Money, "super_premium_offer_reward_3"}}};
 
 // The buy buttons show their store prices.
 void BuildEventPassOffer(Engine::SceneObject& root) {
@@ -343,9 +377,11 @@ void BuildEventPassOffer(Engine::SceneObject& root) {
     // with its buy button.
     popup._premiumRewards = Popups::Rect(root, "PremiumRewards");
     At(*popup._premiumRewards, Spot::Left, {SideInset + 60.0F, 60.0F}, {760.0F, 480.0F});
+    RewardView(*popup._premiumRewards, {Icons::Gems, "event_pass_offer_premium_rewards"});
     At(&Centre(*OwnText(root, "PremiumName", "pass_premium_button")), Spot::Left, {SideInset + 60.0F, 340.0F}, {760.0F, 60.0F});
     popup._superPremiumRewards = Popups::Rect(root, "SuperPremiumRewards");
     At(*popup._superPremiumRewards, Spot::Right, {-SideInset - 60.0F, 60.0F}, {760.0F, 480.0F});
+    RewardView(*popup._superPremiumRewards, {Icons::EraPoint, "event_pass_offer_super_premium_rewards"});
     At(&Centre(*OwnText(root, "SuperPremiumName", SuperPremiumKey)), Spot::Right, {-SideInset - 60.0F, 340.0F}, {760.0F, 60.0F});
     popup._premiumBuyButton = OfferBuyButton(root, "PremiumBuyButton");
     At(popup._premiumBuyButton, Spot::Bottom, {-450.0F, BodyBottom + 40.0F}, ActionButtonSize);
@@ -360,12 +396,13 @@ void BuildEventPassOffer(Engine::SceneObject& root) {
 // A pass offer with one buy button: its rewards, the super-premium bonus where the offer has one,
 // and its active and inactive looks; titled with the key's translation where one is given.
 template <class TPopup>
-void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_view titleKey = {}) {
+void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_view titleKey,
+                    const std::array<RewardFace, 3>& faces) {
     auto& popup = AnimatedPopupRoot<TPopup>(root, id);
     TitleBar(root, &popup, titleKey);
     popup._buyButton = OfferBuyButton(root, "BuyButton");
     At(popup._buyButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
-    RewardSlots(popup, root);
+    RewardSlots(popup, root, faces);
     if constexpr (requires { popup._superPremiumBonus; }) {
         popup._superPremiumBonus = BonusFace(KitComponent(root, "SuperPremiumBonus"));
         At(popup._superPremiumBonus, Spot::Bottom, {0.0F, BodyBottom + 170.0F}, {600.0F, 80.0F});
@@ -377,11 +414,12 @@ void BuildPassOffer(Engine::SceneObject& root, std::string_view id, std::string_
 
 void BuildEventPassSuperPremiumPassOffer(Engine::SceneObject& root) {
     BuildPassOffer<UP::EventPassSuperPremiumPassOfferPopupBehaviour>(root, PopupIds::EventPassSuperPremiumPassOffer,
-                                                                     SuperPremiumKey);
+                                                                     SuperPremiumKey, BoosterOfferFaces);
 }
 
 void BuildEraPassOffer(Engine::SceneObject& root) {
-    BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer, "era_pass_offer_title");
+    BuildPassOffer<UP::EraPassOfferPopupBehaviour>(root, PopupIds::EraPassOffer, "era_pass_offer_title",
+                                                   EraPassOfferFaces);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The weekly and daily tasks popup with its milestone and task cards.
 #include <memory>
 
+#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
 #include "Content/Templates/Popups/LiveOpsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
@@ -53,9 +54,18 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     rect->SetSizeDelta(Engine::Vector2{40.0F, 100.0F});
     reward->_mainUIRect = rect;
     reward->_claimButton = card.AddComponent<Engine::Button>();
+    // A dark face, so that the reward's light amount and name read beside it over the popup.
+    card.AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
+    // The milestone stands across the bar at its points: a material reward's tile below the bar
+    // (clear of the timers at the right of the week's line), a vehicle reward's picture above it,
+    // the check mark over the milestone once claimed.
     reward->_rewardImageText = RewardImageText(card);
+    At(reward->_rewardImageText.Get(), Spot::Top, {0.0F, 70.0F}, {64.0F, 64.0F});
+    Stretch(reward->_rewardImageText->Image.Get());
     reward->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItemComponent");
+    At(reward->_materialItemComponent.Get(), Spot::Bottom, {0.0F, -70.0F}, {200.0F, 64.0F});
     reward->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
+    Stretch(RectOf(*reward->_checkMarkImageTransform->SceneObject()));
     reward->_stateManager = States(card, "StateManager",
                                    {"Unavailable", "UnavailableWithHighlight", "Claimable", "ClaimableWithHighlight",
                                     "Claimed", "ClaimedWithHighlight"});
@@ -78,7 +88,10 @@ void BuildDailyTaskCard(Engine::SceneObject& card) {
     daily->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
     CardFace(daily->_taskDescriptionText.Get(), daily->_taskImage.Get(), *daily->_taskProgressBar,
              RectOf(*daily->_checkMarkImageTransform->SceneObject()));
-    daily->_stateManager = States(card, "StateManager", {"InProgress", "Completed"});
+    // The bar counts the task while it runs; the check mark shows once it is done.
+    daily->_stateManager = ShowingStates(card, "StateManager",
+                                         {{"InProgress", {&RectOf(*daily->_taskProgressBar->SceneObject())}},
+                                          {"Completed", {&RectOf(*daily->_checkMarkImageTransform->SceneObject())}}});
 }
 
 UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent) {
@@ -87,11 +100,16 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     At(RectOf(object), Spot::BottomRight, {-SideInset, BodyBottom}, DailyCardSize);
     bonus->_claimButton = object.AddComponent<Engine::Button>();
     bonus->_rewardImageText = RewardImageText(object);
-    bonus->_rewardImage = Popups::Image(object, "RewardImage");
+    // The bonus's own picture, from which its rewards fly to the HUD.
+    bonus->_rewardImage = Popups::Icon(object, "RewardImage", Icons::DailyBonus);
     bonus->_taskProgressBar = Bar(object, "TaskProgressBar");
     bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
     CardFace(bonus->_rewardImageText.Get(), bonus->_rewardImage.Get(), *bonus->_taskProgressBar, RectOf(*bonus->_checkMarkImageTransform->SceneObject()));
-    bonus->_stateManager = States(object, "StateManager", {"InProgress", "Claim", "Claimed"});
+    // The bar counts the tasks done until the bonus can be claimed; the check mark shows once it is.
+    bonus->_stateManager = ShowingStates(object, "StateManager",
+                                         {{"InProgress", {&RectOf(*bonus->_taskProgressBar->SceneObject())}},
+                                          {"Claim", {}},
+                                          {"Claimed", {&RectOf(*bonus->_checkMarkImageTransform->SceneObject())}}});
     return bonus;
 }
 
@@ -117,8 +135,10 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._weeklyTasksProgressBar = Bar(root, "WeeklyTasksProgressBar");
     At(popup._weeklyTasksProgressBar, Spot::TopLeft, {WeeklyBarLeft, -BodyTop - 120.0F}, {WeeklyBarWidth, 40.0F});
     BarFace(*popup._weeklyTasksProgressBar);
+    // The week's points beside the left end of its bar.
     popup._weeklyTasksProgress = Text(root, "WeeklyTasksProgress");
-    At(popup._weeklyTasksProgress, Spot::TopLeft, {SideInset, -BodyTop}, {400.0F, 50.0F});
+    At(popup._weeklyTasksProgress, Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {WeeklyBarLeft - SideInset - 20.0F, 40.0F});
+    popup._weeklyTasksProgress->SetAlignment(Engine::TextAnchor::MiddleRight);
     popup._weeklyTasksRemainingTimeTimer = KitComponent(root, "WeeklyTasksRemainingTimeTimer");
     At(popup._weeklyTasksRemainingTimeTimer, Spot::TopRight, {-SideInset, -BodyTop}, {420.0F, 50.0F});
     popup._nextChallengeTimer = KitComponent(root, "NextChallengeTimer");
@@ -138,7 +158,11 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._progressIndicatorRT = Rect(milestonesObject, "ProgressIndicatorRT", 500.0F);
     UX::UXLibHorizontalLayout* separators = HorizontalLayout(milestonesObject, "LayoutSeparatorImages", 500.0F);
     popup._layoutSeparatorImages = separators;
-    popup._separatorImages.emplace_back(Image(*separators->SceneObject(), "SeparatorImage", 10.0F));
+    // A separator is a dark line across the bar: each copy cuts it into one more segment.
+    Engine::Image* separator = Image(*separators->SceneObject(), "SeparatorImage", 10.0F);
+    separator->SetColor(DarkFaceColour);
+    separator->SetRaycastTarget(false);
+    popup._separatorImages.emplace_back(separator);
 
     // The card templates wait under an inactive holder: their copies are active where they are put.
     Engine::SceneObject& templates = *Popups::Rect(root, "Templates")->SceneObject();

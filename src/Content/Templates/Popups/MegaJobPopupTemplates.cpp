@@ -81,6 +81,7 @@ void BuildSlotCard(Engine::SceneObject& root) {
     // middle where a finger taps the card.
     card->_selectedTrainImage = Image(root, "SelectedTrain");
     At(card->_selectedTrainImage, Spot::Top, {0.0F, -16.0F}, {240.0F, 120.0F});
+    card->_selectedTrainImage->SceneObject()->SetActive(false);
     Engine::SceneObject& requirements = *Rect(root, "Requirements")->SceneObject();
     At(RectOf(requirements), Spot::Bottom, {0.0F, 16.0F}, {240.0F, 120.0F});
     card->_requirementsLayout = requirements.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
@@ -94,8 +95,12 @@ void BuildSlotCard(Engine::SceneObject& root) {
     Centre(*caption);
     FitToRect(*caption);
     caption->SetColor(LabelOnLightColour);
-    card->_requirementStateManager = States(root, "RequirementStates",
-                                            {card->_emptyState, card->_requirementPassState, card->_requirementFailedState});
+    // The locomotive's picture shows while one sits in the slot, and its requirements pass.
+    card->_requirementStateManager =
+        ShowingStates(root, "RequirementStates",
+                      {{card->_emptyState, {}},
+                       {card->_requirementPassState, {&RectOf(card->_selectedTrainImage.Get())}},
+                       {card->_requirementFailedState, {}}});
 }
 
 // One locomotive that may go into a slot: its figures and the assign, switch and remove buttons.
@@ -195,7 +200,10 @@ MJ::MegaJobSlotSelectionBehaviour* SlotView(Engine::SceneObject& root) {
     slots->_slotTemplate = ShippedTemplate<MJ::MegaJobRequirementCardBehaviour>(SlotCardPath);
     slots->_eventImage = Image(view, "EventImage");
     At(slots->_eventImage, Spot::TopLeft, {0.0F, 0.0F}, {90.0F, 90.0F});
-    slots->_typeStateManager = States(view, "TypeStates", {slots->_defaultMegaJobState, slots->_eventMegaJobState});
+    slots->_eventImage->SceneObject()->SetActive(false);
+    // The event's picture shows for an event's mega job alone.
+    slots->_typeStateManager = ShowingStates(view, "TypeStates",
+                                             {{slots->_defaultMegaJobState, {}}, {slots->_eventMegaJobState, {&RectOf(slots->_eventImage.Get())}}});
     Engine::SceneObject& rewards = *Rect(view, "Rewards")->SceneObject();
     Band(RectOf(rewards), {.Inset = 0.0F, .Height = 150.0F, .AtBottom = true});
     auto* strip = rewards.AddComponent<MJ::MegaJobRewardsBehaviour>();

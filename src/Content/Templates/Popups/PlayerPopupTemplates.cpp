@@ -62,7 +62,12 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     tag->_rewardComponent = reward;
     Centre(*reward->Text);
     tag->_timerComponent = KitDisplay(tagObject, "Timer");
-    Stretch(&Centre(*tag->_timerComponent->Text));
+    // The time to the next reward under what it counts down to.
+    Engine::TextComponent* timerCaption = OwnText(*tag->_timerComponent->SceneObject(), "TimerCaption", "social_invite_next_reward");
+    Band(timerCaption, {.Inset = 0.0F, .Height = 36.0F});
+    FitToRect(Centre(*timerCaption));
+    Band(tag->_timerComponent->Text.Get(), {.Inset = 0.0F, .Height = 44.0F, .AtBottom = true});
+    FitToRect(Centre(*tag->_timerComponent->Text));
     tag->_inviteButton = KitButton(tagObject, "InviteButton");
     tag->_companyProfileButton = KitButton(tagObject, "CompanyProfileButton");
     // What a finger presses, standing apart from the tag's pictures and from one another, each
@@ -99,6 +104,7 @@ void BuildVideo(Engine::SceneObject& root) {
     popup._screenRawImage = screen->SceneObject()->AddComponent<Engine::RawImage>();
     screen->SceneObject()->SetActive(false);
     Stretch(*screen);
+    StandInFace(*popup._screenRawImage);
     // The skip button in the bottom right corner while it plays; the start button in the middle of
     // the bottom edge once it has ended.
     popup._skipButton = KitButton(root, "SkipButton");

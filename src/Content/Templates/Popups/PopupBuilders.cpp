@@ -19,15 +19,21 @@
 #include "Engine/UIGraph/Graph.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
+#include "Quarrowe.Common.UxLibrary/Animations/GraphEventNames.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibRadioButton.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibTabButton.h"
+#include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "Quarrowe.Common.UxLibrary/Effects/UXLibRotationScaleEffect.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CollectRewardsBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
 #include "Scripts/Utils/UISafeAreaAwareBehaviour.h"
 
 
@@ -259,7 +265,11 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         Engine::SceneObject& object = *control->SceneObject();
         if (dynamic_cast<Engine::UIRect*>(object.Transform()) == nullptr) continue;
         auto* face = object.GetComponent<Engine::Graphic>();
-        if (face == nullptr) face = object.AddComponent<Engine::Image>();
+        if (face == nullptr) {
+            face = object.AddComponent<Engine::Image>();
+            // A bar a finger taps is pressed on its track: its light figure reads on that.
+            if (object.GetComponent<UX::UXLibProgressBar>() != nullptr) face->SetColor(BarTrackColour);
+        }
         if (const std::string_view mark = StandardMark(object.Name()); !mark.empty() && ShowsNothing(object))
             if (auto* image = dynamic_cast<Engine::Image*>(face)) ShowSprite(*image, mark);
         // A face nobody coloured nor gave a picture is the button colour, not the blank white; a
@@ -430,13 +440,34 @@ Engine::Image* Image(Engine::SceneObject& parent, const std::string& name) {
     return image;
 }
 
-Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName) {
+Game::Presentation::SharedWidgets::StandInFace* StandInFace(Engine::RawImage& image) {
+    // Clear until something draws into it (which tints it opaque).
+    image.SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+    image.SetRaycastTarget(false);
+    Engine::Image* face = Image(*image.SceneObject(), "StandInFace");
+    face->SetColor(DarkFaceColour);
+    Stretch(RectOf(face));
+    auto* standIn = face->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::StandInFace>();
+    Engine::TextComponent* label = Text(*face->SceneObject(), "Name");
+    Stretch(RectOf(label), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = EdgeMargin, .Bottom = EdgeMargin});
+    Centre(*label);
+    FitToRect(*label);
+    standIn->Label = label;
+    face->SceneObject()->SetActive(false);
+    return standIn;
+}
+
+std::shared_ptr<const Engine::Sprite> AtlasSprite(std::string_view spriteName) {
     const auto* atlas = Engine::Resources::Load<Engine::SpriteAtlas>(Game::Presentation::AssetManager::MainSpriteAtlasDir);
-    if (atlas == nullptr) return image;
+    if (atlas == nullptr) return nullptr;
     auto sprite = atlas->GetSprite(std::string(spriteName));
     if (sprite == nullptr)
         throw System::InvalidOperationException("The main sprite atlas has no sprite '" + std::string(spriteName) + "'");
-    image.SetSprite(std::move(sprite));
+    return sprite;
+}
+
+Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName) {
+    if (auto sprite = AtlasSprite(spriteName)) image.SetSprite(std::move(sprite));
     return image;
 }
 
@@ -448,11 +479,34 @@ Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name
     return Rect(parent, name)->SceneObject()->AddComponent<Engine::Button>();
 }
 
+// The logo's three layers, each an image over the logo's rect, each nested inside the one below it
+// (the background whole, the decoration and the symbol smaller at its centre), so that all three
+// of them show at any size.
+Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* images = object.AddComponent<Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour>();
+    const auto layer = [&object](const std::string& layerName, float margin) {
+        Engine::Image* image = Image(object, layerName);
+        // Clear until the widget draws a logo in it: a widget waiting for a logo shows nothing.
+        image->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
+        Engine::UIRect& rect = Stretch(RectOf(image));
+        rect.SetAnchorMin({margin, margin});
+        rect.SetAnchorMax({1.0F - margin, 1.0F - margin});
+        return image;
+    };
+    images->_companyBackgroundImage = layer("CompanyBackgroundImage", 0.0F);
+    images->_companyDecorationImage = layer("CompanyDecorationImage", 0.12F);
+    images->_companyLogoImage = layer("CompanyLogoImage", 0.28F);
+    return images;
+}
+
 Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
     Engine::UIRect* rect = Rect(parent, name);
     auto* badge = rect->SceneObject()->AddComponent<Game::Presentation::SharedWidgets::EraBadgeBehaviour>();
     badge->MainRT = rect;
     badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
+    // Clear until it shows an era, which tints it with the era's colour: no era shows no badge.
+    badge->Image->SetColor(Engine::Color(1.0F, 1.0F, 1.0F, 0.0F));
     badge->Text = &Centre(*Text(*rect->SceneObject(), "Text"));
     return badge;
 }
@@ -694,21 +748,48 @@ UX::BasicUIStateManager* HolderStates(Engine::SceneObject& parent, const std::st
     return manager;
 }
 
+Engine::Image& OverTrack(Engine::Image& fill) {
+    Engine::UIRect& fillRect = RectOf(&fill);
+    auto* bar = dynamic_cast<Engine::UIRect*>(fillRect.Parent());
+    if (bar == nullptr) throw System::InvalidOperationException("A bar's fill stands in the bar's UI object.");
+    Engine::Image* track = Image(*bar->SceneObject(), fill.SceneObject()->Name() + "Track");
+    track->SetColor(BarTrackColour);
+    Stretch(track);
+    // Under the fill and under every figure of the bar.
+    track->Transform()->SetSiblingIndex(0);
+    fillRect.SetSiblingIndex(1);
+    fill.SetColor(BarFillColour);
+    // Empty until the bar is given a value.
+    if (fill.GetType() == Engine::Image::Type::Filled) {
+        fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
+        fill.SetFillOrigin(0);
+        fill.SetFillAmount(0.0F);
+    }
+    return fill;
+}
+
 UX::UXLibProgressBar* Bar(Engine::SceneObject& parent, const std::string& name, BarParts parts) {
     Engine::SceneObject* object = Rect(parent, name)->SceneObject();
     // Its fields are bound before it wakes.
     object->SetActive(false);
     Engine::Image* fill = Image(*object, name + "Fill");
     fill->SetType(Engine::Image::Type::Filled);
+    OverTrack(*fill);
     auto* bar = object->AddComponent<UX::UXLibProgressBar>();
     bar->Image = fill;
-    // The figures stand at the bar's centre.
-    if (parts.ValueText) bar->Text = &Centre(*Text(*object, name + "Text"));
+    // The figures stand at the bar's centre, inside it.
+    if (parts.ValueText) {
+        bar->Text = &Centre(*Text(*object, name + "Text"));
+        FitToRect(*bar->Text);
+    }
     if (parts.FullIndicator) {
+        // The full mark shows only once the bar is full (the kit's full state).
         Engine::UIRect* full = Rect(*object, name + "Full");
+        full->SceneObject()->SetActive(false);
         UX::UXLibSubComponent part;
         part.MainHolder = full;
         part.Text = &Centre(*Text(*full->SceneObject(), name + "FullText"));
+        FitToRect(*part.Text);
         bar->SubComponents.push_back(part);
     }
     object->SetActive(true);
@@ -745,6 +826,63 @@ Engine::Button* CloseButton(Engine::SceneObject& parent, Quarrowe::Common::Popup
     At(*dynamic_cast<Engine::UIRect*>(button->SceneObject()->Transform()), {1.0F, 1.0F}, {-EdgeMargin, -EdgeMargin}, CloseButtonSize);
     popup.CloseButtons.emplace_back(button);
     return button;
+}
+
+namespace {
+
+// The accent of a switch that is on or a tab that is selected: warm, so that it stands out among
+// the light faces around it, and light enough that the dark label reads on it.
+constexpr Engine::Color OnLookColour{0.98F, 0.78F, 0.32F, 1.0F};
+
+// Shows the look of that name among the button's two and hides the other.
+void ShowLook(Engine::UIGraph::Execution& execution, bool on) {
+    Engine::Transform* button = execution.Controller().SceneObject()->Transform();
+    if (Engine::Transform* look = button->Find("On")) look->SceneObject()->SetActive(on);
+    if (Engine::Transform* look = button->Find("Off")) look->SceneObject()->SetActive(!on);
+    execution.End();
+}
+
+} // namespace
+
+void SwitchLooks(UX::UXLibBasicComponent& kit) {
+    auto* tab = dynamic_cast<UX::UXLibTabButton*>(&kit);
+    const bool switches = dynamic_cast<UX::UXLibToggleButton*>(&kit) != nullptr || dynamic_cast<UX::UXLibRadioButton*>(&kit) != nullptr;
+    Engine::UIRect* on = nullptr;
+    Engine::UIRect* off = nullptr;
+    if (switches && kit.SubComponents.size() >= 2) {
+        on = kit.SubComponents[0].MainHolder.Get();
+        off = kit.SubComponents[1].MainHolder.Get();
+    } else if (tab != nullptr) {
+        // A tab's looks are its graph's: found by name, made when the tab has none.
+        Engine::SceneObject& object = *tab->SceneObject();
+        const auto look = [&object](const char* name) {
+            Engine::Transform* found = object.Transform()->Find(name);
+            return found != nullptr ? dynamic_cast<Engine::UIRect*>(found) : Rect(object, name);
+        };
+        on = look("On");
+        off = look("Off");
+    }
+    if (on == nullptr || off == nullptr) return;
+    for (Engine::UIRect* look : {off, on}) {
+        Stretch(*look);
+        look->SetAsFirstSibling();
+    }
+    Engine::Image* accent = on->SceneObject()->AddComponent<Engine::Image>();
+    accent->SetColor(OnLookColour);
+    accent->SetRaycastTarget(false);
+    on->SceneObject()->SetActive(false);
+    // A switch without a graph of its own changes its look at once on a click.
+    if (dynamic_cast<UX::UXLibToggleButton*>(&kit) != nullptr && kit.Animations.GraphController.Get() == nullptr)
+        kit.Animations.Enabled = false;
+    if (tab == nullptr) return;
+    auto* controller = tab->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    auto graph = std::make_unique<Engine::UIGraph::Graph>();
+    graph->On(UX::GraphEventNames::PLAY_SELECT_ANIM, [](Engine::UIGraph::Execution& execution) { ShowLook(execution, true); });
+    graph->On("OnSelectImmediately", [](Engine::UIGraph::Execution& execution) { ShowLook(execution, true); });
+    graph->On(UX::GraphEventNames::PLAY_DESELECT_ANIM, [](Engine::UIGraph::Execution& execution) { ShowLook(execution, false); });
+    graph->On("OnDeselectImmediately", [](Engine::UIGraph::Execution& execution) { ShowLook(execution, false); });
+    controller->SetGraph(std::move(graph));
+    tab->Animations.GraphController = controller;
 }
 
 Engine::UIGraph::GraphController* PopupGraph(Engine::SceneObject& root) {

@@ -4,6 +4,7 @@
 // their own fields. A popup's builder calls them in the order of its hierarchy and binds the
 // behaviour's serialized fields to what they return.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,13 @@
 
 namespace Game::Presentation::SharedWidgets {
 class MaterialItemComponentBehaviour;
+class StandInFace;
 class RequirementItemBehaviour;
 class CollectRewardsBehaviour;
 } // namespace Game::Presentation::SharedWidgets
+namespace Game::Presentation::UI::Popups {
+class CompanyLogoImagesBehaviour;
+} // namespace Game::Presentation::UI::Popups
 
 namespace Content::Templates::Popups {
 
@@ -164,6 +169,13 @@ Engine::Button* LabelledButton(Engine::SceneObject& parent, const std::string& n
 void ButtonFace(const Engine::Component* control);
 // An image on its own UI child; it only shows (a touch goes through it to what lies below).
 Engine::Image* Image(Engine::SceneObject& parent, const std::string& name);
+// The raw image's stand-in face for what the device would draw into it (a 3D vehicle, a character,
+// a film): "StandInFace", a dark face stretched over it holding the name "Name" at its centre,
+// hidden until something is named on it. The image itself is clear until something draws into it.
+Game::Presentation::SharedWidgets::StandInFace* StandInFace(Engine::RawImage& image);
+// The main sprite atlas's sprite of that name; none without a registered atlas (a world without the
+// shipped data), InvalidOperationException for a name the registered atlas lacks.
+std::shared_ptr<const Engine::Sprite> AtlasSprite(std::string_view spriteName);
 // The image shows the sprite of that name of the main sprite atlas. Without a registered atlas (a
 // world without the shipped data) it is left as it is; InvalidOperationException for a name the
 // registered atlas lacks.
@@ -173,6 +185,10 @@ Engine::Image& ShowSprite(Engine::Image& image, std::string_view spriteName);
 Engine::Image* Icon(Engine::SceneObject& parent, const std::string& name, std::string_view spriteName);
 // An engine button on its own UI child.
 Engine::Button* PlainButton(Engine::SceneObject& parent, const std::string& name);
+
+// The company logo "<name>": its three layers "CompanyBackgroundImage", "CompanyDecorationImage"
+// and "CompanyLogoImage", each nested inside the one below it so that all three show.
+Game::Presentation::UI::Popups::CompanyLogoImagesBehaviour* LogoImages(Engine::SceneObject& parent, const std::string& name);
 
 // The era badge "<name>": its image and its text "Text".
 Game::Presentation::SharedWidgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name);
@@ -209,6 +225,11 @@ T* KitComponent(Engine::SceneObject& parent, const std::string& name, int parts 
     KitTexts(object, *component, name, parts);
     return component;
 }
+// The looks of a toggle, radio or tab button (any other kit component is left alone): its "On"
+// holder is an accent over its face, its "Off" holder the plain face, both behind its label; the
+// template stands off. A tab gets the graph that shows its selection's look, as its select and
+// deselect events come.
+void SwitchLooks(Quarrowe::Common::UxLibrary::UXLibBasicComponent& kit);
 // A kit button with two looks (T is a toggle, radio or tab button, or a kind of them): its engine
 // button, its label "<name>Label" and the look holders "On" and "Off"; it wakes once bound.
 template <class T>
@@ -222,6 +243,7 @@ T* KitSwitch(Engine::SceneObject& parent, const std::string& name) {
     kit->Text = Text(*object, name + "Label");
     for (const char* look : {"On", "Off"})
         kit->SubComponents.push_back({look, Engine::Ref<Engine::UIRect>(Rect(*object, look)), {}, {}});
+    SwitchLooks(*kit);
     object->SetActive(wasActive);
     return kit;
 }
@@ -275,6 +297,8 @@ T* SharedButton(Engine::SceneObject& parent, const std::string& name) {
     auto* widget = object->AddComponent<T>();
     widget->_button = engine;
     widget->_icon = Image(*object, name + "Icon");
+    // Shown once code gives the button its icon.
+    widget->_icon->SceneObject()->SetActive(false);
     widget->_text = Text(*object, name + "Label");
     widget->_graph = object->AddComponent<Engine::UIGraph::GraphController>();
     widget->_stylesheet = ButtonStylesheet();
@@ -306,7 +330,17 @@ Quarrowe::Common::UxLibrary::BasicUIStateManager* HolderStates(Engine::SceneObje
                                                                const std::vector<std::string>& names,
                                                                bool withTexts = false);
 
-// A kit progress bar "<name>" with its filled image "<name>Fill"; with the value text
+// The colours of a bar: its track over the whole bar, dark, and its fill over the track, on which
+// a light figure reads.
+inline constexpr Engine::Color BarTrackColour{0.05F, 0.06F, 0.08F, 1.0F};
+inline constexpr Engine::Color BarFillColour{0.22F, 0.58F, 0.30F, 1.0F};
+// A bar's fill image over its track: the track "<fill's name>Track" is made under it over the
+// whole bar (the fill's parent) and the fill takes its colour; a filled image fills from the left
+// edge (the engine's default radial fill draws the whole bar at any amount above 0), empty until
+// the bar is given a value. The bar's figures, made before or after, draw over both.
+Engine::Image& OverTrack(Engine::Image& fill);
+
+// A kit progress bar "<name>" with its filled image "<name>Fill" over its track; with the value text
 // "<name>Text" and the full indicator "<name>Full" (sub-component 0, with its text) when counted.
 struct BarParts {
     bool ValueText = false;

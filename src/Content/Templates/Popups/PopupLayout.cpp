@@ -40,7 +40,7 @@ bool TakesPointer(Engine::SceneObject& object) {
 } // namespace
 
 Engine::TextComponent& TopTitle(Engine::SceneObject& root, std::string_view titleKey) {
-    Engine::TextComponent& title = Centre(*OwnText(root, "Title", titleKey));
+    Engine::TextComponent& title = Centre(titleKey.empty() ? *Text(root, "Title") : *OwnText(root, "Title", titleKey));
     At(&title, Spot::Top, {0.0F, -30.0F}, TopTitleSize);
     FitToRect(title);
     return title;
@@ -328,6 +328,34 @@ Engine::TextComponent* FigureWithCaption(Quarrowe::Common::UxLibrary::UXLibBasic
         FitToRect(*figure.Text);
     }
     return caption;
+}
+
+Engine::TextComponent& CaptionBefore(Engine::TextComponent& figure, std::string_view key, float captionWidth) {
+    constexpr float Gap = 16.0F;
+    Engine::UIRect& figureRect = RectOf(&figure);
+    auto* parent = dynamic_cast<Engine::UIRect*>(figureRect.Parent());
+    if (parent == nullptr) throw System::InvalidOperationException("A captioned figure stands in a UI object.");
+    Engine::TextComponent* caption = OwnText(*parent->SceneObject(), figure.SceneObject()->Name() + "Caption", key);
+    Engine::UIRect& captionRect = RectOf(caption);
+    captionRect.SetSiblingIndex(figureRect.GetSiblingIndex());
+    // The figure keeps its place and height; the caption takes its left part.
+    const Engine::Vector2 size = figureRect.SizeDelta();
+    const Engine::Vector2 pivot = figureRect.Pivot();
+    const Engine::Vector2 at = figureRect.AnchoredPosition();
+    const float left = at.x - pivot.x * size.x;
+    captionRect.SetAnchorMin(figureRect.AnchorMin());
+    captionRect.SetAnchorMax(figureRect.AnchorMax());
+    captionRect.SetPivot({0.0F, pivot.y});
+    captionRect.SetSizeDelta({captionWidth, size.y});
+    captionRect.SetAnchoredPosition({left, at.y});
+    const float figureWidth = std::max(0.0F, size.x - captionWidth - Gap);
+    figureRect.SetSizeDelta({figureWidth, size.y});
+    figureRect.SetAnchoredPosition({left + captionWidth + Gap + pivot.x * figureWidth, at.y});
+    for (Engine::TextComponent* text : {caption, &figure}) {
+        text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        FitToRect(*text);
+    }
+    return *caption;
 }
 
 } // namespace Content::Templates::Popups

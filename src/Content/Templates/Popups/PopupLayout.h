@@ -33,9 +33,10 @@ inline constexpr float SideInset = 80.0F;
 inline constexpr Engine::Vector2 ActionButtonSize{340.0F, 110.0F};
 
 // The title "Title" of a popup whose own buttons stand in its top corners: the key's translation
-// (the template's own words), centred along the top edge between them and fitted to its width.
+// (the template's own words; without a key, what the popup's code writes), centred along the top
+// edge between them and fitted to its width.
 inline constexpr Engine::Vector2 TopTitleSize{800.0F, 100.0F};
-Engine::TextComponent& TopTitle(Engine::SceneObject& root, std::string_view titleKey);
+Engine::TextComponent& TopTitle(Engine::SceneObject& root, std::string_view titleKey = {});
 
 // The element across the whole width of its parent (but the side insets), height tall, inset below
 // the parent's top edge (above its bottom edge when atBottom).
@@ -117,5 +118,10 @@ Engine::Image* FigureWithIcon(Quarrowe::Common::UxLibrary::UXLibBasicComponent& 
 // shrinking to fit.
 Engine::TextComponent* FigureWithCaption(Quarrowe::Common::UxLibrary::UXLibBasicComponent& figure, std::string_view key,
                                          float captionShare = 0.5F);
+
+// A figure the popup's code writes alone into a text (a level, a duration, a timer) with the word
+// of what it is before it on its line: the caption "<name>Caption", the key's translation, takes
+// the left captionWidth of the placed text's rect and the figure the rest, both from their left.
+Engine::TextComponent& CaptionBefore(Engine::TextComponent& figure, std::string_view key, float captionWidth);
 
 } // namespace Content::Templates::Popups

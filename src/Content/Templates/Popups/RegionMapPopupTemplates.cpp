@@ -68,7 +68,7 @@ Kit::UXLibButton* EraSelectorButton(Engine::SceneObject& parent) {
     layout->SetSpacing(12.0F);
     button->Layout = layout;
     button->Text = Text(row, "EraSelectorButtonLabel");
-    Image(row, "Arrow");
+    Icon(row, "Arrow", Icons::Arrow);
     return button;
 }
 
@@ -127,7 +127,7 @@ UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const st
     card->_typeText = KitComponent(object, "Type");
     At(card->_typeText, Spot::TopLeft, {16.0F, -8.0F}, {300.0F, 40.0F});
     card->_progressBar = Bar(object, "Progress", {true, false});
-    At(card->_progressBar, Spot::Left, {16.0F, -10.0F}, {300.0F, 30.0F});
+    At(card->_progressBar, Spot::Left, {16.0F, -16.0F}, {300.0F, 30.0F});
     BarFace(*card->_progressBar);
     card->_button = TapButton(object, "Button");
     At(card->_button, Spot::Right, {-12.0F, 0.0F}, {130.0F, 80.0F});
@@ -244,7 +244,7 @@ void BuildMap(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MapPopupBehaviour>(root, std::string(PopupIds::Map));
     TopTitle(root, "map_title");
     // The map's markers over the whole screen; the era card at the left, the event regions at the
-    // right, the era selector at the top left, the era's bar at the top and the close at the top
+    // right, the era selector at the top left, the era's bar at the bottom and the close at the top
     // right, the marker toggle at the bottom right. Nothing covers the map between them.
     popup._locationsHolder = Holder(root, "Locations");
     Stretch(RectOf(*popup._locationsHolder));
@@ -289,7 +289,9 @@ void BuildMap(Engine::SceneObject& root) {
     detail.SetActive(false);
     popup._eraProgressBar = Bar(root, "EraProgress");
     popup._eraProgressBar->Text = &Centre(*Text(*popup._eraProgressBar->SceneObject(), "EraProgressLabel"));
-    At(popup._eraProgressBar, Spot::Top, {0.0F, -150.0F}, {600.0F, 50.0F});
+    // Along the bottom between the era card and the marker toggle, clear of the regions' markers,
+    // which stand over the top of the map.
+    At(popup._eraProgressBar, Spot::Bottom, {0.0F, BodyBottom + 25.0F}, {600.0F, 50.0F});
     BarFace(*popup._eraProgressBar);
     popup._toggleButton = KitSwitch<Game::Presentation::SharedWidgets::SwitchButtonsBehaviour>(root, "MarkerViewToggle");
     Stretch(Localized(popup._toggleButton->Text.Get(), "map_jobs_toggle"));
@@ -308,7 +310,8 @@ void BuildRegion(Engine::SceneObject& root) {
     Engine::SceneObject& top = *Holder(main, "Top");
     Band(RectOf(top), {.Inset = 20.0F, .Height = 130.0F, .SideInset = SideInset});
     popup._topHolder = &top;
-    popup._regionTitleText = Text(top, "RegionTitle");
+    // The region's name centred over its bar.
+    popup._regionTitleText = &Centre(*Text(top, "RegionTitle"));
     At(popup._regionTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._regionProgressBar = Bar(top, "RegionProgress");
     popup._regionProgressBar->Text = &Centre(*Text(*popup._regionProgressBar->SceneObject(), "RegionProgressLabel"));
@@ -326,7 +329,7 @@ void BuildRegion(Engine::SceneObject& root) {
     Engine::SceneObject& location = *Holder(main, "Location");
     At(RectOf(location), Spot::Bottom, {0.0F, BodyBottom}, {1920.0F - 2.0F * SideInset, 600.0F});
     popup._locationHolder = &location;
-    popup._locationTitleText = Text(location, "LocationTitle");
+    popup._locationTitleText = &Centre(*Text(location, "LocationTitle"));
     At(popup._locationTitleText, Spot::Top, {0.0F, 0.0F}, {900.0F, 70.0F});
     popup._locationCloseButton = TapButton(location, "LocationCloseButton");
     At(popup._locationCloseButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
@@ -452,6 +455,7 @@ void BuildEventHub(Engine::SceneObject& root) {
     }
     popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
     At(popup._characterRawImage, Spot::Left, {SideInset, -40.0F}, {440.0F, 800.0F});
+    StandInFace(*popup._characterRawImage);
     Engine::SceneObject& main = *Holder(root, "MainPanels");
     At(RectOf(main), Spot::TopRight, {-SideInset, -BodyTop + 20.0F}, {HubPanelSize.x, 2.0F * HubPanelSize.y + 20.0F});
     popup._mainPanelLayout = main.AddComponent<Kit::UXLibVerticalLayout>();

@@ -35,18 +35,25 @@ namespace UI = Game::Presentation::UI::Popups;
 // The label of the buttons that try a failed purchase again; no code writes it.
 constexpr std::string_view TryAgainKey = "purchase_try_again";
 
-// The message on the shared panel with its try-again button, and the close button.
+// The message on the shared panel with its try-again button, and the close button: its title and
+// its message are the template's own words "<popup id>_title" and "<popup id>_text".
+Game::Presentation::SharedWidgets::ModularComponent* TryAgainPanel(Engine::SceneObject& root, const std::string& popupId) {
+    auto* panel = Panel(root, 1, 1);
+    Localized(panel->TitleText.Get(), popupId + "_title");
+    Localized(panel->Texts.front().Get(), popupId + "_text");
+    Localized(panel->Buttons.front()->Text.Get(), TryAgainKey);
+    return panel;
+}
+
 void BuildPaymentFailed(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PaymentFailedPopupBehaviour>(root, "payment_failed");
-    popup._modularComponent = Panel(root, 1, 1);
-    Localized(popup._modularComponent->Buttons.front()->Text.Get(), TryAgainKey);
+    popup._modularComponent = TryAgainPanel(root, "payment_failed");
     CloseButton(root, popup);
 }
 
 void BuildPurchaseUnavailable(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PurchaseUnavailablePopupBehaviour>(root, "purchase_unavailable");
-    popup._modularComponent = Panel(root, 1, 1);
-    Localized(popup._modularComponent->Buttons.front()->Text.Get(), TryAgainKey);
+    popup._modularComponent = TryAgainPanel(root, "purchase_unavailable");
     CloseButton(root, popup);
 }
 
@@ -349,6 +356,7 @@ void BuildMixItemsOffer(Engine::SceneObject& root) {
     page->_offerNameText = PageTitle(root, "TitleRibbon", "OfferNameText").Title;
     page->_rawImage = Rect(root, "Character")->SceneObject()->AddComponent<Engine::RawImage>();
     At(page->_rawImage, Spot::Top, {0.0F, -200.0F}, {300.0F, 200.0F});
+    StandInFace(*page->_rawImage);
     Engine::UIRect* items = Rect(root, "Items");
     At(*items, Spot::Top, {0.0F, -420.0F}, {PageSize.x, RewardTileSize.y});
     page->_itemsParent = items;
@@ -371,6 +379,7 @@ void BuildLocomotiveOffer(Engine::SceneObject& root) {
     page->_headerText = PageTitle(root, "TitleRibbon", "HeaderText").Title;
     page->_rawImage = Rect(root, "Vehicle")->SceneObject()->AddComponent<Engine::RawImage>();
     At(page->_rawImage, Spot::Top, {0.0F, -200.0F}, {320.0F, 150.0F});
+    StandInFace(*page->_rawImage);
     page->_previewButton = Touchable(KitButton(root, "PreviewButton"));
     At(page->_previewButton, Spot::TopRight, {-16.0F, -200.0F}, {120.0F, 56.0F});
     Localized(page->_previewButton->Text.Get(), "GUI520");

@@ -54,6 +54,10 @@ constexpr float InfoLineHeight = 60.0F;
 constexpr float MaterialsHeight = 200.0F;
 // The label of the owned count ("Your advanced wagons") and the figure's width beside it.
 constexpr std::string_view OwnedWagonsKey = "GUI231";
+// The captions of the wagon's capacity and of the purchases left.
+constexpr std::string_view WagonCapacityKey = "wagon_detail_capacity";
+constexpr std::string_view WagonAvailableKey = "GUI108";
+constexpr float CaptionWidth = 240.0F;
 constexpr float CountWidth = 120.0F;
 
 void BuildStatsDetail(Engine::SceneObject& root) {
@@ -86,6 +90,22 @@ void BuildStatsDetail(Engine::SceneObject& root) {
              0.0F, 0.0F, 12.0F);
     for (Engine::TextComponent* line : {info->_nameText.Get(), info->_capacityText.Get(), info->_availableText.Get()})
         FitToRect(*line);
+    // The capacity and what can still be bought each after what it counts: the caption at the
+    // line's left, the figure the code writes at its right.
+    for (const auto& [line, key] : {std::pair{info->_capacityText.Get(), WagonCapacityKey},
+                                    std::pair{info->_availableText.Get(), WagonAvailableKey}}) {
+        Engine::UIRect& figure = RectOf(line);
+        Engine::TextComponent* caption = OwnText(infoObject, line->SceneObject()->Name() + "Caption", key);
+        Engine::UIRect& captionRect = RectOf(caption);
+        // The caption CaptionWidth wide from the line's left edge, the figure over the rest.
+        captionRect.SetAnchorMin({0.0F, figure.AnchorMin().y});
+        captionRect.SetAnchorMax({0.0F, figure.AnchorMax().y});
+        captionRect.SetPivot(figure.Pivot());
+        captionRect.SetOffsetMin(figure.OffsetMin());
+        captionRect.SetOffsetMax({figure.OffsetMin().x + CaptionWidth, figure.OffsetMax().y});
+        FitToRect(*caption);
+        figure.SetOffsetMin({figure.OffsetMin().x + CaptionWidth + 12.0F, figure.OffsetMin().y});
+    }
     Stretch(info->_sellInfoText.Get(), {.Right = ActionButtonSize.x + 20.0F});
     Sentence(*info->_sellInfoText);
     At(info->_sellButton.Get(), Spot::Right, {0.0F, 0.0F}, {ActionButtonSize.x, InfoLineHeight + 20.0F});

@@ -107,7 +107,7 @@ void BuildInUseRow(Engine::SceneObject& root) {
     At(row->_power, Spot::BottomLeft, {260.0F, 15.0F}, {260.0F, 50.0F});
     // The cargo's icon as tall as its line, the amount beside it, below the name.
     IconBeforeAmount(*row->_power, 44.0F);
-    row->_arrowImage = Image(root, "ArrowImage");
+    row->_arrowImage = Icon(root, "ArrowImage", Icons::Arrow);
     At(row->_arrowImage.Get(), Spot::Left, {700.0F, 0.0F}, {60.0F, 60.0F});
     row->_timer = KitComponent(root, "Timer");
     row->_timer->Layout = row->_timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
@@ -310,13 +310,15 @@ void ConsumableCards(Engine::SceneObject& root, Popup& popup) {
 // What a consumables popup shows above its cards: the close and the title at the top, the level
 // and a line of information at the left, the picture below them, the bar and its counter beside it.
 void ConsumablesClose(const auto& close) { At(close, Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F}); }
-void ConsumablesTitle(const auto& title) { At(title, Spot::Top, {0.0F, -40.0F}, {1000.0F, 80.0F}); }
 void ConsumablesLevel(const auto& level) { At(level, Spot::TopLeft, {SideInset, -BodyTop}, {420.0F, 60.0F}); }
 void ConsumablesInfo(const auto& info) { At(info, Spot::TopLeft, {SideInset, -BodyTop - 70.0F}, {700.0F, 60.0F}); }
 void ConsumablesPicture(const auto& picture) {
     At(picture, Spot::TopLeft, {SideInset, -BodyTop - 140.0F}, {220.0F, 140.0F});
 }
-void ConsumablesBar(const auto& bar) { At(bar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F}); }
+void ConsumablesBar(const auto& bar) {
+    At(bar, Spot::Top, {0.0F, -BodyTop - 190.0F}, {700.0F, 50.0F});
+    BarFace(*bar);
+}
 // The counter the used consumables fly to, with the picture of what it counts.
 constexpr float ConsumablesAmountIconSize = 56.0F;
 void ConsumablesAmount(const auto& amount) {
@@ -348,12 +350,14 @@ void BuildAutomatizationWarning(Engine::SceneObject& root) {
 void BuildDurabilityConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::DurabilityConsumablesPopupBehaviour>(root, std::string(PopupIds::DurabilityConsumables));
     ConsumablesClose(CloseButton(root, popup));
-    popup._locomotiveNameText = Text(root, "Title");
-    ConsumablesTitle(popup._locomotiveNameText.Get());
+    popup._locomotiveNameText = &TopTitle(root);
     popup._locomotiveLevelText = Text(root, "Level");
     ConsumablesLevel(popup._locomotiveLevelText.Get());
     popup._durabilityRestoredInText = Text(root, "RestoredIn");
     ConsumablesInfo(popup._durabilityRestoredInText.Get());
+    // The code writes the level's number and the time to full durability alone.
+    CaptionBefore(*popup._locomotiveLevelText, "GUI074", 160.0F);
+    CaptionBefore(*popup._durabilityRestoredInText, "durability_restored_in", 300.0F);
     popup._image = Image(root, "VehicleImage");
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "DurabilityBar");
@@ -371,14 +375,16 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
 void BuildFuelStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::FuelStationConsumablesPopupBehaviour>(root, std::string(PopupIds::FuelStationConsumables));
     ConsumablesClose(CloseButton(root, popup));
-    ConsumablesTitle(Localized(Text(root, "Title"), "BLD003"));
+    TopTitle(root, "BLD003");
     popup._fuelStationLevelText = Text(root, "Level");
     ConsumablesLevel(popup._fuelStationLevelText.Get());
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::TopRight, {-SideInset, -BodyTop}, {280.0F, 96.0F});
     popup._deliveryInfoText = Text(root, "DeliveryInfo");
     ConsumablesInfo(popup._deliveryInfoText.Get());
-    popup._image = Image(root, "StationImage");
+    // The code writes the time to the next refuel alone.
+    CaptionBefore(*popup._deliveryInfoText, "fuel_station_delivery", 200.0F);
+    popup._image = Icon(root, "StationImage", Icons::FuelStationPicture);
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "FuelBar");
     ConsumablesBar(popup._progressBar);
@@ -398,8 +404,8 @@ void BuildPassengersStationConsumables(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::PassengersStationConsumablesPopupBehaviour>(
         root, std::string(PopupIds::PassengersStationConsumables));
     ConsumablesClose(CloseButton(root, popup));
-    ConsumablesTitle(Localized(Text(root, "Title"), "BLD005"));
-    popup._image = Image(root, "StationImage");
+    TopTitle(root, "BLD005");
+    popup._image = Icon(root, "StationImage", Icons::PassengerStationPicture);
     ConsumablesPicture(popup._image.Get());
     popup._progressBar = CountedBar(root, "PassengersBar");
     ConsumablesBar(popup._progressBar);

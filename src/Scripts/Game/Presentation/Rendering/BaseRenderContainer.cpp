@@ -2,6 +2,7 @@
 
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 
 namespace Game::Presentation::Rendering {
 
@@ -58,6 +59,13 @@ void BaseRenderContainer::Release() {
     if (image == nullptr) return;
     image->SetTexture(std::shared_ptr<Engine::Texture>());
     image->SetColor(Engine::Color(0.0F, 0.0F, 0.0F, 0.0F));
+    SharedWidgets::StandInFace::Name(image, std::string());
+}
+
+void BaseRenderContainer::NameStandIn(const std::string& nameKey) {
+    PresentationContext* context = Context();
+    const std::string name = context != nullptr && context->HasLocalization() ? context->Localization().Translate(nameKey) : nameKey;
+    SharedWidgets::StandInFace::Name(_rawImage.Get(), name);
 }
 
 } // namespace Game::Presentation::Rendering

@@ -32,9 +32,11 @@ public:
 
     // Shows the texture in the image, tinted opaque white, and remembers the image.
     void SetTargetRawImage(Engine::RawImage* rawImage);
-    // Takes the texture off the remembered image and tints it fully transparent; the image stays
-    // remembered.
+    // Takes the texture off the remembered image and tints it fully transparent, its stand-in face
+    // hidden; the image stays remembered.
     virtual void Release();
+    // The remembered image's stand-in face names what the texture shows: the key's translation.
+    void NameStandIn(const std::string& nameKey);
     // Activates the probe of that name and deactivates those before it; without a match every
     // probe is off and the first is used (an error is logged, as it is without probes).
     void SetReflectionProbe(const std::string& probeName);

@@ -10,6 +10,7 @@ namespace Game::Presentation::Rendering {
 void CharacterRenderContainer::SetData(const ::Definitions::CharacterDefinition& character,
                                        AnimatorCallback animatorCallback) {
     _animatorCallback = std::move(animatorCallback);
+    NameStandIn(character.NameLocaKey);
     if (!_assetKey.empty() && _assetKey == character.AssetName) return;
     if (_instanceToRelease) Engine::Object::Destroy(_instanceToRelease);
     _instanceToRelease = _instance;

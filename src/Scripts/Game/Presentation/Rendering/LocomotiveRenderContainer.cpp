@@ -67,10 +67,12 @@ void LocomotiveRenderContainer::RequestTrain(const std::string& definitionId, bo
         const auto definition = context->Definitions()->Get<::Definitions::PassengerTrainDefinition>(definitionId);
         assetName = definition->AssetName;
         probe = definition->ReflectionProbe;
+        NameStandIn(definition->NameLocaKey);
     } else {
         const auto definition = context->Definitions()->Get<::Definitions::LocomotiveDefinition>(definitionId);
         assetName = definition->AssetName;
         probe = definition->ReflectionProbe;
+        NameStandIn(definition->NameLocaKey);
     }
     SetReflectionProbe(probe);
     VehicleList vehicles{std::make_shared<::Game::Model::Train::RailroadVehicleAssetData>(

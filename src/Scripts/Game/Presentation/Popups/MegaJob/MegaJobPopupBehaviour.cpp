@@ -98,7 +98,8 @@ void MegaJobDetailCardBehaviour::Refresh(const std::vector<Ids::LocomotiveRefere
     _fuelCostValue = fuel;
 
     if (auto* bar = _powerProgressBar.Get()) {
-        if (bar->Text) bar->Text->SetText(UI::Popup::PopupActions::Translate(context, "GUI100"));
+        // The label stands before the figures the bar writes ("Power 3/10").
+        bar->SetProgressLabel(UI::Popup::PopupActions::Translate(context, "GUI100"));
         bar->SetProgress(power, _megaJobData->MinPower, true);
     }
     std::string speedText = NoValue;

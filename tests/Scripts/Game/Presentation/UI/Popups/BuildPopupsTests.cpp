@@ -128,7 +128,7 @@ TEST_F(BuildPopupsTest, TheOfferShowsPriceEraAndDurationAndBuildingStartsTheCoun
     EXPECT_TRUE(popup->_unlockSingleItem->SceneObject()->ActiveSelf());
     EXPECT_FALSE(popup->_unlockMultipleItemsHolder->SceneObject()->ActiveSelf());
     EXPECT_EQ(TextOf(popup->_unlockSingleItem->Text), "Speed");
-    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Single attribute_speed"), assets->loaded.end());
+    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Single sprite_speed"), assets->loaded.end());
     EXPECT_TRUE(popup->_premiumUpgradeTooltip->SceneObject()->ActiveSelf());
     EXPECT_EQ(popup->_premiumUpgradeTooltip->_button->PriceGems(), 30);
     EXPECT_TRUE(popup->_buildButton->Interactable());
@@ -229,7 +229,7 @@ TEST_F(BuildPopupsTest, ClaimingABuildingFinishesItOnceAndAnUnknownIdFinishesNot
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "Default");
     EXPECT_EQ(TextOf(popup->_buildingItem->Text), "Warehouse");
-    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Building warehouse_icon"), assets->loaded.end());
+    EXPECT_NE(std::find(assets->loaded.begin(), assets->loaded.end(), "Building building_warehouse"), assets->loaded.end());
     Tap(*popup->_actionButton);
     Tap(*popup->_actionButton);
     Tick();

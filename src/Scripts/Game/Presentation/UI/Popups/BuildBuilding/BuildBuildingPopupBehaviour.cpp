@@ -118,8 +118,7 @@ void BuildBuildingPopupBehaviour::SetupUnlocks(const Parameters_t& parameters) {
     auto* single = _unlockSingleItem.Get();
     if (single == nullptr) return;
     single->SceneObject()->SetActive(true);
-    if (single->Image && context != nullptr && context->HasAssets())
-        context->Assets().LoadSprite(single->Image.Get(), parameters.BuildingImage, false);
+    Actions::LoadUISprite(context, single->Image.Get(), parameters.BuildingImage);
     if (auto* text = single->Text.Get()) text->SetText(parameters.StatName);
 }
 

@@ -54,8 +54,7 @@ void BuildCompletePopupBehaviour::Init() {
     if (!parameters.CustomUnlockMaterials.has_value()) {
         if (states != nullptr) states->ChangeStateTo(_defaultState);
         if (auto* building = _buildingItem.Get()) {
-            if (building->Image && context != nullptr && context->HasAssets())
-                context->Assets().LoadSprite(building->Image.Get(), parameters.BuildingImage, false);
+            Actions::LoadUISprite(context, building->Image.Get(), parameters.BuildingImage);
             if (auto* text = building->Text.Get()) text->SetText(parameters.BuildingName);
         }
         return;

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
 
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Definitions/GameDefinitions.h"
@@ -7,6 +8,7 @@
 #include "Scripts/Definitions/PassengerTrainDefinition.h"
 #include "Scripts/Game/Presentation/Managers/CameraManager.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 
 namespace Game::Presentation::UI::Popups {
@@ -47,6 +49,7 @@ void CinematicLocomotivePopupBehaviour::Init() {
                                     ? definitions->Get<::Definitions::PassengerTrainDefinition>(parameters.LocomotiveDefinition)->NameLocaKey
                                     : definitions->Get<::Definitions::LocomotiveDefinition>(parameters.LocomotiveDefinition)->NameLocaKey;
         ribbon->SetText(Actions::Translate(context, key));
+        SharedWidgets::StandInFace::Name(_film.Get(), ribbon->Text());
     }
     // A reopen registers again: the earlier registrations go first.
     UnregisterHandlers();
@@ -80,6 +83,7 @@ void CinematicLocomotivePopupBehaviour::OnTrainGotId() {
 void CinematicLocomotivePopupBehaviour::OnEndCinematicCamera(
     const std::shared_ptr<DepotEvents::EndCinematicCameraEvent>&) {
     _cinematicComplete = true;
+    SharedWidgets::StandInFace::Name(_film.Get(), std::string());
     if (auto* skip = _skipButton.Get()) skip->SetInteractable(false);
     if (!_isCompletable) return;
     _animations.Play(HideSkipComponentsEvent);
@@ -111,6 +115,7 @@ void CinematicLocomotivePopupBehaviour::OnClickCollect(bool isEnabled) {
 void CinematicLocomotivePopupBehaviour::OnClosed() {
     Base::OnClosed();
     if (auto* skip = _skipButton.Get()) skip->RemoveAllListeners();
+    SharedWidgets::StandInFace::Name(_film.Get(), std::string());
     UnregisterHandlers();
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Engine/Ref.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.UxLibrary/Animations/UXLibAnimations.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
@@ -46,13 +47,15 @@ public:
     CinematicLocomotivePopupBehaviour() = default;
     CinematicLocomotivePopupBehaviour(const CinematicLocomotivePopupBehaviour& other)
         : Cloneable(other), _ribbonText(other._ribbonText), _skipButton(other._skipButton),
-          _collectButton(other._collectButton), _animations(other._animations) {}
+          _collectButton(other._collectButton), _animations(other._animations), _film(other._film) {}
 
     // Set on the template.
     Engine::Ref<Engine::TextComponent> _ribbonText;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _skipButton;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibButton> _collectButton;
     Quarrowe::Common::UxLibrary::UXLibAnimations _animations;
+    // Where the film shows the train; its stand-in face names the train until the film ends.
+    Engine::Ref<Engine::RawImage> _film;
 
     std::uint32_t Priority() const override { return 100; }
     std::string PopupId() const override { return std::string(CinematicLocomotiveParameters::PopupId); }
@@ -72,6 +75,7 @@ public:
         map(_skipButton);
         map(_collectButton);
         _animations.RemapReferences(map);
+        map(_film);
     }
     std::string TypeName() const override { return "CinematicLocomotivePopupBehaviour"; }
 

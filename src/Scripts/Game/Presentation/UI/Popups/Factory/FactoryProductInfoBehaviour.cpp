@@ -53,6 +53,8 @@ void FactoryProductInfoBehaviour::Refresh() {
     if (_productImage && context->HasAssets() && definitions->Has<::Definitions::MaterialDefinition>(product))
         context->Assets().LoadSprite(_productImage.Get(),
                                      definitions->Get<::Definitions::MaterialDefinition>(product)->PreviewSpriteId(), false);
+    // The product's picture shows once a recipe with a product is chosen.
+    if (auto* image = _productImage.Get()) image->SceneObject()->SetActive(image->Sprite() != nullptr);
 
     std::vector<Game::Model::ValueObjects::Item> price;
     const auto* models = services.GameModel;

@@ -131,7 +131,8 @@ void FactoryResourceBehaviour::Deselect() {
     _isSelected = false;
     SetShown(_selectedBackground, false);
     SetShown(_background, true);
-    if (auto* image = _image.Get()) image->SceneObject()->SetActive(true);
+    // A recipe without a product has no picture to show.
+    if (auto* image = _image.Get()) image->SceneObject()->SetActive(image->Sprite() != nullptr);
 }
 
 void FactoryResourceBehaviour::OnDebugTextsToggled(const DebugToggled&) {

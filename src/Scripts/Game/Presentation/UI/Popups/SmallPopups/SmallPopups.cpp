@@ -75,6 +75,8 @@ void GenericInfoPopupBehaviour::Init() {
     const bool translate = parameters.Translate;
     if (auto* title = _titleText.Get()) title->SetText(translate ? Translate(parameters.TitleLoca) : parameters.TitleLoca);
     if (auto* body = _bodyText.Get()) body->SetText(translate ? Translate(parameters.BodyLoca) : parameters.BodyLoca);
+    // The text form has no article: only a material's info shows one, its sprite.
+    if (auto* article = _articleImage.Get()) article->SceneObject()->SetActive(false);
     _onClickAction = translate ? parameters.ButtonAction : nullptr;
     if (auto* button = _actionButton.Get()) {
         Engine::Ref<GenericInfoPopupBehaviour> self(this);

@@ -8,6 +8,7 @@
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -87,13 +88,25 @@ void VideoPopupBehaviour::OnVideoLoaded(Handle& handle) {
     _videoView = view;
     const Engine::Ref<VideoPopupBehaviour> self(this);
     view->Init(
-        _screenRawImage.Get(), [] {},
+        _screenRawImage.Get(),
+        [self] {
+            if (auto* popup = self.Get()) popup->OnVideoStarted();
+        },
         [self] {
             if (auto* popup = self.Get()) popup->OnVideoEnded();
         },
         [self](const std::string& error) {
             if (auto* popup = self.Get()) popup->OnVideoFailed(error);
         });
+}
+
+// The screen's stand-in face names the film: the translation of its clip's name.
+void VideoPopupBehaviour::OnVideoStarted() {
+    PresentationContext* context = Base::Context();
+    const std::string clip = _videoView ? _videoView->ClipName() : std::string();
+    if (clip.empty()) return;
+    SharedWidgets::StandInFace::Name(_screenRawImage.Get(),
+                                     context != nullptr && context->HasLocalization() ? context->Localization().Translate(clip) : clip);
 }
 
 void VideoPopupBehaviour::OnVideoEnded() {

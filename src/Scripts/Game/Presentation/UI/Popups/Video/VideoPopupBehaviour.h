@@ -68,6 +68,7 @@ private:
     void CheckStart();
     void StartVideo();
     void OnVideoLoaded(Handle& handle);
+    void OnVideoStarted();
     void OnVideoEnded();
     void OnVideoFailed(const std::string& error);
     void Fail(const std::string& warning);

@@ -47,6 +47,11 @@ void VideoViewControllerBehaviour::Init(Engine::RawImage* screenRawImage, std::f
     }
 }
 
+std::string VideoViewControllerBehaviour::ClipName() const {
+    const auto* player = _videoPlayer.Get();
+    return player != nullptr && player->Clip() != nullptr ? player->Clip()->Name() : std::string();
+}
+
 bool VideoViewControllerBehaviour::IsPlaying() const {
     const auto* player = _videoPlayer.Get();
     return player != nullptr && player->IsPlaying();

@@ -33,6 +33,8 @@ public:
     bool HasReachedEnd() const;
     bool HasStarted() const noexcept { return _hasStarted; }
     bool HasEnded() const noexcept { return _hasEnded; }
+    // The name of the clip the player plays; empty without a player or a clip.
+    std::string ClipName() const;
     const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const noexcept { return _renderTexture; }
 
     void Init(Engine::RawImage* screenRawImage, std::function<void()> onVideoStarted, std::function<void()> onVideoEnded,

@@ -66,6 +66,8 @@ void WeeklyTasksRewardBehaviour::ShowIcon(const Game::Model::ValueObjects::Item&
     const Game::Model::Warehouse::IWarehouseModel* warehouse =
         context != nullptr ? context->Services().WarehouseModel : nullptr;
     const Game::Model::ValueObjects::Item scaled = warehouse != nullptr ? warehouse->ScaleItem(item, false) : item;
+    // The vehicle reward's picture shows a vehicle alone; a material shows in its own widget.
+    if (auto* reward = _rewardImageText.Get()) reward->SceneObject()->SetActive(IsVehicle(item));
     if (item.Id == ItemCategoryEnum::material) {
         if (auto* widget = _materialItemComponent.Get()) widget->SetItem(scaled);
     } else if (IsVehicle(item)) {

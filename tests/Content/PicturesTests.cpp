@@ -1,0 +1,192 @@
+// Pictures the booted client draws from its shipped data. The logo editor: the logo manager lists
+// each layer's sprites of the main atlas, the preview draws the player's logo in each layer's
+// sprite and colour, and a picker's previous and next buttons step through its layer's sprites
+// (wrapping at either end) and redraw the preview. Where a device would draw a character, a
+// vehicle or a film into a raw image, its stand-in face names what it shows while it is shown, and
+// hides again once the popup lets the picture go.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/BootedGameFixture.h"
+#include "Content/PopupOpeners.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
+#include "Engine/Input/TouchScript.h"
+#include "Quarrowe.Common.Popups/Popup.h"
+#include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.Utils/ColorUtils.h"
+#include "Scripts/Game/Model/Player/IPlayerModel.h"
+#include "Scripts/Game/Presentation/Managers/Logo/LogoManager.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPickerBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoPopupParameters.h"
+
+namespace Content {
+namespace {
+
+using Game::Presentation::Managers::LogoSpriteDefinition;
+using Game::Presentation::SharedWidgets::StandInFace;
+using Quarrowe::Common::Popups::PopupManager;
+using Quarrowe::Common::Popups::PopupState;
+namespace UIP = Game::Presentation::UI::Popups;
+
+class PicturesTest : public Testing::BootedGameTest {
+protected:
+    bool UsesClientPopups() const override { return true; }
+
+    // The popup opened by its opener's parameters, once it stands open; null when it does not.
+    Quarrowe::Common::Popups::Popup<>* Open(const std::string& id) {
+        const PopupOpeners::OpenerContext opener{Presentation(), *Application()};
+        const auto found = PopupOpeners::Openers().find(id);
+        if (found == PopupOpeners::Openers().end()) return nullptr;
+        auto& popups = PopupManager::Instance();
+        popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
+        if (!DriveUntil([&] {
+                const auto* popup = popups.Get(id);
+                return popup != nullptr && popup->State() == PopupState::Open;
+            }))
+            return nullptr;
+        RunFrames(3);
+        return popups.Get(id);
+    }
+    // Whether the popup is gone once closed.
+    bool Close(const std::string& id) {
+        auto& popups = PopupManager::Instance();
+        const auto* popup = popups.Get(id);
+        if (popup == nullptr) return false;
+        const std::uint64_t instance = popup->InstanceId();
+        popups.Close(id, instance);
+        return DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
+    }
+};
+
+// The sprite's name, "<none>" for no sprite.
+std::string SpriteName(const Engine::Image* image) {
+    return image != nullptr && image->Sprite() != nullptr ? image->Sprite()->name : std::string("<none>");
+}
+
+TEST_F(PicturesTest, TheLogoEditorDrawsEachLayerInItsSpriteAndColourAndItsPickersStepThroughTheSprites) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(3);
+    auto* manager = Presentation().LogoManager();
+    ASSERT_NE(manager, nullptr);
+    struct Layer {
+        const char* name;
+        const std::vector<LogoSpriteDefinition>& sprites;
+    };
+    const Layer layers[] = {{"logo", manager->GetLogoSpriteDefinitions()},
+                            {"decoration", manager->GetDecorationSpriteDefinitions()},
+                            {"background", manager->GetBackgroundSpriteDefinitions()}};
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.name);
+        ASSERT_GE(layer.sprites.size(), 2u) << "a layer offers a choice of sprites";
+        for (const LogoSpriteDefinition& definition : layer.sprites) {
+            ASSERT_NE(definition.Sprite, nullptr) << definition.SpriteId << " is a sprite of the main atlas";
+            EXPECT_EQ(definition.Sprite->name, definition.SpriteId);
+            EXPECT_NE(definition.Sprite->texture, nullptr) << definition.SpriteId << " draws a picture";
+        }
+    }
+
+    auto* popup = dynamic_cast<UIP::CompanyLogoPopupBehaviour*>(Open("company_logo"));
+    ASSERT_NE(popup, nullptr) << "the logo editor did not open";
+    const auto logo = popup->CompanyLogoData();
+    UIP::CompanyLogoImagesBehaviour& preview = *popup->_logoImages;
+    const struct {
+        const char* name;
+        const Engine::Image* image;
+        UIP::CompanyLogoPickerBehaviour* picker;
+        const std::vector<LogoSpriteDefinition>& sprites;
+        std::int32_t spriteId;
+        std::int32_t colorId;
+    } shown[] = {
+        {"logo", preview._companyLogoImage.Get(), popup->_logoPicker.Get(), layers[0].sprites, logo.LogoSpriteId, logo.LogoColorId},
+        {"decoration", preview._companyDecorationImage.Get(), popup->_decorationPicker.Get(), layers[1].sprites,
+         logo.DecorationSpriteId, logo.DecorationColorId},
+        {"background", preview._companyBackgroundImage.Get(), popup->_backgroundPicker.Get(), layers[2].sprites,
+         logo.BackgroundSpriteId, logo.BackgroundColorId},
+    };
+    const auto colour = [&](std::int32_t id) {
+        const auto definition = manager->GetLogoColorDefinition(id);
+        return Quarrowe::Common::Utils::ColorUtils::FromHexStringOrWhite(definition ? definition->Value : std::string());
+    };
+    for (const auto& layer : shown) {
+        SCOPED_TRACE(layer.name);
+        ASSERT_NE(layer.image, nullptr);
+        ASSERT_NE(layer.picker, nullptr);
+        EXPECT_EQ(SpriteName(layer.image), layer.sprites.at(static_cast<std::size_t>(layer.spriteId)).SpriteId);
+        EXPECT_EQ(layer.image->Color(), colour(layer.colorId));
+        EXPECT_EQ(SpriteName(layer.picker->_previewImage.Get()), SpriteName(layer.image)) << "the picker previews the layer's sprite";
+    }
+
+    // Next from the last sprite wraps to the first, previous from the first to the last; the preview
+    // follows each step.
+    UIP::CompanyLogoPickerBehaviour& picker = *popup->_logoPicker;
+    const std::size_t count = layers[0].sprites.size();
+    const std::size_t start = static_cast<std::size_t>(picker.SelectedSpriteDefinitionIndex());
+    for (std::size_t step = 1; step <= count; ++step) {
+        picker._nextButton->OnClick();
+        RunFrames(1);
+        const std::string& expected = layers[0].sprites[(start + step) % count].SpriteId;
+        EXPECT_EQ(SpriteName(picker._previewImage.Get()), expected) << "after " << step << " steps on";
+        EXPECT_EQ(SpriteName(preview._companyLogoImage.Get()), expected) << "the logo follows its picker";
+    }
+    picker._previousButton->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(SpriteName(preview._companyLogoImage.Get()), layers[0].sprites[(start + count - 1) % count].SpriteId);
+    EXPECT_TRUE(Close("company_logo"));
+}
+
+// Where a device draws a character, a vehicle or a film: the popup, its raw image and the name its
+// stand-in face shows once the popup stands open.
+struct StandIn {
+    const char* popup;
+    const char* image;
+    const char* name;
+};
+const StandIn StandIns[] = {
+    // The rate box's character of its setting, the dialogue's speaker on the side that spoke first.
+    {"rate_box", "RawImage", "Conductor"},
+    {"dialogue", "RightCharacterRawImage", "Conductor"},
+    // The bought train of the cinematic, the clip of the intro film.
+    {"cinematic_locomotive", "Film", "Steam locomotive"},
+    {"video", "ScreenRawImage", "Intro film"},
+};
+
+TEST_F(PicturesTest, WhatADeviceWouldRenderShowsAStandInFaceNamingItUntilThePopupLetsItGo) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(3);
+    for (const StandIn& standIn : StandIns) {
+        SCOPED_TRACE(standIn.popup);
+        auto* popup = Open(standIn.popup);
+        ASSERT_NE(popup, nullptr) << "it did not open";
+        RunFrames(30);
+        Engine::Transform* found = popup->Transform()->Find(standIn.image);
+        ASSERT_NE(found, nullptr) << "no " << standIn.image;
+        const auto* image = found->SceneObject()->GetComponent<Engine::RawImage>();
+        ASSERT_NE(image, nullptr);
+        StandInFace* face = StandInFace::Of(image);
+        ASSERT_NE(face, nullptr) << "its template gives the image no stand-in face";
+        EXPECT_TRUE(face->IsShown());
+        EXPECT_EQ(face->ShownName(), standIn.name);
+        ASSERT_NE(face->Label.Get(), nullptr);
+        EXPECT_EQ(face->Label->Text(), standIn.name) << "the face's label names it";
+        // A popup kept for its next opening keeps its face hidden.
+        const Engine::Ref<StandInFace> kept(face);
+        EXPECT_TRUE(Close(standIn.popup));
+        RunFrames(2);
+        if (const StandInFace* after = kept.Get()) {
+            EXPECT_FALSE(after->IsShown()) << "the face outlives its picture";
+        }
+    }
+}
+
+} // namespace
+} // namespace Content
