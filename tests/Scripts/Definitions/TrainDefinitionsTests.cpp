@@ -87,7 +87,7 @@ TEST_F(TrainDefinitionsTest, AnEngineTypeThatNamesNoKindFailsOnRead) {
 TEST_F(TrainDefinitionsTest, PassengerTrainRowsReadEveryColumnAndAnEmptyWagonListHasNoNames) {
     const auto rows = definitions.Get<PassengerTrainDefinition>();
     ASSERT_NE(rows, nullptr);
-    ASSERT_EQ(rows->size(), 2U);
+    ASSERT_EQ(rows->size(), 3U);
 
     const auto steam = definitions.Get<PassengerTrainDefinition>("pt_steam_1");
     EXPECT_EQ(steam->Id(), PassengerTrainId("pt_steam_1"));
