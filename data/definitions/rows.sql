@@ -31,7 +31,7 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
     ('money', 'currency', 'material_money', 'icon_money', '', 0, 'era_1', 0, 0, '', 'currency', '', 'market'),
     ('gem', 'currency', 'material_gem', 'icon_gem', '', 0, 'era_1', 0, 0, '', 'currency;premium', '', 'market'),
     ('fuel', 'resource', 'material_fuel', 'icon_fuel', '', 0, 'era_1', 0.5, 100, '', '', '', 'material_popup'),
-    ('coal', 'resource', 'material_coal', 'icon_coal', 'raw_energy', 0, 'era_1', 1.25, 0, '', 'raw;;energy', 'key_a;key_b', 'material_popup'),
+    ('coal', 'resource', 'material_coal', 'icon_coal', 'raw_energy', 0, '1930', 1.25, 0, '', 'raw;;energy;raw_material', 'key_a;key_b', 'material_popup'),
     ('diesel', 'resource', 'material_diesel', 'icon_diesel', 'raw_energy', 0, 'era_2', 2, 0, '', 'raw;energy', 'key_c', 'material_popup'),
     ('era_company_value_point', 'currency', 'material_ecvp', 'icon_ecvp', '', 1, 'era_1', 0, 0, '', '', '', 'no_action'),
     ('bonus_company_value_point', 'currency', 'material_bcvp', 'icon_bcvp', '', 1, 'era_1', 0, 0, '', '', '', 'no_action'),
@@ -217,6 +217,7 @@ INSERT INTO ui_sprites (id, sprite_id) VALUES
     ('depot_livestock_car', 'sprite_livestock_car'),
     ('tab_gem', 'sprite_tab_gem'),
     ('tab_currency', 'sprite_tab_currency'),
+    ('tab_special_offer', 'sprite_tab_special_offer'),
     ('tab_event', 'sprite_tab_event'),
     ('hq_home_icon', 'hq_home_icon'),
     ('hq_campaign_icon', 'hq_campaign_icon'),
@@ -475,6 +476,13 @@ INSERT INTO passenger_train (id, era_id, asset_name, name_loca_key, engine_type,
      'offer_pt_steam', 4, 2.5, 'probe_day'),
     ('pt_diesel_1', 'era_2', 'pt_diesel_asset', 'pt_diesel_name', 'diesel', '', 1, 3, NULL, 3.5, 1.5, 'probe_night');
 
+-- The running client's passenger train (the test backend's): a steam train of the player's era, so
+-- the locomotive depot lists it on that era's tab.
+INSERT INTO passenger_train (id, era_id, asset_name, name_loca_key, engine_type, wagon_asset_names, min_wagons_count,
+                             max_wagons_count, regular_content_offer_id, accelerate_time, brake_time, reflection_probe) VALUES
+    ('pt_steam_1930', '1930', 'pt_steam_asset', 'pt_steam_name', 'steam', 'coach_a;coach_b;coach_c', 2, 5, NULL, 4,
+     2.5, 'probe_day');
+
 -- The running client's idle locomotive (the test backend's): a steam locomotive of the first era.
 INSERT INTO locomotive (id, asset_name, name_loca_key, engine_type, era_id, regular_content_offer_id, accelerate_time,
                         brake_time, reflection_probe) VALUES
@@ -493,7 +501,8 @@ INSERT INTO locomotive_stat (id, era_id, category, base_upgrade_id, upgrades_bas
 INSERT INTO passenger_train_stat (id, era_id, category, base_upgrade_id, upgrades_basic, upgrades_advanced,
                                   capacity_base, capacity_growth, fuel_efficiency_base, fuel_efficiency_growth,
                                   durability_base, durability_growth, speed_base, speed_growth) VALUES
-    ('pt_stat_era_1_1', 'era_1', 1, 300, 2, 3, 50, 10, 1, 1, 12, 4, 30, 5);
+    ('pt_stat_era_1_1', 'era_1', 1, 300, 2, 3, 50, 10, 1, 1, 12, 4, 30, 5),
+    ('pt_stat_1930_1', '1930', 1, 300, 2, 3, 50, 10, 1, 1, 12, 4, 30, 5);
 
 INSERT INTO locomotive_upgrade_price (id, power_price, fuel_efficiency_price, durability_price, speed_price,
                                       advanced_power_price) VALUES
@@ -580,6 +589,13 @@ INSERT INTO wagon (id, asset_name, name_loca_key, category_id, type, capacity, e
     ('hopper_medium_b', 'hopper_medium_b_asset', 'hopper_medium_b_name', 'hopper', 'hopper_medium', 20, 'era_2', NULL, 13),
     ('boxcar_basic_1', 'boxcar_basic_1_asset', 'boxcar_basic_1_name', 'boxcar', 'boxcar_basic', 8, 'era_1', NULL, 11);
 
+-- Advanced wagons of the player's era, which the wagon depot lists (its era chain starts at 1930).
+INSERT INTO wagon (id, asset_name, name_loca_key, category_id, type, capacity, era_id, regular_content_offer_id, length) VALUES
+    ('hopper_large_1930', 'hopper_large_asset', 'hopper_large_name', 'hopper', 'hopper_large', 30, '1930', 'offer_hopper',
+     14),
+    ('boxcar_large_1930', 'boxcar_basic_1_asset', 'boxcar_large_1930_name', 'boxcar', 'boxcar_large', 16, '1930',
+     'offer_boxcar', 11);
+
 INSERT INTO wagon_default_level (id, level, category_id, wagon_id) VALUES
     ('hopper_level_1', 1, 'hopper', 'hopper_basic_1'),
     ('hopper_level_2', 2, 'hopper', 'hopper_basic_2'),
@@ -618,7 +634,8 @@ INSERT INTO passenger_train_upgrade_price (id, capacity_price, fuel_efficiency_p
 
 INSERT INTO passenger_train_info (passenger_train_id, build_date, country, engine, whyte, length, weight,
                                   tractive_effort, power_units) VALUES
-    ('pt_steam_1', '1925', 'Nowhere', 'steam', '4-6-2', '21 m', '150 t', '140 kN', '1');
+    ('pt_steam_1', '1925', 'Nowhere', 'steam', '4-6-2', '21 m', '150 t', '140 kN', '1'),
+    ('pt_steam_1930', '1925', 'Nowhere', 'steam', '4-6-2', '21 m', '150 t', '140 kN', '1');
 
 -- Level 1 unloads 60 passengers per 100 s; level 2 unloads 8.
 INSERT INTO passenger_station_level (level, unload_rails_count, unloaded_passengers_count_per_hundred_seconds, capacity,
@@ -986,7 +1003,8 @@ INSERT INTO company_value_competitor_color (id, color) VALUES
 INSERT INTO market_category (id, name_loca_key, ui_sprite_id, order_id) VALUES
     ('gem', 'market_category_gem', 'tab_gem', 1),
     ('currency', 'market_category_currency', 'tab_currency', 2),
-    ('event', 'market_category_event', 'tab_event', 3);
+    ('event', 'market_category_event', 'tab_event', 3),
+    ('special_offer', 'market_category_special_offer', 'tab_special_offer', 4);
 
 INSERT INTO market (id, total_purchase_limit, limit_behaviour, market_category_id, is_refreshable,
                     expiration_resolving, regeneration_trigger, name_loca_key, order_id) VALUES
@@ -1057,6 +1075,9 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
     ('offer_hopper', '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'WAGON'),
+    ('offer_boxcar', '{"Items":[{"Id":"material","Value":"money","Amount":150,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"wagon","Value":"boxcar_large_1930","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'wagon'),
     ('offer_pt_steam', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"passenger_train","Value":"pt_steam_1","Amount":2,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930', '1930', 'passenger_train'),

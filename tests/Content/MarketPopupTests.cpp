@@ -98,7 +98,8 @@ TEST_F(MarketPopupTest, TheHudButtonOpensTheMarketWhoseGemTabSellsTheDailyOffers
     MarketPopupBehaviour& market = *Market();
     // The HUD's opener: the special-offer tab over the default tabs, event and vip left out.
     EXPECT_EQ(market.SelectedCategory(), MarketCategoryId("special_offer"));
-    EXPECT_EQ(market.TabIds(), (std::vector<MarketCategoryId>{MarketCategoryId("gem"), MarketCategoryId("currency")}));
+    EXPECT_EQ(market.TabIds(), (std::vector<MarketCategoryId>{MarketCategoryId("gem"), MarketCategoryId("currency"),
+                                                            MarketCategoryId("special_offer")}));
     ASSERT_NE(market.Tab(MarketCategoryId("gem")), nullptr);
     EXPECT_EQ(market.Tab(MarketCategoryId("gem"))->Text->Text(),
               Game::Presentation::UI::Popup::PopupActions::Translate(&Presentation(), "market_category_gem"));

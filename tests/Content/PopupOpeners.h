@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
@@ -41,6 +42,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/MessageBoard/MessageBoardPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/SettingsPopup/SettingsPopupParameters.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Game/Model/Era/EraModelEvents.h"
 #include "Scripts/Definitions/InfoPopupDefinition.h"
 #include "Scripts/Definitions/LocomotiveDefinition.h"
 #include "Scripts/Definitions/LocomotiveStatDefinition.h"
@@ -121,12 +123,13 @@ inline P::Popups::RestorePlayer SamplePlayer(const OpenerContext& c, const std::
     return player;
 }
 
-// A placed service building of the test data, as the city building's tap hands over its record.
+// A placed service building of the test data, as the city building's tap hands over its record: the
+// park with its stat of the player's era.
 inline std::shared_ptr<Game::Model::City::CityServiceBuildingSessionData> SampleServiceBuilding() {
     auto building = std::make_shared<Game::Model::City::CityServiceBuildingSessionData>();
     building->Reference = "svc-1";
     building->DefinitionId = "svc_park";
-    building->StatDefinitionId = "svc_stat_1_era_2";
+    building->StatDefinitionId = "svc_stat_1_1930";
     building->Position = Game::Model::City::GridPositionData{};
     building->Rotation = 0;
     building->UpgradeLevel = 1;
@@ -139,14 +142,28 @@ inline Game::Model::ValueObjects::ItemCollectionVO SampleJobRewards() {
         Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("money"), 500));
 }
 
-// The popups whose closing navigates to another screen (the locomotive detail goes back to the
-// station); the navigation closes every popup when it ends, so a check lets it end, over
-// NavigationFrames frames, before it opens the next popup.
+// The popups that navigate to another screen by the time they are closed (the locomotive detail
+// goes back to the station, the era screen transition expands the new era's map, which announces
+// its era once loaded); the navigation closes every popup when it ends, so a check lets it end,
+// over NavigationFrames frames, before it opens the next popup.
 inline const std::set<std::string>& NavigatesOnClose() {
-    static const std::set<std::string> navigating = {"locomotive_detail"};
+    static const std::set<std::string> navigating = {"locomotive_detail", "era_screen_transition"};
     return navigating;
 }
 inline constexpr int NavigationFrames = 240;
+
+// What the game does right after opening the popup: the navigator announces the era map it loaded
+// under the map popup, whose era card fills itself then.
+inline const std::map<std::string, std::function<void(const OpenerContext&)>>& AfterOpening() {
+    static const std::map<std::string, std::function<void(const OpenerContext&)>> after = {
+        {"map",
+         [](const OpenerContext& c) {
+             if (auto* bus = c.Presentation.Services().EventAggregator)
+                 bus->Trigger(Game::Model::Era::EraModelEvents::EraMapLoadedEvent{Game::Model::Identifiers::EraId("1930")});
+         }},
+    };
+    return after;
+}
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).
 inline const std::map<std::string, Opener>& Openers() {

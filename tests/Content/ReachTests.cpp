@@ -26,6 +26,9 @@
 // preview, a character or a film into shows its stand-in face naming what it shows. None is left
 // as the untouched white box.
 //
+// A popup whose lists the default data leaves empty or short is opened, and drawn, over the shipped
+// scenarios that fill it instead (ScreensOverScenarios), in a client booted over them.
+//
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
 #include <algorithm>
@@ -35,6 +38,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <regex>
 #include <set>
@@ -102,6 +106,36 @@ const std::vector<InnerScreen>& InnerScreens() {
         {"passenger_station", "trains", "PassengersJobCard(Clone)", "TrainStep"},
     };
     return screens;
+}
+
+// Popups whose lists the default data leaves empty or short, and the shipped scenarios (laid in
+// order over the data) that fill them: each row is one client booted over its scenarios.
+struct FilledScreens {
+    std::vector<std::string> scenarios;
+    std::vector<std::string> popups;
+};
+const std::vector<FilledScreens>& ScreensOverScenarios() {
+    static const std::vector<FilledScreens> screens = {
+        // The special offers' tab: the survey section's cards and the offers placed in the store.
+        {{"survey-enabled", "market-offers"}, {"market"}},
+        {{"wagons-owned"}, {"wagon_depo"}},
+        {{"era-pass-begun"}, {"era_pass_offer"}},
+        {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
+        {{"gifts-waiting"}, {"gift"}},
+        {{"ticket-bundles"}, {"passengers_station_consumables"}},
+        {{"achievements-to-claim"}, {"achievements"}},
+        {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
+    };
+    return screens;
+}
+// A row as a failure names it: its scenarios.
+void PrintTo(const FilledScreens& row, std::ostream* out) {
+    for (const std::string& scenario : row.scenarios) *out << scenario << " ";
+}
+bool OpenedOverAScenario(const std::string& popup) {
+    return std::any_of(ScreensOverScenarios().begin(), ScreensOverScenarios().end(), [&](const FilledScreens& row) {
+        return std::find(row.popups.begin(), row.popups.end(), popup) != row.popups.end();
+    });
 }
 
 // Two things drawn over each other on a screen: a text and what overlaps it (another text, an
@@ -393,11 +427,7 @@ struct KnownBlank {
     std::string path;
 };
 const std::vector<KnownBlank>& KnownBlankControls() {
-    static const std::vector<KnownBlank> blanks = {
-        // The opener's service building stat names era "era_2", which no era year of the test
-        // definitions names: its era row has no year to show.
-        {"city_building_upgrade", "RequirementsHolder/Requirement1/Row"},
-    };
+    static const std::vector<KnownBlank> blanks = {};
     return blanks;
 }
 
@@ -593,13 +623,74 @@ protected:
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
     }
 
-    // Every fault the checks found, each list in one failure.
-    void Report() {
+    // Every popup with an opener that `wanted` takes, alone on the station screen, each with its
+    // inner screens.
+    void CheckPopups(const std::function<bool(const std::string&)>& wanted) {
+        auto& presentation = Presentation();
+        auto& popups = PopupManager::Instance();
+        const PopupOpeners::OpenerContext opener{presentation, *Application()};
+        std::vector<std::string> shipped;
+        for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder))
+            shipped.push_back(prototype->PopupId());
+        ASSERT_FALSE(shipped.empty());
+        // The update popup opens again whatever closes it: it goes last.
+        std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
+        for (const std::string& id : shipped) {
+            const auto found = PopupOpeners::Openers().find(id);
+            if (found == PopupOpeners::Openers().end() || !wanted(id)) continue;
+            popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
+            if (!DriveUntil([&] {
+                    const auto* popup = popups.Get(id);
+                    return popup != nullptr && popup->State() == PopupState::Open;
+                })) {
+                faults.push_back(id + ": it did not open");
+                popups.CloseAll(true);
+                Settle();
+                continue;
+            }
+            if (const auto after = PopupOpeners::AfterOpening().find(id); after != PopupOpeners::AfterOpening().end())
+                after->second(opener);
+            Settle(2);
+            // A popup that closes itself at once (a screen transition) leaves nothing to tap.
+            const auto* popup = popups.Get(id);
+            if (popup == nullptr) continue;
+            Check(id, popup->SceneObject());
+            CheckPopupWords(id, *popup->SceneObject());
+            // A popup's inner screens that a tap on one of its buttons opens: the settings' language
+            // list, the passenger station's train step.
+            for (const auto& inner : InnerScreens()) {
+                if (inner.popup != id) continue;
+                auto* button = TouchPlayer::FindByPath(inner.button);
+                if (button == nullptr || button->GetComponent<Engine::Button>() == nullptr) {
+                    faults.push_back(id + ": no '" + inner.button + "' to open its " + inner.name);
+                    continue;
+                }
+                button->GetComponent<Engine::Button>()->OnClick().Invoke();
+                Settle(2);
+                const auto* shown = TouchPlayer::FindByPath(inner.root);
+                if (shown == nullptr) {
+                    faults.push_back(id + "-" + inner.name + ": it did not open");
+                    continue;
+                }
+                if (shown->GetComponentsInChildren<Engine::Selectable>().empty()) faults.push_back(id + "-" + inner.name + ": it shows nothing to tap");
+                Check(id + "-" + inner.name, shown);
+            }
+            const std::uint64_t instance = popup->InstanceId();
+            popups.Close(id, instance);
+            DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
+            if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
+        }
+    }
+
+    // Every fault the checks found, each list in one failure; each table's listed entries checked too
+    // when every screen was seen.
+    void Report(bool everyScreen = true) {
+        if (everyScreen) CheckKnownBlanks();
         std::string list;
         for (const std::string& fault : faults) list += "\n  " + fault;
         EXPECT_TRUE(faults.empty()) << faults.size() << " controls a press at their centre does not reach or that show no face:" << list;
 
-        CheckListedOverlapsSeen();
+        if (everyScreen) CheckListedOverlapsSeen();
         std::string overlaps;
         for (const std::string& fault : overlapFaults) overlaps += "\n  " + fault;
         EXPECT_TRUE(overlapFaults.empty()) << "texts drawn over each other or past the screen:" << overlaps;
@@ -612,7 +703,7 @@ protected:
         for (const std::string& fault : wordFaults) words += "\n  " + fault;
         EXPECT_TRUE(wordFaults.empty()) << "popups without their words:" << words;
 
-        CheckKnownPictureless();
+        if (everyScreen) CheckKnownPictureless();
         std::string blanks;
         for (const std::string& fault : pictureFaults) blanks += "\n  " + fault;
         EXPECT_TRUE(pictureFaults.empty()) << pictureFaults.size() << " images draw a blank box:" << blanks;
@@ -773,62 +864,39 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
     }
 
-    // Every popup with an opener, alone on the station screen.
-    auto& popups = PopupManager::Instance();
-    const PopupOpeners::OpenerContext opener{presentation, *Application()};
-    std::vector<std::string> shipped;
-    for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder))
-        shipped.push_back(prototype->PopupId());
-    ASSERT_FALSE(shipped.empty());
-    // The update popup opens again whatever closes it: it goes last.
-    std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
-    for (const std::string& id : shipped) {
-        const auto found = PopupOpeners::Openers().find(id);
-        if (found == PopupOpeners::Openers().end()) continue;
-        popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
-        if (!DriveUntil([&] {
-                const auto* popup = popups.Get(id);
-                return popup != nullptr && popup->State() == PopupState::Open;
-            })) {
-            faults.push_back(id + ": it did not open");
-            popups.CloseAll(true);
-            Settle();
-            continue;
-        }
-        Settle(2);
-        // A popup that closes itself at once (a screen transition) leaves nothing to tap.
-        const auto* popup = popups.Get(id);
-        if (popup == nullptr) continue;
-        Check(id, popup->SceneObject());
-        CheckPopupWords(id, *popup->SceneObject());
-        // A popup's inner screens that a tap on one of its buttons opens: the settings' language
-        // list, the passenger station's train step.
-        for (const auto& inner : InnerScreens()) {
-            if (inner.popup != id) continue;
-            auto* button = TouchPlayer::FindByPath(inner.button);
-            if (button == nullptr || button->GetComponent<Engine::Button>() == nullptr) {
-                faults.push_back(id + ": no '" + inner.button + "' to open its " + inner.name);
-                continue;
-            }
-            button->GetComponent<Engine::Button>()->OnClick().Invoke();
-            Settle(2);
-            const auto* shown = TouchPlayer::FindByPath(inner.root);
-            if (shown == nullptr) {
-                faults.push_back(id + "-" + inner.name + ": it did not open");
-                continue;
-            }
-            if (shown->GetComponentsInChildren<Engine::Selectable>().empty()) faults.push_back(id + "-" + inner.name + ": it shows nothing to tap");
-            Check(id + "-" + inner.name, shown);
-        }
-        const std::uint64_t instance = popup->InstanceId();
-        popups.Close(id, instance);
-        DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
-        if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
-    }
+    // Every popup with an opener, alone on the station screen, but those drawn over their scenarios.
+    CheckPopups([](const std::string& id) { return !OpenedOverAScenario(id); });
 
-    CheckKnownBlanks();
     Report();
 }
+
+// The popups whose lists the default data leaves empty or short, over the scenarios that fill them.
+class ReachOverScenarioTest : public ReachTest, public ::testing::WithParamInterface<FilledScreens> {};
+
+TEST_P(ReachOverScenarioTest, APressAtTheCentreOfEveryControlOfThePopupsItFillsReachesIt) {
+    UseScenarios(GetParam().scenarios);
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    Settle();
+    // What opened by itself as the game started (a waiting gift) leaves the station alone.
+    PopupManager::Instance().CloseAll(true);
+    Settle();
+    const auto& wanted = GetParam().popups;
+    CheckPopups([&](const std::string& id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
+    for (const std::string& id : wanted)
+        if (PopupOpeners::Openers().count(id) == 0) faults.push_back(id + ": no opener");
+    Report(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ReachOverScenarioTest, ::testing::ValuesIn(ScreensOverScenarios()),
+                         [](const ::testing::TestParamInfo<FilledScreens>& info) {
+                             std::string name;
+                             for (const std::string& scenario : info.param.scenarios) name += scenario;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 // The station with a building's marker in each of its upgrade's states: the locomotive depot's
 // countdown while its upgrade runs, its claim once the upgrade is sped up.
@@ -861,7 +929,7 @@ TEST_F(ReachTest, TheStationsBuildingMarkersAreReachedInEachOfTheirStates) {
         Expect(state.screen, {"MarkerManagerBehaviour/LocomotiveDepotMarker"});
         Check(state.screen);
     }
-    Report();
+    Report(false);
 }
 
 } // namespace

@@ -90,9 +90,11 @@ TEST_F(RegularOfferShopTest, TheDepotOpensTheWagonTabTheLocomotiveTabBuysTheDies
     RegularOfferShopPopupBehaviour& shop = *Shop();
     EXPECT_EQ(shop.CurrentTab(), RegularContentOfferTypeEnum::wagon);
     EXPECT_EQ(shop._tabButtons.at(1)->Text->Text(), "Passanger trains");
+    // The era's wagon offers in table order: the hopper, then the boxcar.
     auto wagons = shop.OfferCards();
-    ASSERT_EQ(wagons.size(), 1u);
+    ASSERT_EQ(wagons.size(), 2u);
     EXPECT_EQ(OfferOf(wagons.front()), "offer_hopper");
+    EXPECT_EQ(OfferOf(wagons.back()), "offer_boxcar");
     auto* wagon = dynamic_cast<ShopWagonCardBehaviour*>(wagons.front());
     ASSERT_NE(wagon, nullptr);
     EXPECT_EQ(wagon->CurrentState(), wagon->_buyWithMoneyState) << "the hopper is priced in money";
@@ -154,12 +156,13 @@ TEST_F(RegularOfferShopTest, EveryShopCardShowsItsOfferInASharedStateAndItsPlate
         const char* name;
         int tab;
         const char* offer;
+        std::size_t cards;
     };
-    for (const Member& member : {Member{"wagon", -1, "offer_hopper"}, Member{"locomotive", 0, "offer_loco_diesel"}}) {
+    for (const Member& member : {Member{"wagon", -1, "offer_hopper", 2}, Member{"locomotive", 0, "offer_loco_diesel", 1}}) {
         SCOPED_TRACE(member.name);
         if (member.tab >= 0) shop._tabButtons.at(static_cast<std::size_t>(member.tab))->Button->Click();
         const auto cards = shop.OfferCards();
-        ASSERT_EQ(cards.size(), 1u);
+        ASSERT_EQ(cards.size(), member.cards);
         const auto* card = cards.front();
         EXPECT_EQ(OfferOf(card), member.offer);
         const std::vector<std::string> states{card->_videoAdState,    card->_inAppPurchasesState, card->_buyWithGemsState,
@@ -221,8 +224,10 @@ TEST_F(RegularOfferShopTest, TheWagonCardOpensTheBuyDetailWhoseCountBuysThatMany
     auto& popups = *Presentation().Services().NewPopups;
     popups.Open(Game::Presentation::UI::Popups::RegularOfferShopPopupParameters(RegularContentOfferTypeEnum::wagon));
     ASSERT_TRUE(PlayUntil([] { return Shop() != nullptr; }, 10));
+    // The hopper's card, the first of the era's two wagon offers.
     auto cards = Shop()->OfferCards();
-    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_EQ(OfferOf(cards.front()), "offer_hopper");
     auto* wagon = dynamic_cast<ShopWagonCardBehaviour*>(cards.front());
     ASSERT_NE(wagon, nullptr);
     wagon->_mainButton->Click();

@@ -161,7 +161,7 @@ constexpr Shape Shapes[] = {
     {"PopupItems/Depots/locomotive_depot_card", 17899281183095540026ULL},
     {"PopupItems/Depots/locomotive_depot_tab", 10593212888150689580ULL},
     {"PopupItems/Depots/locomotive_depot_era_tab", 594120635315662588ULL},
-    {"PopupItems/Depots/wagon_depot_card", 8042183106560942530ULL},
+    {"PopupItems/Depots/wagon_depot_card", 13945053547263216646ULL},
     {"PopupItems/Depots/wagon_depot_tab", 10269627156237828078ULL},
     {"PopupItems/Depots/wagon_depot_material_button", 477432515095860333ULL},
     {"Popups/locomotive_depot", 3693330896346907240ULL},

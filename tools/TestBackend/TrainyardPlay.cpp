@@ -40,10 +40,11 @@ Json Locomotive(const std::string& reference, const char* job = TrainyardPlay::J
     return locomotive;
 }
 
-// A passenger train of one steam locomotive and its coaches, in the depot.
+// A passenger train of one steam locomotive and its coaches of the player's era, in the depot (so
+// the locomotive depot lists it on that era's tab).
 Json PassengerTrainInDepot() {
     return Json{{"Reference", TrainyardPlay::PassengerTrain},
-                {"DefinitionId", "pt_steam_1"},
+                {"DefinitionId", "pt_steam_1930"},
                 {"Level", 1},
                 {"Stats",
                  {{"PassengerCapacity", {{"Capacity", TrainyardPlay::PassengerTrainCapacity}, {"Level", 1}}},
@@ -52,9 +53,9 @@ Json PassengerTrainInDepot() {
                   {"FuelEfficiency", {{"FuelEfficiency", 1}, {"Level", 1}}}}},
                 {"PassengersAmount", 0},
                 {"Durability", 12},
-                {"EraDefinitionId", "era_1"},
+                {"EraDefinitionId", "1930"},
                 {"WasSpedUp", false},
-                {"StatDefinitionId", "pt_stat_era_1_1"}};
+                {"StatDefinitionId", "pt_stat_1930_1"}};
 }
 
 // A route names a cargo train by its locomotive's reference alone, a passenger train by a

@@ -177,7 +177,7 @@ TEST_F(DefinitionsTest, ParsedViewsParseOnceAndKeepTheirResult) {
     EXPECT_FALSE(definitions.Get<LevelRow>(1)->Reward().has_value());
 
     const auto coal = definitions.Get<MaterialDefinition>("coal");
-    EXPECT_EQ(coal->Tags(), (std::vector<std::string>{"raw", "", "energy"}));
+    EXPECT_EQ(coal->Tags(), (std::vector<std::string>{"raw", "", "energy", "raw_material"}));
     EXPECT_EQ(&coal->Tags(), &coal->Tags());
     EXPECT_EQ(coal->UnlockByKeys().size(), 2U);
     EXPECT_EQ(coal->ScaleTypeId().Id(), "raw_energy");

@@ -87,7 +87,7 @@ TEST_F(TrainDefinitionsTest, AnEngineTypeThatNamesNoKindFailsOnRead) {
 TEST_F(TrainDefinitionsTest, PassengerTrainRowsReadEveryColumnAndAnEmptyWagonListHasNoNames) {
     const auto rows = definitions.Get<PassengerTrainDefinition>();
     ASSERT_NE(rows, nullptr);
-    ASSERT_EQ(rows->size(), 2U);
+    ASSERT_EQ(rows->size(), 3U);
 
     const auto steam = definitions.Get<PassengerTrainDefinition>("pt_steam_1");
     EXPECT_EQ(steam->Id(), PassengerTrainId("pt_steam_1"));
@@ -120,9 +120,9 @@ TEST_F(TrainDefinitionsTest, ACategorysRandomMaterialIsOneOfItsMaterialsOfTheEra
         const char* Era;
         std::optional<std::string> Material;
     };
-    // The hopper carries coal (a material of era 1) and ore (which has no material row).
+    // The hopper carries coal (a material of the 1930 era) and ore (which has no material row).
     const Case cases[] = {
-        {"hopper", "era_1", "coal"},
+        {"hopper", "1930", "coal"},
         {"hopper", "era_2", std::nullopt},
         {"boxcar", "era_1", "money"},
         {"no_such_category", "era_1", std::nullopt},

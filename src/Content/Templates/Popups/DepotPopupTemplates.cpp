@@ -56,8 +56,6 @@ Widgets::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::str
 constexpr Engine::Vector2 CardSize{340.0F, 300.0F};
 constexpr Engine::Vector2 CardSpacing{24.0F, 24.0F};
 constexpr Engine::Vector2 TabSize{240.0F, 90.0F};
-void CardName(const auto& name) { At(name, Spot::Top, {0.0F, -8.0F}, {320.0F, 40.0F}); }
-void CardPicture(const auto& picture) { At(picture, Spot::Top, {0.0F, -52.0F}, {300.0F, 150.0F}); }
 void CardStat(const auto& stat, bool right) {
     At(stat, right ? Spot::BottomRight : Spot::BottomLeft, {right ? -10.0F : 10.0F, 64.0F}, {150.0F, 40.0F});
 }
@@ -208,16 +206,23 @@ Quarrowe::Common::UxLibrary::UXLibBasicComponent* LaidOutText(Engine::SceneObjec
 UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<UI::WagonDepotCardBehaviour>();
     RectOf(root).SetSizeDelta(CardSize);
+    using namespace VehicleCard;
+    // The card's button is its face: the wagon's name and picture stand on it, under the era
+    // badge's row; its capacity only shows, beside the cargo icon.
     card->_cardButton = KitButton(root, "CardButton");
     Stretch(card->_cardButton.Get());
-    card->_wagonImage = Image(root, "WagonImage");
-    CardPicture(card->_wagonImage.Get());
-    card->_wagonLockImage = Image(root, "WagonLockImage");
-    At(card->_wagonLockImage.Get(), Spot::Top, {0.0F, -90.0F}, {70.0F, 70.0F});
-    card->_name = LaidOutText(root, "Name");
-    CardName(card->_name);
-    card->_capacity = KitComponent(root, "Capacity");
-    CardStat(card->_capacity, false);
+    Engine::SceneObject& face = *card->_cardButton->SceneObject();
+    card->_wagonImage = Image(face, "WagonImage");
+    At(card->_wagonImage.Get(), Spot::Top, {0.0F, -PictureTop}, {CardSize.x - 8.0F * Margin, PictureHeight});
+    card->_wagonLockImage = Image(face, "WagonLockImage");
+    At(card->_wagonLockImage.Get(), Spot::Top, {0.0F, -PictureTop - 20.0F}, {70.0F, 70.0F});
+    card->_name = KitDisplay(face, "Name");
+    card->_name->Layout = card->_name->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    At(card->_name, Spot::Top, {0.0F, -NameTop}, {CardSize.x - 4.0F * Margin, NameHeight});
+    card->_capacity = KitDisplay(root, "Capacity");
+    card->_capacity->Image = Icon(*card->_capacity->SceneObject(), "CapacityIcon", "attribute_wagon_cargo");
+    At(card->_capacity, Spot::TopLeft, {2.0F * Margin, -StatTop}, {0.5F * CardSize.x, StatHeight});
+    IconFigure(card->_capacity->Image.Get(), card->_capacity->Text.Get(), StatHeight);
     card->_amount = LaidOutText(root, "Amount");
     CardStat(card->_amount, true);
     card->_price = KitComponent(root, "Price");

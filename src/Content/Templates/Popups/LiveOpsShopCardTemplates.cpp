@@ -264,17 +264,24 @@ void BuildBundleOfferCard(Engine::SceneObject& card) {
     offer->_visualBehaviour = visual;
 }
 
-// The reward and its icon, the open button and the time label every survey card shows.
+// The reward, its gem icon beside its amount, the open button in the template's words and the time
+// label every survey card has (hidden: nothing drives it).
 template <class TCard>
 TCard* SurveyCardBase(Engine::SceneObject& card) {
     auto* survey = card.AddComponent<TCard>();
     RectOf(card).SetSizeDelta(SaleCardSize);
-    survey->_rewardComponent = IconAmount(card, "Reward");
-    At(survey->_rewardComponent, Spot::Centre, {0.0F, 0.0F}, {260.0F, 70.0F});
+    auto* reward = KitComponent(card, "Reward");
+    At(reward, Spot::Centre, {0.0F, 0.0F}, {260.0F, 70.0F});
+    reward->Image = Popups::Icon(*reward->SceneObject(), "RewardIcon", "icon_gem");
+    At(reward->Image, Spot::Left, {0.0F, 0.0F}, {64.0F, 64.0F});
+    At(reward->Text, Spot::Right, {0.0F, 0.0F}, {180.0F, 64.0F});
+    survey->_rewardComponent = reward;
     survey->_openSurveyButton = KitButton(card, "OpenSurveyButton");
     SalePrice(survey->_openSurveyButton.Get());
+    Localized(survey->_openSurveyButton->Text.Get(), "survey_card_open");
     survey->_timer = KitComponent(card, "Timer");
     SaleCounter(survey->_timer.Get());
+    survey->_timer->SceneObject()->SetActive(false);
     return survey;
 }
 

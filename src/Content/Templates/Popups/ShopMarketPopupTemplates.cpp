@@ -30,7 +30,9 @@ namespace UC = Game::Presentation::UI::Cards;
 namespace UX = Quarrowe::Common::UxLibrary;
 using LiveOps::CardTemplate;
 
-constexpr float SectionWidth = 600.0F;
+// Two cards of the shop side by side.
+constexpr float SectionWidth = 700.0F;
+constexpr float SectionHeight = 800.0F;
 constexpr float SectionHeaderHeight = 80.0F;
 constexpr float SectionTimerWidth = 220.0F;
 constexpr float TabRowHeight = 100.0F;
@@ -53,10 +55,12 @@ void SectionBase(UI::BaseShopCategory& section, Engine::SceneObject& root) {
     section._timer = KitComponent(header, "Timer");
     At(section._timer.Get(), Spot::Right, {0.0F, 0.0F}, {SectionTimerWidth, SectionHeaderHeight});
     section._timer->Layout = section._timer->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    // The cards side by side from the section's left edge under the header.
     Engine::UIRect* items = Rect(root, "Items");
     Stretch(*items, {.Top = SectionHeaderHeight + EdgeMargin});
     section._itemsParent = items;
     section._itemsLayout = items->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    section._itemsLayout->SetChildAlignment(UX::TextAnchor::UpperLeft).SetSpacing(EdgeMargin);
     auto* graph = root.AddComponent<Engine::UIGraph::GraphController>();
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
     section._graphController = graph;
@@ -125,10 +129,10 @@ void SurveySection(Engine::SceneObject& root) {
         CardTemplate<UC::GameplaySurveyCardBehaviour>(templates, LiveOps::GameplaySurveyCardKey, "GameplaySurveyCard");
 }
 
-// A section template of the strip: an inactive column 600 wide.
+// A section template of the strip: an inactive column two cards wide.
 template <class TSection>
 TSection* SectionTemplate(Engine::SceneObject& parent, const std::string& name, void (*build)(Engine::SceneObject&)) {
-    Engine::SceneObject& object = *Rect(parent, name, {SectionWidth, 800.0F})->SceneObject();
+    Engine::SceneObject& object = *Rect(parent, name, {SectionWidth, SectionHeight})->SceneObject();
     object.SetActive(false);
     build(object);
     return object.GetComponent<TSection>();

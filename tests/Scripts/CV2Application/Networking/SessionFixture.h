@@ -1,7 +1,8 @@
 #pragma once
 // The application against the local test backend over HTTPS (its test CA trusted through the
 // client's extra-CA setting), pointed at it by a config.xml in the test's persistent data folder.
-// The backend serves the fixture definitions and the block files under data/initial_data.
+// The backend serves the fixture definitions and the block files under data/initial_data, with the
+// shipped scenarios a test names laid over them (UseScenarios, before the backend starts).
 // Await drives frames until a task is done, moving the simulated clock only while a timer waits.
 #include <any>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "System/MainThread.h"
 #include "System/Task.h"
 #include "System/ThreadPool.h"
+#include "TestBackend/Scenarios.h"
 #include "TestBackend/TestBackend.h"
 #include "TestSupport/DevelopmentBuild.h"
 #include "TestSupport/EngineTest.h"
@@ -53,6 +55,7 @@ protected:
             app.reset();
         }
         _server.reset();
+        _overlay.reset();
         // The exchanges still on their way end now (the server is gone) and the workers are joined,
         // so that nothing a finished session's late answer posts reaches the next test.
         System::ThreadPool::Shutdown();
@@ -66,9 +69,23 @@ protected:
             options.Https = true;
             options.DefinitionsFile = CORVALE_FIXTURE_DEFINITIONS;
             options.InitialDataFolder = CORVALE_INITIAL_DATA;
+            if (!_scenarios.empty()) {
+                // The build's data folder: the fixture definitions beside the blocks and scenarios.
+                _overlay = std::make_unique<TestBackend::ScenarioOverlay>(
+                    std::filesystem::path(CORVALE_FIXTURE_DEFINITIONS).parent_path(), _scenarios);
+                options.DefinitionsFile = _overlay->DefinitionsFile().string();
+                options.InitialDataFolder = _overlay->InitialDataFolder().string();
+            }
             _server = std::make_unique<TestBackend::Server>(options);
         }
         return *_server;
+    }
+
+    // The shipped scenarios (data/scenarios) the backend lays over its data, in order; named before
+    // the backend starts.
+    void UseScenarios(std::vector<std::string> scenarios) {
+        ASSERT_FALSE(_server) << "the backend already serves its data";
+        _scenarios = std::move(scenarios);
     }
 
     // config.xml naming the backend, with more elements when given.
@@ -136,6 +153,9 @@ private:
         }
     }
 
+    std::vector<std::string> _scenarios;
+    // Declared before the server that serves its copy, so that it outlives it.
+    std::unique_ptr<TestBackend::ScenarioOverlay> _overlay;
     std::unique_ptr<TestBackend::Server> _server;
 };
 

@@ -141,8 +141,9 @@ TEST_F(RegularContentOfferModelTest, APurchasePaysGrantsAndCountsEachBuy) {
     EXPECT_EQ(model->GetBuyCount(RegularContentOfferId("offer_hopper")), 2);
     ASSERT_EQ(model->GetData().Offers.size(), 1u) << "one entry, counted up";
     EXPECT_EQ(journal, (std::vector<std::string>{"changed offer_hopper", "changed offer_hopper"}));
+    // Of the era's two wagon offers (the hopper's and the boxcar's), one is bought.
     EXPECT_EQ(model->GetBoughtItemsAmountTotalFromEra(EraId("1930"), RegularContentOfferTypeEnum::wagon),
-              std::make_pair(1, 1))
+              std::make_pair(1, 2))
         << "offers, not units; the type text matched ignoring case";
     EXPECT_EQ(model->GetBoughtItemsAmountTotalFromEra(EraId("1930"), RegularContentOfferTypeEnum::residential_building),
               std::make_pair(0, 1));

@@ -72,7 +72,7 @@ TEST_F(WarehousePopupTest, EachTabListsItsMaterialsOfUnlockedErasInTableOrder) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->TabIds(), (Strings{"RawMaterial", "Product", "Consumable", "event_spring"}));
     // A raw material held at 0 is listed; one of a later era is not, whatever is held.
-    EXPECT_EQ(Tiles(*popup), (Strings{"iron_ore 0", "spring_seed 0"}));
+    EXPECT_EQ(Tiles(*popup), (Strings{"coal 0", "iron_ore 0", "spring_seed 0"}));
     struct Case {
         std::size_t tab;
         Strings tiles;
@@ -111,7 +111,7 @@ TEST_F(WarehousePopupTest, TheLastTabReopensAndFallsBackToRawMaterialsOnceItsEve
     Advance(System::TimeSpan::FromMinutes(20));
     popup = Open({WarehouseTabTypeEnum::Consumable, true});
     EXPECT_EQ(popup->CurrentTabId(), "RawMaterial");
-    EXPECT_EQ(Tiles(*popup), (Strings{"iron_ore 0", "spring_seed 0"}));
+    EXPECT_EQ(Tiles(*popup), (Strings{"coal 0", "iron_ore 0", "spring_seed 0"}));
 }
 
 TEST_F(WarehousePopupTest, TheBarShowsItsFullIndicatorFromCapacityOn) {
@@ -137,7 +137,7 @@ TEST_F(WarehousePopupTest, AMaterialChangeMovesTheBarAndItsTileOnly) {
     Stock().Add(Game::Model::Identifiers::MaterialId("iron_ore"), 5);
     Stock().Add(Game::Model::Identifiers::MaterialId("steel"), 7);
     Tick();
-    EXPECT_EQ(Tiles(*popup), (Strings{"iron_ore 15", "spring_seed 0"}));
+    EXPECT_EQ(Tiles(*popup), (Strings{"coal 0", "iron_ore 15", "spring_seed 0"}));
     EXPECT_EQ(TextOf(popup->_progressBar->Text), "22/500");
 }
 
