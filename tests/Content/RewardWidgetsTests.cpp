@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,32 @@ TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsItsRewardsOnPooledTilesAndFlie
     ASSERT_TRUE(PlayUntil([&] { return claimed > 0; }, 20, 0.1));
     EXPECT_EQ(claimed, 1);
     GraphSystem::ClearRecorded();
+}
+
+// A wagon reward shows the wagon's picture and name, and a wagon of a type the depot's wagon of
+// that type in the player's era (hopper_basic in 1930: hopper_basic_1), through the asset manager.
+TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsAWagonAndTheErasWagonOfATypeByPictureAndName) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    const std::vector<Item> rewards = {Item(ItemCategoryEnum::wagon, "hopper_large"),
+                                       Item(ItemCategoryEnum::wagon_scaled, "hopper_basic")};
+    auto* popup = Open<Game::Presentation::Popups::JobCompletePopupBehaviour>(
+        Game::Presentation::Popups::JobCompletePopupParameters("job_coal_1_name", ItemCollectionVO(rewards), [] {}));
+    ASSERT_NE(popup, nullptr);
+    const auto& tiles = popup->_collectRewards->ActiveRewardComponents();
+    ASSERT_EQ(tiles.size(), 2u);
+    const std::pair<const char*, const char*> shown[] = {{"hopper_large_asset", "hopper_large_name"},
+                                                         {"hopper_basic_1_asset", "hopper_basic_1_name"}};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(shown[i].first);
+        const auto* image = tiles[i]->ItemComponent()->Image.Get();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->Sprite(), nullptr) << "a blank tile";
+        EXPECT_EQ(image->Sprite()->name, shown[i].first);
+        EXPECT_EQ(tiles[i]->AmountText()->Text(), Translate(shown[i].second));
+    }
+    PopupManager::Instance().CloseAll();
+    PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 20, 0.1);
 }
 
 // The job-complete popup as a player sees it, for one, three and six rewards (six still stand
