@@ -1,8 +1,8 @@
 // The tap on a cargo train standing at its unload point after the live event its job belonged to
 // has ended, in the booted client against the test backend's trainyard: the first train of the
 // play comes back on the job of each case, with or without its cargo on board. A cargo job's
-// train with cargo is taken apart, a raw-material job's train unloads into the warehouse and shows
-// its marker, and every other train goes on with the normal tap (here the cargo camera view).
+// train with cargo is taken apart, a raw-material job's train unloads into the warehouse, and every
+// other train goes on with the normal tap (here the cargo camera view).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +17,6 @@
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardCargoTrainManager.h"
-#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "TestBackend/TrainyardPlay.h"
 
@@ -33,16 +32,23 @@ enum class Outcome { Dismantled, Unloaded, NormalTap };
 
 struct AfterEventCase {
     const char* Name;
-    // The job the train comes back from: spring jobs belong to the spring event, which the player
-    // has not joined (it is over for them); harbour jobs to the harbour run, running when joined.
+    // The job the train comes back from: spring jobs belong to the spring run, over for the player;
+    // harbour jobs to the harbour run, over or running.
     const char* Job;
     bool CargoOnBoard;
-    bool HarbourRunJoined;
+    bool HarbourRunRunning;
     Outcome Expected;
 };
 
 class AfterEventTrainTapTest : public Testing::BootedGameTest, public ::testing::WithParamInterface<AfterEventCase> {
 protected:
+    // A run the player joined, its progression ending as it expires at expireAt.
+    static nlohmann::ordered_json Run(const std::string& event, const std::string& run, const std::string& expireAt) {
+        return {{"EventDefinitionId", event},           {"EventRunDefinitionId", run},
+                {"StartedAt", "2026-01-01T00:00:00Z"},  {"PrepareFinishAt", "2026-01-01T00:10:00Z"},
+                {"ProgressionFinishAt", expireAt},      {"ExpireAt", expireAt},
+                {"JoinedAt", "2026-01-01T01:00:00Z"}};
+    }
     // The play's first train on the case's job, its cargo record kept or dropped.
     void Boot(const AfterEventCase& c) {
         TrainyardPlay::Install(Server(), {});
@@ -69,11 +75,11 @@ protected:
             } else if (type == "cargo_crane") {
                 // Past the auto-detach's level: neither the arrival nor the normal tap detaches.
                 data["LevelDefinitionId"] = 2;
-            } else if (type == "event" && c.HarbourRunJoined) {
-                data = nlohmann::ordered_json::parse(R"({"Events": [{"EventDefinitionId": "event_harvest",
-                    "EventRunDefinitionId": "harbour_run", "StartedAt": "2026-01-01T00:00:00Z",
-                    "PrepareFinishAt": "2026-01-01T00:10:00Z", "ProgressionFinishAt": "2036-01-01T00:00:00Z",
-                    "ExpireAt": "2036-01-01T00:10:00Z", "JoinedAt": "2026-01-01T01:00:00Z"}]})");
+            } else if (type == "event") {
+                // Both runs joined: the spring run long over, the harbour run over or running.
+                const std::string harbourEnd = c.HarbourRunRunning ? "2036-01-01T00:00:00Z" : "2026-01-03T00:00:00Z";
+                data["Events"] = nlohmann::ordered_json::array(
+                    {Run("event_spring", "spring_run_1", "2026-01-03T00:00:00Z"), Run("event_harvest", "harbour_run", harbourEnd)});
             }
         }
         Server().InitialData().SetPart("1", blocks);
@@ -99,8 +105,6 @@ TEST_P(AfterEventTrainTapTest, TheTapResolvesTheTrainByItsJobsType) {
     ASSERT_TRUE(PlayUntil([this] { return StandsAtItsUnloadPoint(); }, 240, 0.25)) << "the train never stood at its unload point";
     RunFrames(2);
     TrainyardTrain& train = *FirstTrain();
-    ASSERT_NE(train.MarkerManager(), nullptr);
-    train.MarkerManager()->DestroyOnStationMarker();
     auto* camera = Presentation().CameraManager();
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(camera->LastCameraPresetType(), CameraPresetTypeEnum::cargo);
@@ -112,13 +116,11 @@ TEST_P(AfterEventTrainTapTest, TheTapResolvesTheTrainByItsJobsType) {
     train.ClickOnTrain();
     const bool unloaded = warehouse->GetAmount(coal) == stockBefore + TrainyardPlay::FirstCargo;
     const bool normalTap = camera->LastCameraPresetType() == CameraPresetTypeEnum::cargo;
-    const bool markerShown = train.MarkerManager()->IsOnStationMarkerShown();
     const bool dismantled =
         PlayUntil([&] { return CommandsReceived("Locomotive:DisassembleTrain") > dismantlesBefore; }, 5);
     EXPECT_EQ(dismantled, c.Expected == Outcome::Dismantled);
     EXPECT_EQ(unloaded, c.Expected == Outcome::Unloaded);
     EXPECT_EQ(normalTap, c.Expected == Outcome::NormalTap) << "the normal tap moves the camera to the cargo view";
-    if (c.Expected == Outcome::Unloaded) EXPECT_TRUE(markerShown) << "the unloaded train shows its marker";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -140,8 +141,8 @@ TEST_F(MaterialPopupTest, TheCapacityBarsProgressNotificationRestoresItsLookWhil
     EXPECT_TRUE(bar.Image->SceneObject()->ActiveSelf()) << "the warehouse is not full";
 
     PopupManager::Instance().Close(popup->PopupId());
-    ASSERT_TRUE(DriveUntil([] { return PopupManager::Instance().Get<MaterialPopupBehaviour>() == nullptr ||
-                                       PopupManager::Instance().Get<MaterialPopupBehaviour>()->State() != PopupState::Open; }));
+    const Engine::Ref<MaterialPopupBehaviour> closing(popup);
+    ASSERT_TRUE(DriveUntil([&] { return !closing || closing->State() == PopupState::Closed; }));
     ASSERT_TRUE(kept) << "the closed popup is kept for its next opening";
     UXLibProgressBarExtensions::SetFullStateOrRestore(bar, 1, 1);
     bar.OnChangeProgress(1, 1);

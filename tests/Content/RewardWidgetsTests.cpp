@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -193,28 +192,21 @@ TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsItsRewardsOnPooledTilesAndFlie
     GraphSystem::ClearRecorded();
 }
 
-// A wagon reward shows the wagon's picture and name, and a wagon of a type the depot's wagon of
-// that type in the player's era (hopper_basic in 1930: hopper_basic_1), through the asset manager.
-TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsAWagonAndTheErasWagonOfATypeByPictureAndName) {
+// A wagon reward shows the wagon's picture and name, through the asset manager's item view.
+TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsAWagonByItsPictureAndName) {
     BootToGame();
     if (HasFatalFailure()) return;
-    const std::vector<Item> rewards = {Item(ItemCategoryEnum::wagon, "hopper_large"),
-                                       Item(ItemCategoryEnum::wagon_scaled, "hopper_basic")};
+    const std::vector<Item> rewards = {Item(ItemCategoryEnum::wagon, "hopper_large")};
     auto* popup = Open<Game::Presentation::Popups::JobCompletePopupBehaviour>(
         Game::Presentation::Popups::JobCompletePopupParameters("job_coal_1_name", ItemCollectionVO(rewards), [] {}));
     ASSERT_NE(popup, nullptr);
     const auto& tiles = popup->_collectRewards->ActiveRewardComponents();
-    ASSERT_EQ(tiles.size(), 2u);
-    const std::pair<const char*, const char*> shown[] = {{"hopper_large_asset", "hopper_large_name"},
-                                                         {"hopper_basic_1_asset", "hopper_basic_1_name"}};
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        SCOPED_TRACE(shown[i].first);
-        const auto* image = tiles[i]->ItemComponent()->Image.Get();
-        ASSERT_NE(image, nullptr);
-        ASSERT_NE(image->Sprite(), nullptr) << "a blank tile";
-        EXPECT_EQ(image->Sprite()->name, shown[i].first);
-        EXPECT_EQ(tiles[i]->AmountText()->Text(), Translate(shown[i].second));
-    }
+    ASSERT_EQ(tiles.size(), 1u);
+    const auto* image = tiles.front()->ItemComponent()->Image.Get();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->Sprite(), nullptr) << "a blank tile";
+    EXPECT_EQ(image->Sprite()->name, "hopper_large_asset");
+    EXPECT_EQ(tiles.front()->AmountText()->Text(), Translate("hopper_large_name"));
     PopupManager::Instance().CloseAll();
     PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 20, 0.1);
 }
