@@ -844,11 +844,12 @@ INSERT INTO location (id, region_id, unlock_by_keys, lock_by_keys, unlock_on_tap
     ('spring_station', 'region_spring', 'key_region_spring', '', 0, 'spring_station_name'),
     ('spring_farm', 'region_spring', 'key_region_spring', '', 0, 'spring_farm_name');
 
--- Jobs at the spring event's locations, dropped once the event has ended.
+-- Jobs at the spring event's locations, dropped once the event has ended (one brings raw material).
 INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, time_limit, name_loca_key, sprite_id,
                  speech_group_id) VALUES
     ('job_spring_farm', 'cargo', 'spring_farm', NULL, 1, '', 0, 'job_spring_farm_name', 'job_spring', NULL),
-    ('job_spring_station', 'cargo', 'spring_station', NULL, 1, '', 0, 'job_spring_station_name', 'job_spring', NULL);
+    ('job_spring_station', 'cargo', 'spring_station', NULL, 1, '', 0, 'job_spring_station_name', 'job_spring', NULL),
+    ('job_spring_ore', 'raw_material', 'spring_farm', NULL, 1, '', 0, 'job_spring_farm_name', 'job_spring', NULL);
 
 -- The 1930 era's pass: free milestones at 10, 20 and 30, premium at 10 and 30; the 20 milestone
 -- moves the year on. The 1950 pass has two free milestones at one threshold.

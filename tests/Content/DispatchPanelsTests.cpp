@@ -15,6 +15,7 @@
 #include "Content/Templates/Popups/TrainsPopupTemplates.h"
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/MegaJobFoldingCardBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
 #include "Engine/Instantiate.h"
 #include "Engine/Resources.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -30,6 +31,7 @@
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainInfoBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/TrainRequirementBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/Popups/JobComplete/JobCompletePopupBehaviour.h"
+#include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/CategorySeparatorBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -363,6 +365,39 @@ TEST_F(DispatchMegaJobCardsTest, OpeningASecondCardWaitsForTheFirstToFold) {
     Tenths(10);
     EXPECT_EQ(first._trainCardsHolder->SizeDelta().x, first._foldInWidth);
     EXPECT_GT(second._trainCardsHolder->SizeDelta().x, folded);
+    PopupManager::Instance().CloseAll();
+    PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
+}
+
+// The train list's mega-jobs tab: a card unfolding over the list turns the list's scrolling and its
+// clipping off, so it may grow past the list's viewport, and both come back once it has folded.
+TEST_F(DispatchMegaJobCardsTest, AnUnfoldingMegaJobCardTurnsTheListsScrollingAndClippingOffUntilItFolds) {
+    Boot(nlohmann::ordered_json::array({MegaJob("mega_job_1", "big", "2099-01-01T00:00:00Z")}));
+    if (HasFatalFailure()) return;
+    namespace TL = Game::Presentation::UI::Popups;
+    PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{1});
+    const auto list = [] {
+        auto* found = PopupManager::Instance().Get<TL::TrainListPopupBehaviour>();
+        return found != nullptr && found->State() == PopupState::Open ? found : nullptr;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return list() != nullptr && !list()->MegaJobCards().empty(); }, 10));
+    TL::TrainListPopupBehaviour& popup = *list();
+    ASSERT_TRUE(popup._scrollRect);
+    ASSERT_TRUE(popup._rectMask) << "the list's viewport clips it";
+    const auto scrollingAndClipping = [&] {
+        return std::pair{popup._scrollRect->Enabled(), popup._rectMask->Enabled()};
+    };
+    EXPECT_EQ(scrollingAndClipping(), std::pair(true, true));
+    TL::MegaJobFoldingCardBehaviour& card = *popup.MegaJobCards().front();
+    card._foldingButton->Button->Click();
+    EXPECT_EQ(scrollingAndClipping(), std::pair(false, false)) << "the card starts to unfold";
+    Tenths(10);
+    ASSERT_TRUE(card.IsCardExpanded());
+    EXPECT_EQ(scrollingAndClipping(), std::pair(false, false));
+    card._foldingButton->Button->Click();
+    Tenths(10);
+    ASSERT_FALSE(card.IsCardExpanded());
+    EXPECT_EQ(scrollingAndClipping(), std::pair(true, true)) << "the card has folded";
     PopupManager::Instance().CloseAll();
     PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 10);
 }

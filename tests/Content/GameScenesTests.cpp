@@ -129,6 +129,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         ++depotCalls;
     }
     void NavigateToCurrentEraMap() override {}
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
     // Per station request: whether it came with a callback.
     std::vector<bool> stationCalls;
     int depotCalls = 0;

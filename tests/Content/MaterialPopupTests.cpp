@@ -10,6 +10,8 @@
 #include "Engine/SceneObject.h"
 #include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/PresentationExtensions.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
@@ -89,6 +91,62 @@ TEST_F(MaterialPopupTest, OpenedFromElsewhereItShowsNoDeleteButtons) {
                                                                   Game::Model::Identifiers::MaterialId("coal"), false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
     EXPECT_FALSE(Open()->_materialStorageWarehousePanel->_deleteButtonsLayout->SceneObject()->ActiveSelf());
+}
+
+// The regular supply's line info counts each coal line with a current milestone, the one whose
+// cycle has ended with its income still uncollected too; an idle line adds nothing, and the
+// shortest trip of them all gives the hours.
+TEST_F(MaterialPopupTest, TheLineInfoSumsTheLinesWithAMilestoneAlsoOnesWhoseCycleEndedUncollected) {
+    ReplaceBlocks({{"cargo_automation_line", nlohmann::ordered_json::parse(R"({"CargoAutomationLines": [
+        {"DefinitionId": "cargo_line_1", "CurrentMilestoneDefinitionId": "cl1_m1", "Slots": [{"Definition": "cl1_s1"}],
+         "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": "2026-01-01T00:00:00Z",
+         "LastRecalculatedAt": "2026-01-01T00:00:00Z", "NextCollectAvailableAt": "2099-01-01T00:00:00Z"},
+        {"DefinitionId": "cargo_line_2", "CurrentMilestoneDefinitionId": "cl2_m1", "Slots": [{"Definition": "cl2_s1"}],
+         "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": [{"DefinitionId": "coal", "Amount": 60}]},
+         "UnlockedAt": "2026-01-01T00:00:00Z", "LastRecalculatedAt": "2026-01-01T01:00:00Z",
+         "NextCollectAvailableAt": "2026-01-01T01:00:00Z"},
+        {"DefinitionId": "cargo_line_3", "CurrentMilestoneDefinitionId": null, "Slots": [{"Definition": "cl3_s1"}],
+         "CurrentIncome": {"Items": []}, "UncollectedIncome": {"Items": []}, "UnlockedAt": "2026-01-01T00:00:00Z",
+         "LastRecalculatedAt": "2026-01-01T00:00:00Z", "NextCollectAvailableAt": "2026-01-01T01:00:00Z"}]})")}});
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
+    // 40 of the running line and 60 of the ended one; 600 seconds are 0 whole hours.
+    EXPECT_EQ(Open()->_materialAutomatizationPanel->_lineRefreshInfo->Text(), "100/0h");
+}
+
+// The capacity bar's own progress notification sets its full look again from the warehouse's
+// numbers while the popup is open, and no longer once it has closed.
+TEST_F(MaterialPopupTest, TheCapacityBarsProgressNotificationRestoresItsLookWhileThePopupIsOpen) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    RunFrames(3);
+    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
+    MaterialPopupBehaviour* popup = Open();
+    const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> kept = popup->_capacityProgressBar;
+    auto& bar = *kept;
+    using Quarrowe::Common::UxLibrary::UXLibProgressBarExtensions;
+    const auto* warehouse = Presentation().Services().WarehouseModel;
+    ASSERT_LT(warehouse->Occupancy(), warehouse->Capacity()) << "the warehouse has room";
+    ASSERT_TRUE(bar.Image->SceneObject()->ActiveSelf());
+    // A full look the numbers do not call for, then the bar's notification.
+    UXLibProgressBarExtensions::SetFullStateOrRestore(bar, 1, 1);
+    ASSERT_FALSE(bar.Image->SceneObject()->ActiveSelf());
+    bar.OnChangeProgress(1, 1);
+    EXPECT_TRUE(bar.Image->SceneObject()->ActiveSelf()) << "the warehouse is not full";
+
+    PopupManager::Instance().Close(popup->PopupId());
+    const Engine::Ref<MaterialPopupBehaviour> closing(popup);
+    ASSERT_TRUE(DriveUntil([&] { return !closing || closing->State() == PopupState::Closed; }));
+    ASSERT_TRUE(kept) << "the closed popup is kept for its next opening";
+    UXLibProgressBarExtensions::SetFullStateOrRestore(bar, 1, 1);
+    bar.OnChangeProgress(1, 1);
+    EXPECT_FALSE(bar.Image->SceneObject()->ActiveSelf()) << "the closed popup no longer listens";
 }
 
 // The regular-supply panel's ad panel slides in over its in-time when the popup opens, and out

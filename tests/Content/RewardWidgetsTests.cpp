@@ -192,6 +192,25 @@ TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsItsRewardsOnPooledTilesAndFlie
     GraphSystem::ClearRecorded();
 }
 
+// A wagon reward shows the wagon's picture and name, through the asset manager's item view.
+TEST_F(RewardWidgetsTest, TheJobCompleteStripShowsAWagonByItsPictureAndName) {
+    BootToGame();
+    if (HasFatalFailure()) return;
+    const std::vector<Item> rewards = {Item(ItemCategoryEnum::wagon, "hopper_large")};
+    auto* popup = Open<Game::Presentation::Popups::JobCompletePopupBehaviour>(
+        Game::Presentation::Popups::JobCompletePopupParameters("job_coal_1_name", ItemCollectionVO(rewards), [] {}));
+    ASSERT_NE(popup, nullptr);
+    const auto& tiles = popup->_collectRewards->ActiveRewardComponents();
+    ASSERT_EQ(tiles.size(), 1u);
+    const auto* image = tiles.front()->ItemComponent()->Image.Get();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->Sprite(), nullptr) << "a blank tile";
+    EXPECT_EQ(image->Sprite()->name, "hopper_large_asset");
+    EXPECT_EQ(tiles.front()->AmountText()->Text(), Translate("hopper_large_name"));
+    PopupManager::Instance().CloseAll();
+    PlayUntil([] { return PopupManager::Instance().IsEmpty(); }, 20, 0.1);
+}
+
 // The job-complete popup as a player sees it, for one, three and six rewards (six still stand
 // without scrolling): its title centred along the top of its panel, each reward tile inside the
 // panel with its icon, amount and name inside the tile, the tiles side by side apart from each other

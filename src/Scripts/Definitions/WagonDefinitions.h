@@ -28,7 +28,7 @@ class GameDefinitions;
 
 // WagonCategoryTypeEnum is the one the UI sprites already name the categories with.
 
-class WagonDefinition final : public DefinitionBase, public IStringKeyDefinition {
+class WagonDefinition final : public DefinitionBase, public IStringKeyDefinition, public IPreviewSpriteDefinition {
 public:
     QUARROWE_TYPE_NAME(WagonDefinition, "Definitions.WagonDefinition");
     static constexpr std::string_view TableName = "wagon";
@@ -60,7 +60,7 @@ public:
     const Game::Model::Identifiers::EraId& EraId() const;
     // Absent while the column is null.
     const Game::Model::Identifiers::RegularContentOfferId& RegularContentOfferId() const;
-    const std::string& PreviewSpriteId() const noexcept { return AssetName; }
+    std::string PreviewSpriteId() const override { return AssetName; }
     std::string Key() const override { return IdRaw; }
 
 private:

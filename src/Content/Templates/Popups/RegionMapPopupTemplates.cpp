@@ -94,6 +94,7 @@ SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
     location->_regionImage = Image(card, "RegionImage");
     card.AddComponent<Engine::Image>();
     location->_cardButton = card.AddComponent<Engine::Button>();
+    panel->_locationCard = Engine::Ref<Game::Presentation::Region::LocationCardBehaviour>(location);
     panel->_cargoJobCardTemplate = ShippedTemplate<SW::CargoJobCardBehaviour>(CargoJobCardPath);
     panel->_materialJobCardTemplate = ShippedTemplate<SW::MaterialJobCardBehaviour>(MaterialJobCardPath);
     panel->_passengersJobCardTemplate = ShippedTemplate<SW::PassengersJobCardBehaviour>(PassengersJobCardPath);

@@ -233,6 +233,7 @@ void BuildTrainList(Engine::SceneObject& root) {
     const ScrollParts scroll = Scroll(root, "Scroll", false, {1400.0F, 700.0F});
     ScrollBody(scroll, {.Left = SideInset, .Right = SideInset, .Top = BodyTop + TabSize.y + 20.0F, .Bottom = BodyBottom});
     popup._scrollRect = scroll.Scroll;
+    popup._rectMask = Engine::Ref<Engine::RectMask2D>(scroll.Viewport->SceneObject()->GetComponent<Engine::RectMask2D>());
     // The rows stack from the top; the popup orders them by their sibling index.
     Line(*scroll.Content->SceneObject(), true, 12.0F, true);
     popup._trainListContent = scroll.Content;

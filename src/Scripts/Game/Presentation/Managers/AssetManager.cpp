@@ -11,6 +11,10 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/MaterialDefinition.h"
 #include "Scripts/Definitions/UISpriteDefinition.h"
+#include "Scripts/Definitions/WagonDefinitions.h"
+#include "Scripts/Game/Model/City/Definitions/BuildingDefinitions.h"
+#include "Scripts/Game/Model/Era/IEraModel.h"
+#include "Scripts/Game/Model/WagonDepot/WagonDepotModel.h"
 #include "Scripts/CV2Application/ManagedImage.h"
 #include "Scripts/Game/Presentation/Items/ItemPresenter.h"
 #include "Scripts/Game/Presentation/Managers/Behaviours/AssetManagerBehaviour.h"
@@ -192,6 +196,7 @@ void AssetManager::LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* co
     Engine::TextComponent* text = component->Text.Get();
     if (text == nullptr) throw System::NullReferenceException();
     auto definitions = [this]() -> ::Definitions::GameDefinitions& { return Require(GetDefinitions()); };
+    const auto show = [&](const auto& definition) { LoadDefinitionItem(image, *text, definition, definition.NameLocaKey); };
     switch (item.Id) {
     case ItemCategoryEnum::material: {
         LoadSprite(image, item);
@@ -202,22 +207,29 @@ void AssetManager::LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* co
         text->SetText(item.GetItemAmountText() + (consumable ? "x" : ""));
         break;
     }
-    case ItemCategoryEnum::locomotive: {
-        const auto locomotive = definitions().Get<::Definitions::LocomotiveDefinition>(item.Value);
-        LoadSprite(image, *locomotive, false);
-        text->SetText(LocalizationProvider::Translate(locomotive->NameLocaKey));
+    case ItemCategoryEnum::locomotive:
+        show(*definitions().Get<::Definitions::LocomotiveDefinition>(item.Value));
+        break;
+    case ItemCategoryEnum::passenger_train:
+        show(*definitions().Get<::Definitions::PassengerTrainDefinition>(item.Value));
+        break;
+    case ItemCategoryEnum::wagon: show(*definitions().Get<::Definitions::WagonDefinition>(item.Value)); break;
+    case ItemCategoryEnum::wagon_scaled: {
+        // The value names a wagon type: the depot's wagon of that type in the current era.
+        const auto* depot = _services != nullptr ? _services->WagonDepotModel : nullptr;
+        const auto* eras = _services != nullptr ? _services->EraModel : nullptr;
+        if (depot == nullptr || eras == nullptr) throw System::NullReferenceException();
+        const auto wagon = depot->GetScaledWagonDefinition(Game::Model::Identifiers::WagonTypeId(item.Value), eras->GetCurrentEra());
+        if (!wagon) throw System::NullReferenceException();
+        show(*definitions().Get<::Definitions::WagonDefinition>(wagon->Id()));
         break;
     }
-    case ItemCategoryEnum::passenger_train: {
-        const auto train = definitions().Get<::Definitions::PassengerTrainDefinition>(item.Value);
-        LoadSprite(image, *train, false);
-        text->SetText(LocalizationProvider::Translate(train->NameLocaKey));
-        break;
-    }
-    case ItemCategoryEnum::wagon:
-    case ItemCategoryEnum::wagon_scaled:
     case ItemCategoryEnum::residential_building:
-    case ItemCategoryEnum::service_building: return;
+        show(*definitions().Get<::Definitions::BuildingResidentialDefinition>(item.Value));
+        break;
+    case ItemCategoryEnum::service_building:
+        show(*definitions().Get<::Definitions::BuildingServiceDefinition>(item.Value));
+        break;
     case ItemCategoryEnum::event_pass:
         LoadSprite(image, item);
         text->SetText(LocalizationProvider::Translate("GUI313"));
@@ -234,6 +246,12 @@ void AssetManager::LoadItem(Quarrowe::Common::UxLibrary::UXLibBasicComponent* co
     if (align) {
         if (Quarrowe::Common::UxLibrary::BaseUXLibLayout* layout = component->Layout.Get()) layout->Align();
     }
+}
+
+void AssetManager::LoadDefinitionItem(Engine::Image* image, Engine::TextComponent& text,
+                                      const Definitions::IPreviewSpriteDefinition& definition, const std::string& nameLocaKey) {
+    LoadSprite(image, definition, false);
+    text.SetText(Quarrowe::Common::Localization::LocalizationProvider::Translate(nameLocaKey));
 }
 
 void AssetManager::AddToReload(ManagedImage* managedImage) {

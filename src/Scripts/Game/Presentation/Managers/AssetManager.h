@@ -14,6 +14,7 @@
 #include "Engine/CatalogLoader/CatalogLoader.h"
 #include "Engine/Resources.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.AssetProvider/CatalogAssetProvider.h"
 #include "Scripts/Definitions/DefinitionBase.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -157,6 +158,9 @@ public:
 private:
     void LoadSpriteInternal(Engine::Image* image, const std::string& spriteId, const SpritePtr& missingSprite,
                             bool setNativeSize);
+    // An item shown by its definition: the preview sprite, not at native size, and the translated name.
+    void LoadDefinitionItem(Engine::Image* image, Engine::TextComponent& text,
+                            const Definitions::IPreviewSpriteDefinition& definition, const std::string& nameLocaKey);
 
     std::string _cdnUrl;
     Definitions::GameDefinitions* _definitions;

@@ -55,6 +55,9 @@ public:
                                  bool DEBUG_FAKE_DEPOT) = 0;
     // On the map screen closes the era pass popup; elsewhere shows the current era's map.
     virtual void NavigateToCurrentEraMap() = 0;
+    // Closes every popup and shows the region's screen, whose popup opens once it is shown.
+    virtual void NavigateToRegion(const Game::Model::Identifiers::RegionId& regionId, bool transition,
+                                  bool welcomeMessage, std::optional<int> interstitialPlacement) = 0;
 };
 
 class IInputManager {

@@ -156,10 +156,6 @@ struct PresentationServices {
     std::function<void(const std::string& group, const std::string& id, const std::string& version)>
         TrackTutorialStep;
 
-    // Flies to the region's screen with a transition (the region navigation fills it); empty:
-    // nothing happens.
-    std::function<void(const Game::Model::Identifiers::RegionId&)> NavigateToRegion;
-
     Managers::IScreenManager* ScreenManager = nullptr;
     Managers::IScreenNavigatorManager* ScreenNavigatorManager = nullptr;
     Managers::IInputManager* InputManager = nullptr;

@@ -43,7 +43,7 @@ public:
                          std::function<void()> onFinishCallback, bool DEBUG_FAKE_DEPOT) override;
     // Only the region is used; the other arguments are the callers' and are ignored.
     void NavigateToRegion(const Game::Model::Identifiers::RegionId& regionId, bool transition = true,
-                          bool welcomeMessage = false, std::optional<int> interstitialPlacement = std::nullopt);
+                          bool welcomeMessage = false, std::optional<int> interstitialPlacement = std::nullopt) override;
 
     bool HasPostDepotDeinitAction() const noexcept { return static_cast<bool>(_postDepotDeinitAction); }
 

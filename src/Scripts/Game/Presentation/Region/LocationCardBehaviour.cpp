@@ -1,9 +1,12 @@
 #include "Scripts/Game/Presentation/Region/LocationCardBehaviour.h"
 
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
+#include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
+#include "System/String.h"
 
 namespace Game::Presentation::Region {
 
@@ -33,7 +36,9 @@ void LocationCardBehaviour::DeInit() {
 void LocationCardBehaviour::OnCardClicked() {
     PresentationContext* context = Context();
     if (context == nullptr || !_regionId.HasValue()) return;
-    if (const auto& navigate = context->Services().NavigateToRegion) navigate(_regionId);
+    Log::Debug(System::String::Format("location card CLICKED: {0}", _regionId.Id()));
+    if (auto* navigator = context->Services().ScreenNavigatorManager)
+        navigator->NavigateToRegion(_regionId, true, false, std::nullopt);
 }
 
 } // namespace Game::Presentation::Region

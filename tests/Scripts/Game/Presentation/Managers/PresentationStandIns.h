@@ -129,6 +129,9 @@ struct Navigator final : Managers::IScreenNavigatorManager {
         depotCalls.push_back({std::move(parameters), std::move(onFinish)});
     }
     void NavigateToCurrentEraMap() override { journal.push_back("era map"); }
+    void NavigateToRegion(const Ids::RegionId& regionId, bool, bool, std::optional<int>) override {
+        journal.push_back("region " + regionId.Id());
+    }
     // The station transition is over: the station is shown and the callback runs.
     void FinishStation() {
         screens->active = Managers::ScreenEnum::Station;

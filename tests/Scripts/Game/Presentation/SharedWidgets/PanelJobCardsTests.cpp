@@ -10,6 +10,7 @@
 #include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibButton.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/Managers/PresentationStandIns.h"
 #include "Scripts/Game/Model/RollingStock/RollingStockFixture.h"
 #include "Scripts/Game/Presentation/Colors.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
@@ -38,7 +39,7 @@ protected:
         services.GameModel = context;
         services.ServerTime = [this] { return now; };
         services.JobModel = &Jobs();
-        services.NavigateToRegion = [this](const Ids::RegionId& region) { calls.push_back("fly " + region.Id()); };
+        services.ScreenNavigatorManager = &navigator;
         holder = Engine::SceneObject::Create("Cards");
         auto* templates = Engine::SceneObject::Create("Templates");
         templates->SetActive(false);
@@ -130,6 +131,7 @@ protected:
     Engine::SceneObject* holder = nullptr;
     UXLibBasicComponent* rewardTemplate = nullptr;
     Strings calls;
+    PresentationStandIns::Navigator navigator;
 };
 
 TEST_F(PanelJobCardsTest, ASelectedCardIgnoresBodyTapsAndOnlyItsActionButtonDispatches) {
@@ -236,7 +238,7 @@ TEST_F(PanelJobCardsTest, AReminderCardCountsItsLocationsAndFliesOnlyToARegionWi
         EXPECT_EQ(card->_infoText->Text(), text);
         card->_cardButton->OnClick().Invoke();
     }
-    EXPECT_TRUE(calls.empty()) << "region_1 has no graphics";
+    EXPECT_TRUE(navigator.journal.empty()) << "region_1 has no graphics";
 
     auto* card = Engine::SceneObject::Create("Reminder", Engine::Ref<Engine::Transform>(holder->Transform()))
                      ->AddComponent<MapJobsReminderCardBehaviour>();
@@ -245,7 +247,7 @@ TEST_F(PanelJobCardsTest, AReminderCardCountsItsLocationsAndFliesOnlyToARegionWi
                                         ->AddComponent<Engine::Button>());
     card->Init(Ids::RegionId("region_3"), 2);
     card->_cardButton->OnClick().Invoke();
-    EXPECT_EQ(calls, (Strings{"fly region_3"}));
+    EXPECT_EQ(navigator.journal, (Strings{"region region_3"}));
 }
 
 // The tap both job cards and the mega job card run, over each one's data: with an action button an

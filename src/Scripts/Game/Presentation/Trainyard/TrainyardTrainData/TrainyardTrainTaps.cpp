@@ -42,6 +42,7 @@
 #include "Scripts/Game/Presentation/Popups/ShopPopupParameters.h"
 #include "Scripts/Game/Presentation/Train/TrainBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainCargoManager.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainMarkerManager.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Game/Presentation/UI/Popups/DialoguePopup/DialoguePopupParameters.h"
 #include "System/Exception.h"
@@ -280,14 +281,31 @@ bool TrainyardTrain::IsRawMaterialJob() const {
 }
 
 bool TrainyardTrain::WasResolvedAsAfterEventTrain() {
-    if (!IsCargoTrain() || !_cargoManager) return false;
-    const auto route = GetTrainRouteData();
-    if (!route || !_cargoManager->IsTrainFromEndedEvent(route->JobDefinitionId)) return false;
-    if (_cargoManager->GetTrainCargoData()) {
-        _cargoManager->UnloadCargoToWarehouse();
-    } else {
-        DismantleTrain();
+    if (!_cargoManager) return false;
+    if (IsCargoTrain()) {
+        // A train that brought nothing back goes on with the normal tap.
+        if (!_cargoManager->GetTrainCargoData()) return false;
+        const auto route = GetTrainRouteData();
+        if (!route || !_cargoManager->IsTrainFromEndedEvent(route->JobDefinitionId)) return false;
+        ::Definitions::GameDefinitions* definitions = Services().Definitions;
+        const auto definition =
+            definitions != nullptr ? definitions->Find<::Definitions::JobDefinition>(route->JobDefinitionId.Id()) : nullptr;
+        if (definition == nullptr) return false;
+        switch (definition->JobType()) {
+        case ::Definitions::JobTypeEnum::cargo: DismantleTrain(); return true;
+        case ::Definitions::JobTypeEnum::raw_material:
+            if (!_cargoManager->IsTrainUnloadingFinished() || _cargoManager->GetTrainCargoData()) {
+                if (_markerManager) _markerManager->ShowTrainMarker();
+                _cargoManager->UnloadCargoToWarehouse();
+            }
+            return true;
+        default: return false;
+        }
     }
+    if (PassengerTrainData() == nullptr) return false;
+    const auto job = GetTrainJobData();
+    if (job && !_cargoManager->IsTrainFromEndedEvent(job->DefinitionId)) return false;
+    DismantleTrain();
     return true;
 }
 

@@ -35,6 +35,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
     void NavigateToStation(std::function<void()>) override { ++stations; }
     void NavigateToDepot(P::LocomotiveDetailPopupParameters, std::function<void()>, std::function<void()>, bool) override {}
     void NavigateToCurrentEraMap() override {}
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
 };
 
 struct CameraViews {

@@ -39,6 +39,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         depots.push_back(std::move(parameters));
     }
     void NavigateToCurrentEraMap() override {}
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
 };
 
 // One owned locomotive of the definition, received in era_1.

@@ -58,6 +58,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
     }
     int eraMaps = 0;
     void NavigateToCurrentEraMap() override { ++eraMaps; }
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
     void LeaveDepot() {
         if (auto action = std::move(postDeinit)) action();
     }

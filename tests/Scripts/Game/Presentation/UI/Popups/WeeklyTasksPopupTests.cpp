@@ -222,6 +222,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         postDeinit = std::move(postDeinitAction);
     }
     void NavigateToCurrentEraMap() override {}
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
 };
 
 TEST_F(WeeklyTasksPopupTest, AnUnavailableVehicleMilestoneShowsItsVehiclesInTheDepotAndTheTasksComeBackAfter) {

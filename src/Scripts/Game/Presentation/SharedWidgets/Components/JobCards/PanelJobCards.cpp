@@ -21,6 +21,7 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Colors.h"
 #include "Scripts/Game/Presentation/Managers/IAssetManager.h"
+#include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialButton.h"
@@ -531,8 +532,8 @@ void MapJobsReminderCardBehaviour::OnCardClicked() {
     if (_regionDefinition == nullptr || !_regionDefinition->HasGraphics()) return;
     PresentationContext* context = Context();
     if (context == nullptr) return;
-    const auto& navigate = context->Services().NavigateToRegion;
-    if (navigate) navigate(_regionDefinition->Id());
+    if (auto* navigator = context->Services().ScreenNavigatorManager)
+        navigator->NavigateToRegion(_regionDefinition->Id(), true, false, std::nullopt);
 }
 
 void MapJobsReminderCardBehaviour::OnDestroy() {

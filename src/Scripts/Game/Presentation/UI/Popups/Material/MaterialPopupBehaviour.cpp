@@ -434,7 +434,8 @@ void MaterialAutomatizationPanelBehaviour::RefreshLineInfo() {
     std::optional<std::int32_t> travel;
     for (const auto* line : all) {
         if (line == nullptr) continue;
-        if (line->IsActive() && line->IsRunning()) {
+        // A line with a current milestone counts, also once its cycle has ended uncollected.
+        if (line->IsActive()) {
             const auto milestone =
                 definitions.Find<::Definitions::CargoAutomationLineMilestoneDefinition>(line->CurrentMilestoneDefinitionId.Id());
             if (milestone != nullptr) sum += milestone->IncomeAmount();
@@ -596,6 +597,11 @@ void MaterialPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
 
 void MaterialPopupBehaviour::Init() {
     const MaterialPopupParameters& parameters = Parameters();
+    if (auto* bar = _capacityProgressBar.Get()) {
+        // Taken off first: a reopen after a covering popup runs Init again.
+        bar->OnChangeProgress -= System::Action<int, int>::Handler::Bind<&MaterialPopupBehaviour::OnCapacityProgressChanged>(this);
+        bar->OnChangeProgress += System::Action<int, int>::Handler::Bind<&MaterialPopupBehaviour::OnCapacityProgressChanged>(this);
+    }
     if (auto* panel = _materialStorageWarehousePanel.Get()) panel->Init(parameters.MaterialId, parameters.OpenFromWarehouse);
     if (auto* panel = _materialSupplyPanel.Get()) panel->Init(parameters.MaterialId);
     if (auto* panel = _materialAutomatizationPanel.Get()) panel->Init(parameters.MaterialId);
@@ -619,6 +625,13 @@ void MaterialPopupBehaviour::RefreshCapacity() {
     } else {
         bar->SetProgressImmediately(warehouse->Occupancy(), warehouse->Capacity(), true);
     }
+    OnCapacityProgressChanged(warehouse->Occupancy(), warehouse->Capacity());
+}
+
+void MaterialPopupBehaviour::OnCapacityProgressChanged(int, int) {
+    auto* bar = _capacityProgressBar.Get();
+    const auto* warehouse = Warehouse(Context());
+    if (bar == nullptr || warehouse == nullptr) return;
     Quarrowe::Common::UxLibrary::UXLibProgressBarExtensions::SetFullStateOrRestore(*bar, warehouse->Occupancy(), warehouse->Capacity());
 }
 
@@ -629,6 +642,8 @@ void MaterialPopupBehaviour::OnClosed() {
     if (auto* panel = _materialStorageWarehousePanel.Get()) panel->Deinit();
     if (auto* panel = _materialSupplyPanel.Get()) panel->Deinit();
     if (auto* panel = _materialAutomatizationPanel.Get()) panel->Deinit();
+    if (auto* bar = _capacityProgressBar.Get())
+        bar->OnChangeProgress -= System::Action<int, int>::Handler::Bind<&MaterialPopupBehaviour::OnCapacityProgressChanged>(this);
     if (_registered) {
         UnregisterEvent<MaterialChanged>(Quarrowe::Common::MakeHandler<&MaterialPopupBehaviour::OnMaterialChanged>(this));
         _registered = false;

@@ -179,6 +179,8 @@ protected:
 
 private:
     void RefreshCapacity();
+    // The bar's own progress notification: its full look follows the warehouse's numbers.
+    void OnCapacityProgressChanged(int current, int max);
     void OnMaterialChanged(const Game::Model::Warehouse::WarehouseEvents::MaterialChangedEvent& evt);
 
     std::string _panelsState;

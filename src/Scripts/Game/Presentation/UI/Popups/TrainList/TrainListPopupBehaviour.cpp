@@ -483,7 +483,7 @@ TrainListPopupBehaviour::TrainListPopupBehaviour(const TrainListPopupBehaviour& 
       _emptyListText(other._emptyListText), _trainListItemTemplate(other._trainListItemTemplate),
       _trainListItemMaintenanceTemplate(other._trainListItemMaintenanceTemplate),
       _trainListContent(other._trainListContent), _tabButtons(other._tabButtons),
-      _inUseSortOrder(other._inUseSortOrder), _scrollRect(other._scrollRect),
+      _inUseSortOrder(other._inUseSortOrder), _scrollRect(other._scrollRect), _rectMask(other._rectMask),
       _megaJobListItemTemplate(other._megaJobListItemTemplate), _megaJobCardExpandTarget(other._megaJobCardExpandTarget) {}
 
 void TrainListPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
@@ -496,6 +496,7 @@ void TrainListPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     map(_trainListContent);
     map(_tabButtons);
     map(_scrollRect);
+    map(_rectMask);
     map(_megaJobListItemTemplate);
     map(_megaJobCardExpandTarget);
 }
@@ -583,22 +584,27 @@ std::vector<MegaJobFoldingCardBehaviour*> TrainListPopupBehaviour::MegaJobCards(
     return cards;
 }
 
+void TrainListPopupBehaviour::SetListScrollingAndClipping(bool enabled) {
+    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(enabled);
+    if (auto* mask = _rectMask.Get()) mask->SetEnabled(enabled);
+}
+
 void TrainListPopupBehaviour::OnStartExpandMegaJobCard(int cardIndex) {
-    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(false);
+    SetListScrollingAndClipping(false);
     for (auto* card : MegaJobCards()) {
         if (card->CardIndex() != cardIndex) card->HideWhenFoldingProcess();
     }
 }
 
 void TrainListPopupBehaviour::OnCompleteCollapseMegaJobCard(int cardIndex) {
-    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
+    SetListScrollingAndClipping(true);
     for (auto* card : MegaJobCards()) {
         if (card->CardIndex() != cardIndex) card->ShowWhenFoldingProcess();
     }
 }
 
 void TrainListPopupBehaviour::CollapseAllMegaJobCards() {
-    if (auto* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
+    SetListScrollingAndClipping(true);
     for (auto* card : MegaJobCards()) card->ShowWhenFoldingProcess();
 }
 

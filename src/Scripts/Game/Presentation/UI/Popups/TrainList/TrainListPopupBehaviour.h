@@ -17,6 +17,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UI/UIRect.h"
@@ -182,6 +183,8 @@ public:
     // The display order of the in-use rows, by state name.
     std::vector<std::string> _inUseSortOrder;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
+    // The list's clipping mask: off while a mega-job card is expanded over the list.
+    Engine::Ref<Engine::RectMask2D> _rectMask;
     Engine::Ref<MegaJobFoldingCardBehaviour> _megaJobListItemTemplate;
     // The area an expanding mega-job card grows into.
     Engine::Ref<Engine::UIRect> _megaJobCardExpandTarget;
@@ -233,6 +236,7 @@ private:
     void RefreshMaintenance();
     void RefreshTrainCounts();
     void RefreshMegaJobs();
+    void SetListScrollingAndClipping(bool enabled);
     void OnStartExpandMegaJobCard(int cardIndex);
     void OnCompleteCollapseMegaJobCard(int cardIndex);
     void CollapseAllMegaJobCards();

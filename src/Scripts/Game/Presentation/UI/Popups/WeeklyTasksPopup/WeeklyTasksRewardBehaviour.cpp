@@ -12,6 +12,8 @@
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
+#include "Scripts/Game/Model/Locomotive/LocomotiveModel.h"
+#include "Scripts/Game/Model/PassengerTrain/IPassengerTrainModel.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Model/WeeklyTask/IWeeklyTaskModel.h"
 #include "Scripts/Game/Model/WeeklyTask/WeeklyTaskCommands.h"
@@ -93,6 +95,10 @@ void WeeklyTasksRewardBehaviour::BuildShowcase() {
         if (item.Id == ItemCategoryEnum::locomotive) {
             data.LocomotiveDefinition = definitions->Find<::Definitions::LocomotiveDefinition>(item.Value);
             if (data.LocomotiveDefinition == nullptr) continue;
+            if (const auto* locomotives = context->Services().LocomotiveModel) {
+                if (const auto* owned = locomotives->GetLocomotiveDataByLocomotiveId(data.LocomotiveDefinition->Id()))
+                    data.LocomotiveReferenceId = owned->Reference;
+            }
             const std::string era = data.LocomotiveDefinition->EraIdRaw;
             const std::int32_t category = item.Amount;
             data.LocomotiveStatDefinition = definitions->Find<::Definitions::LocomotiveStatDefinition>(
@@ -101,6 +107,13 @@ void WeeklyTasksRewardBehaviour::BuildShowcase() {
         } else if (item.Id == ItemCategoryEnum::passenger_train) {
             data.PassengerTrainDefinition = definitions->Find<::Definitions::PassengerTrainDefinition>(item.Value);
             if (data.PassengerTrainDefinition == nullptr) continue;
+            if (const auto* trains = context->Services().PassengerTrainModel) {
+                for (const auto& owned : trains->GetPassengerTrains()) {
+                    if (owned.DefinitionId != data.PassengerTrainDefinition->Id()) continue;
+                    data.PassengerTrainReferenceId = owned.Reference;
+                    break;
+                }
+            }
             const Game::Model::Era::IEraModel* eras = context->Services().EraModel;
             const std::string era = eras != nullptr ? eras->GetCurrentEra().Id() : std::string();
             const std::int32_t category = item.Amount;

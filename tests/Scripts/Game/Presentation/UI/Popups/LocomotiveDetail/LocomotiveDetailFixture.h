@@ -99,6 +99,7 @@ struct RecordingNavigator final : Game::Presentation::Managers::IScreenNavigator
         depot.push_back(std::move(parameters));
     }
     void NavigateToCurrentEraMap() override {}
+    void NavigateToRegion(const Game::Model::Identifiers::RegionId&, bool, bool, std::optional<int>) override {}
 };
 
 struct FloatingTexts final : Quarrowe::Common::Popups::IFloatingNotificationText {
