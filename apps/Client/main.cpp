@@ -52,6 +52,7 @@
 #include "System/Exception.h"
 #include "System/NumberFormat.h"
 #include "Platform/GameCenterPlugin.h"
+#include "System/Net/Http/HttpClient.h"
 #include "Platform/TestPaymentsStore.h"
 #include "PlayerView.h"
 #include "TrainyardConsole.h"
@@ -101,7 +102,8 @@ constexpr const char* Usage =
     "                  of device.cfg in the data folder, else English)\n"
     "  --backend URL   the backend's endpoint-discovery URL, written into config.xml in the data folder\n"
     "                  (default: the URL config.xml names)\n"
-    "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's)\n"
+    "  --ca-file PATH  also trust the certificate authorities in this PEM file (a local backend's);\n"
+    "                  a file that holds no certificate is refused\n"
     "  --touch FILE    play this script of finger steps, one a line (wait SECONDS, wait-for TEXT\n"
     "                  [within SECONDS], tap PATH, tap-text TEXT, drag PATH PATH, drag-ground X Z X Z,\n"
     "                  hold SECONDS PATH, back, shot NAME), then stop; a step that cannot be done\n"
@@ -176,6 +178,10 @@ Options Parse(int argc, char** argv) {
             auto text = valueFor(arg);
             if (text.empty() || !std::filesystem::is_regular_file(std::string(text)))
                 throw OptionError{"--ca-file needs a readable file, not '" + std::string(text) + "'"};
+            // Refused here: trusted as it is, it would fail every TLS handshake of the session.
+            if (System::Net::Http::CountCaCertificates(std::string(text)) == 0)
+                throw OptionError{"--ca-file '" + std::string(text) +
+                                  "' holds no certificate (a PEM file of CA certificates is needed)"};
             options.caFile = std::string(text);
         } else if (arg == "--touch") {
             const std::string file(valueFor(arg));

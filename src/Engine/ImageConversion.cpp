@@ -43,6 +43,7 @@ struct Decode {
     std::vector<png_bytep> rows;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
+    bool tooLarge = false;
 };
 
 bool RunDecode(Decode& d) {
@@ -51,8 +52,13 @@ bool RunDecode(Decode& d) {
     png_read_info(d.png, d.info);
     d.width = png_get_image_width(d.png, d.info);
     d.height = png_get_image_height(d.png, d.info);
-    if (d.width < 1 || d.height < 1 || d.width > static_cast<png_uint_32>(Texture2D::MaxSize) ||
-        d.height > static_cast<png_uint_32>(Texture2D::MaxSize)) {
+    if (d.width < 1 || d.height < 1) return false;
+    // Every picture decodes to four bytes a pixel, whatever its own depth: a small file of few
+    // bits a pixel can claim a huge texture, refused here before anything is allocated for it.
+    if (d.width > static_cast<png_uint_32>(Texture2D::MaxSize) ||
+        d.height > static_cast<png_uint_32>(Texture2D::MaxSize) ||
+        static_cast<std::uint64_t>(d.width) * d.height * 4U > Texture2D::MaxDecodedBytes) {
+        d.tooLarge = true;
         return false;
     }
     // Deflate packs at most 1032 bytes into one, so data too short for the picture its header
@@ -104,18 +110,30 @@ bool ImageConversion::IsPng(std::span<const std::uint8_t> bytes) noexcept {
     return bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0;
 }
 
-bool ImageConversion::LoadImage(Texture2D& texture, std::span<const std::uint8_t> bytes) {
-    if (!IsPng(bytes)) return false;
+std::string ImageConversion::LoadResult::TooLargeText() const {
+    if (!TooLarge) return {};
+    return std::to_string(Width) + " x " + std::to_string(Height) + " pixels (" +
+           std::to_string(static_cast<std::uint64_t>(Width) * Height * 4U) +
+           " bytes decoded) is more than a texture may take";
+}
+
+ImageConversion::LoadResult ImageConversion::TryLoadImage(Texture2D& texture, std::span<const std::uint8_t> bytes) {
+    LoadResult result;
+    if (!IsPng(bytes)) return result;
     Decode d;
     d.cursor.bytes = bytes;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &OnError, &OnWarning);
-    if (d.png == nullptr) return false;
+    if (d.png == nullptr) return result;
     d.info = png_create_info_struct(d.png);
     bool ok = d.info != nullptr && RunDecode(d);
     png_destroy_read_struct(&d.png, d.info != nullptr ? &d.info : nullptr, nullptr);
-    if (!ok) return false;
+    result.Width = d.width;
+    result.Height = d.height;
+    result.TooLarge = d.tooLarge;
+    if (!ok) return result;
     texture.Reinitialize(static_cast<int>(d.width), static_cast<int>(d.height), std::move(d.pixels));
-    return true;
+    result.Loaded = true;
+    return result;
 }
 
 std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture) {

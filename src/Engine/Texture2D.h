@@ -23,6 +23,10 @@ public:
     Texture2D(const Texture2D&) = default;
 
     static constexpr int MaxSize = 16384;
+    // The most memory the texels of a decoded picture may take: 64 MiB, a 4096 x 4096 RGBA32
+    // picture. A picture within MaxSize on both sides can still be far larger (16384 x 16384 is
+    // 1 GiB), so the decoders check both.
+    static constexpr std::uint64_t MaxDecodedBytes = std::uint64_t{64} * 1024U * 1024U;
 
     TextureFormat Format() const noexcept { return _format; }
     int MipmapCount() const noexcept { return 1; }

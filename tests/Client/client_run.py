@@ -202,6 +202,16 @@ with tempfile.TemporaryDirectory() as data:
         expect(r.returncode != 0 and "unknown option" in r.stderr, "unknown option exits non-zero", r)
         r = run(["--ca-file", os.path.join(data, "missing.pem")])
         expect(r.returncode != 0 and "--ca-file" in r.stderr, "a missing CA file exits non-zero", r)
+        # A file that holds no certificate is refused before the boot, by its name, rather than
+        # failing every handshake of the session.
+        for name, text in (("empty.pem", ""), ("notes.pem", "not a certificate\n"),
+                           ("broken.pem", "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n")):
+            path = os.path.join(data, name)
+            with open(path, "w") as f:
+                f.write(text)
+            r = run(["--ca-file", path, "--frames", "5", "--data-dir", data])
+            expect(r.returncode == 2 and path in r.stderr and "no certificate" in r.stderr
+                   and "boot state" not in r.stdout, "a CA file without a certificate is refused: " + name, r)
         # A shot step needs a folder for its picture: refused with its line before the boot.
         script = os.path.join(data, "shots.txt")
         with open(script, "w") as f:

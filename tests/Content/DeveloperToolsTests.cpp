@@ -51,6 +51,9 @@
 #include "Scripts/Game/Debug/DebugScenes.h"
 #include "Scripts/Game/Debug/DebugOptions.h"
 #include "Platform/FakeConsentSdk.h"
+#include "Platform/GameCenterPlugin.h"
+#include "Scripts/Game/Presentation/Popups/PlayerRestorePopupParameters.h"
+#include "Scripts/Game/Presentation/Popups/ServerErrorPopupParameters.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/LocationSpeechDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
@@ -815,6 +818,25 @@ TEST_F(DeveloperToolsTest, TheImpersonationAsksTheConfiguredBackendOverItsTlsOnl
     RunFrames(3);
     EXPECT_EQ(Application(), before) << "the backend's refusal restarts nothing";
     EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor")) << "no link is stored";
+}
+
+TEST_F(DeveloperToolsTest, ASecondConnectWhileTheFirstRestoreWaitsRunsBesideIt) {
+    // A device signed in to its platform's game service; the backend finds other progress under it
+    // and answers the first restore late, so the second Connect comes while the first waits.
+    Platform::GameCenterPlugin::Install(std::make_shared<Platform::TestGameCenterPlugin>());
+    Server().SetRestoreResult("conflict", {{"Gems", 40}, {"Name", "Harbour Lines"}});
+    Server().SetFault("login_restore_url", TestBackend::Fault::Delay(0.5), 1);
+    Boot();
+    Tap("DeveloperController/DeveloperButton");
+    popups->ClearRequests();
+    Tap("DeveloperPopup/Panel/Connect");
+    Tap("DeveloperPopup/Panel/Connect");
+    using Restore = Game::Presentation::Popups::PlayerRestorePopupParameters;
+    const bool both = RunUntil([this] { return popups->OpenedWith<Restore>().size() == 2; });
+    Platform::GameCenterPlugin::Install(nullptr);
+    ASSERT_TRUE(both) << Troubles();
+    EXPECT_EQ(Server().RequestsTo("login_restore_url").size(), 2u);
+    EXPECT_EQ(popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>().size(), 0u) << Troubles();
 }
 
 TEST_F(DeveloperToolsTest, TheOptionsButtonsAskForTheEnvironmentAndRewriteOrRemoveTheOverrideFile) {

@@ -12,6 +12,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Sprite.h"
 #include "System/Exception.h"
+#include "TestSupport/OversizedPng.h"
 #include "TestSupport/TemporaryFolder.h"
 
 namespace EngineTests {
@@ -117,6 +118,48 @@ TEST(TextureTest, BytesThatAreNotAWholePngLeaveTheTextureUnchanged) {
         EXPECT_FALSE(ImageConversion::LoadImage(texture, c.bytes));
         EXPECT_EQ(texture.Width(), 2);
         EXPECT_EQ(texture.GetPixel(0, 0), Color32(1, 2, 3, 4));
+    }
+}
+
+// A picture is refused from its header, before its texels are taken, when a side passes
+// Texture2D::MaxSize or its RGBA32 texels pass Texture2D::MaxDecodedBytes (64 MiB), however small
+// its file.
+TEST(TextureTest, APictureTooLargeForATextureIsRefusedFromItsHeader) {
+    struct Case {
+        const char* name;
+        std::uint32_t width;
+        std::uint32_t height;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"16384 x 16384: 1 GiB decoded", 16384, 16384, false},
+        {"4096 x 4096: exactly the cap", 4096, 4096, true},
+        {"4097 x 4096: one column over", 4097, 4096, false},
+        {"16384 x 1: the widest side", 16384, 1, true},
+        {"16385 x 1: a side over", 16385, 1, false},
+    };
+    static_assert(Texture2D::MaxDecodedBytes == 4096U * 4096U * 4U);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::uint8_t> png = TestSupport::BlackOneBitPng(c.width, c.height);
+        EXPECT_LT(png.size(), 40000U) << "a small file";
+        Texture2D texture(2, 2);
+        const ImageConversion::LoadResult result = ImageConversion::TryLoadImage(texture, png);
+        EXPECT_EQ(result.Loaded, c.loads);
+        EXPECT_EQ(result.TooLarge, !c.loads);
+        EXPECT_EQ(result.Width, c.width);
+        EXPECT_EQ(result.Height, c.height);
+        if (c.loads) {
+            EXPECT_EQ(texture.Width(), static_cast<int>(c.width));
+            EXPECT_EQ(texture.GetPixel(0, 0), Color32(0, 0, 0, 255));
+            EXPECT_TRUE(result.TooLargeText().empty());
+        } else {
+            EXPECT_EQ(texture.Width(), 2) << "the texture is left as it was";
+            EXPECT_NE(result.TooLargeText().find(std::to_string(static_cast<std::uint64_t>(c.width) * c.height * 4U) +
+                                                 " bytes decoded"),
+                      std::string::npos)
+                << result.TooLargeText();
+        }
     }
 }
 

@@ -15,11 +15,16 @@
 #include "Grid/Scripts/Data/Grid/GridManager.h"
 #include "Grid/Scripts/Data/GridExtensionManagers/GridExtensionsManager.h"
 #include "Grid/Scripts/Data/GridExtensionManagers/TileBasicExtension.h"
+#include "Grid/Scripts/Visualization/Grid/GridNodeObject.h"
 #include "Grid/Scripts/Visualization/Grid/GridNodeVisualizersManager.h"
 #include "Grid/Scripts/Visualization/Grid/TemplatesVisualizer.h"
 #include "Grid/Scripts/Visualization/Grid/TileBasicVisualizer.h"
 #include "TestSupport/EngineTest.h"
 #include "TestSupport/LogCapture.h"
+#include "Engine/Material.h"
+#include "Engine/RendererKinds.h"
+#include "Engine/Transform.h"
+#include "System/Exception.h"
 
 namespace Grid {
 namespace {
@@ -144,6 +149,37 @@ TEST_F(VisualizersTest, TemplatesComeFromAndGoBackToTheirPool) {
     EXPECT_EQ(visualizer->PooledCount("house"), 1u);
     visualizer->OnNodeShow(grid.GetGridNodeAtPosition(2, 1));
     EXPECT_TRUE(visualizer->ShownAt(GridPoint(2, 1)).empty());
+}
+
+TEST_F(VisualizersTest, ANodeObjectStandsAtItsNodeNamedForItAndGivesUpItsMaterialAsTheCameraCentre) {
+    auto* object = Engine::SceneObject::Create("Node");
+    object->Transform()->SetParent(Engine::Ref<Engine::Transform>(root->Transform()));
+    object->Transform()->SetLocalScale(Engine::Vector3(3.0f, 1.0f, 5.0f));
+    auto* mesh = Engine::SceneObject::Create("Mesh");
+    mesh->Transform()->SetParent(Engine::Ref<Engine::Transform>(object->Transform()));
+    auto* renderer = mesh->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<Engine::Material>(Engine::Shader("Tile", {})));
+    auto* nodeObject = object->AddComponent<GridNodeObject>();
+    nodeObject->MeshObject = Engine::Ref<Engine::SceneObject>(mesh);
+    EXPECT_THROW(nodeObject->SetupNodeTransform(2.0f, 4.0f), System::NullReferenceException) << "no node yet";
+
+    GridNode node(3, 7, 52, nullptr);
+    nodeObject->SetupNodeObject(&node);
+    EXPECT_EQ(nodeObject->Renderer(), renderer) << "found as the node is given, before the start";
+    nodeObject->SetupNodeTransform(2.0f, 4.0f);
+    EXPECT_EQ(object->Transform()->LocalPosition(), Engine::Vector3(6.0f, 0.0f, 28.0f));
+    EXPECT_EQ(object->Name(), "GridNode(3, 7) | 52");
+    EXPECT_EQ(nodeObject->GetGridNodePosition(), GridPoint(3, 7));
+    EXPECT_EQ(nodeObject->GetMiddleOfNode(), Engine::Vector3(1.5f, 0.0f, 2.5f));
+
+    nodeObject->IsCameraCenter(false);
+    EXPECT_NE(renderer->SharedMaterial(), nullptr);
+    nodeObject->IsCameraCenter(true);
+    EXPECT_EQ(renderer->SharedMaterial(), nullptr);
+
+    nodeObject->ResetGridNodeObject();
+    EXPECT_EQ(object->Transform()->Parent(), nullptr);
+    EXPECT_FALSE(object->ActiveSelf());
 }
 
 } // namespace

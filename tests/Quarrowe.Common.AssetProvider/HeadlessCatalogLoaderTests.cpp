@@ -16,6 +16,8 @@
 #include "Engine/Texture2D.h"
 #include "Engine/UI/Sprite.h"
 #include "TestBackend/TestBackend.h"
+#include "Engine/UI/Image.h"
+#include "TestSupport/OversizedPng.h"
 #include "TestSupport/TemporaryFolder.h"
 
 namespace AssetProviderTests {
@@ -148,6 +150,26 @@ TEST_F(HeadlessCatalogLoaderTest, LoadsRemoteContentFromTheContentServer) {
     EXPECT_EQ(handle->Asset()->size.x, 8.0F);
     ASSERT_EQ(server.RequestsTo("Sprites").size(), 1U);
     EXPECT_EQ(server.RequestsTo("Sprites")[0].Path, "/Sprites/offer_spring.png");
+}
+
+// A small file that would decode to 1 GiB of texels is refused from its header: the image falls
+// back as for any failed load, and the refusal is warned of once.
+TEST_F(HeadlessCatalogLoaderTest, APictureTooLargeForATextureFallsBackWithOneWarning) {
+    const std::vector<std::uint8_t> png = TestSupport::BlackOneBitPng(16384, 16384);
+    server.SetHandler("Sprites", [&png](const TestBackend::RecordedRequest&) {
+        return TestBackend::Reply{200, std::string(png.begin(), png.end()), "image/png"};
+    });
+    Initialize();
+    auto* image = Engine::SceneObject::Create("Offer")->AddComponent<Engine::Image>();
+    const auto loading = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(1, 1), Engine::Rect(0, 0, 1, 1), {});
+    const auto fallback = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(1, 1), Engine::Rect(0, 0, 1, 1), {});
+    provider->LoadSprite(image, "Offers/spring", loading, fallback);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (image->Sprite() == loading && std::chrono::steady_clock::now() < deadline) RunFrame(0.0);
+    EXPECT_EQ(image->Sprite(), fallback);
+    const auto warnings = log.Conditions(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1U) << testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("16384 x 16384 pixels (1073741824 bytes decoded)"), std::string::npos) << warnings[0];
 }
 
 TEST_F(HeadlessCatalogLoaderTest, AMissingRemoteFileIsAFinalFailure) {

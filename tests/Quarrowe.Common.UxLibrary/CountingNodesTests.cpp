@@ -135,7 +135,7 @@ TEST_F(CountingNodesTest, ChangeNumberRefusesATargetWithoutComponentOrNumber) {
     EXPECT_FALSE(node->IsInternalInitialize());
 }
 
-TEST_F(CountingNodesTest, AStoppedCountStartsOverInTheNextPlay) {
+TEST_F(CountingNodesTest, AGraphStoppedInTheMiddleOfACountGoesOnWithTheOldCountAtItsNextRun) {
     auto* node = Install<AnimateChangeNumberNode>(NumberFormatType::Undefined);
     target = component->Transform();
     text->SetText("0");
@@ -146,16 +146,27 @@ TEST_F(CountingNodesTest, AStoppedCountStartsOverInTheNextPlay) {
     runs = 1;
     Send(data);
     EXPECT_EQ(text->Text(), "10");
-    EXPECT_TRUE(node->IsInternalInitialize());
     controller->Stop();
-    EXPECT_FALSE(node->IsInternalInitialize());
+    EXPECT_TRUE(node->IsInternalInitialize()) << "the stop leaves the node counting";
 
-    // A new play counts from what the text shows now, to its own end.
-    runs = 3;
+    // The next play's runs go on from the old count's value and end it, whatever the text shows
+    // now and whatever the new data says; the run after that begins a new count from the text.
+    text->SetText("500");
+    auto other = std::make_shared<GraphData>();
+    other->SetAttribute("toValue", 900);
+    other->SetAttribute("countIterations", 2);
+    other->SetAttribute("countSegments", 100);
+    runs = 2;
     texts.clear();
-    Send(data);
-    EXPECT_EQ(texts, (std::vector<std::string>{"20", "30", "30"}));
+    Send(other);
+    EXPECT_EQ(texts, (std::vector<std::string>{"20", "30"}));
     EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(node->IsInternalInitialize());
+    runs = 2;
+    texts.clear();
+    Send(other);
+    EXPECT_EQ(texts, (std::vector<std::string>{"130", "900"}));
+    EXPECT_EQ(finished, 2);
 }
 
 TEST_F(CountingNodesTest, CollectNumberAddsTheAmountOverTheArrivals) {

@@ -90,7 +90,6 @@ std::optional<std::string> MegaJobPlay::Dispatch(PlayerState::Player& player, co
     const std::string id = parameters.value("LocomotiveMegaJobDefinitionId", "");
     Json* job = Held(player, id);
     if (job == nullptr) return "no mega job " + id;
-    if (Sent(*job)) return "the mega job " + id + " is already on its way";
     const Json slots = parameters.value("Slots", Json::array());
     if (!slots.is_array() || slots.empty()) return "no slot is filled";
     // The locomotives every held mega job holds already.

@@ -2,12 +2,13 @@
 // What the test backend plays of a held mega job for each player (PlayerState.h): the mega-job
 // commands are checked against the player's "locomotive_mega_job" block and booked there as the
 // client books them.
-// - "LocomotiveMegaJob:Dispatch": the mega job must be held and not yet sent; every slot one of
-//   its "mega_job_locomotive_slot" rows, filled once, with a locomotive of the player's that no
-//   held mega job holds; their summed power at least the record's minimum power; a trip length
-//   above 0; and the fuel cost held in the warehouse. Then the fuel leaves the warehouse, each
-//   locomotive loses the durability cost, the slots are kept and the trip ends TravelTime seconds
-//   from now.
+// - "LocomotiveMegaJob:Dispatch": the mega job must be held; every slot one of its
+//   "mega_job_locomotive_slot" rows, filled once, with a locomotive of the player's that no held
+//   mega job holds; their summed power at least the record's minimum power; a trip length above 0;
+//   and the fuel cost held in the warehouse. Then the fuel leaves the warehouse, each locomotive
+//   loses the durability cost, the slots are appended to those the mega job holds (a second
+//   dispatch, as the client books it, adds a second set) and the trip ends TravelTime seconds from
+//   now.
 // - "LocomotiveMegaJob:SpeedUp": the mega job must be held, sent and not sped up before; the
 //   price of ending the trip now (SpeedUpPrice) leaves the warehouse and the trip ends now.
 // - "LocomotiveMegaJob:Collect": the mega job must be held and sent; it is removed, the reward of

@@ -231,7 +231,15 @@ void HeadlessCatalogLoader::Complete(const OperationPtr& operation, const Entry&
     try {
         if (entry.Type == AssetType<Sprite>::Name) {
             auto texture = std::make_shared<Texture2D>(4, 4);
-            if (!ImageConversion::LoadImage(*texture, bytes)) {
+            const ImageConversion::LoadResult loaded = ImageConversion::TryLoadImage(*texture, bytes);
+            if (loaded.TooLarge) {
+                // Refused as a failed load is, so the sprite falls back; said once, here.
+                const std::string why = "The picture " + entry.Key + " is refused: " + loaded.TooLargeText() + ".";
+                Debug::DefaultLogger().LogWarning(LogTag, why);
+                operation->Fail(LoadError(why));
+                return;
+            }
+            if (!loaded.Loaded) {
                 operation->Fail(LoadError("The content of " + entry.Key + " is not a PNG picture."));
                 return;
             }

@@ -169,36 +169,30 @@ void ErrorResponseDataHandler::ProcessError(const ResponseData& responseData) {
     Log::Error("Hash:" + hash + "  Error:" + error.ErrorMessage.value_or(""), "ServerError");
 }
 
-void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const ResponseData* responseData) noexcept {
-    try {
-        if (!SessionAlive()) {
-            Log::Debug(std::string("A failure of an ended session is dropped: ") + ex.what(), "ClientError");
-            return;
-        }
-        const std::string what = ex.what();
-        std::optional<std::string> hash;
-        std::string code;
-        if (responseData != nullptr) {
-            hash = GetShortRequestId(responseData->RequestId);
-            code = std::to_string(responseData->Error.Code);
-        } else {
-            hash = what;
-        }
-        const std::string title = code.empty() ? Translate("SYS016") : Translate("GUI501", {code});
-        NewPopups(_commonApplication)
-            .Open(ServerErrorPopupParameters::Error(title, Translate("SYS010"), hash.value_or(""), Translate("SYS002"),
-                                                    RestartAction(), code, true));
-        if (hash) {
-            Log::Error("Hash:" + *hash + "  Error:" + what, "ClientError");
-        } else {
-            Log::Error("Fatal exception! " + what, "ClientError");
-        }
-    } catch (const std::exception& failure) {
-        try {
-            Log::Error(std::string("Could not show the client error: ") + failure.what() + " (" + ex.what() + ")",
-                       "ClientError");
-        } catch (...) {}
-    } catch (...) {}
+void ErrorResponseDataHandler::ProcessException(const std::exception& ex, const ResponseData* responseData) {
+    if (!SessionAlive()) {
+        Log::Debug(std::string("A failure of an ended session is dropped: ") + ex.what(), "ClientError");
+        return;
+    }
+    const std::string what = ex.what();
+    std::optional<std::string> hash;
+    std::string code;
+    if (responseData != nullptr) {
+        hash = GetShortRequestId(responseData->RequestId);
+        code = std::to_string(responseData->Error.Code);
+    } else {
+        hash = what;
+    }
+    const std::string title = code.empty() ? Translate("SYS016") : Translate("GUI501", {code});
+    // A popup or translation that fails goes on to the caller, as every popup of this handler does.
+    NewPopups(_commonApplication)
+        .Open(ServerErrorPopupParameters::Error(title, Translate("SYS010"), hash.value_or(""), Translate("SYS002"),
+                                                RestartAction(), code, true));
+    if (hash) {
+        Log::Error("Hash:" + *hash + "  Error:" + what, "ClientError");
+    } else {
+        Log::Error("Fatal exception! " + what, "ClientError");
+    }
 }
 
 QUARROWE_BACKEND_JSON_DEFINE(AccountDeletionErrorContext, DeletionTime)

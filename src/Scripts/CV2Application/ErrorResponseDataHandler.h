@@ -43,10 +43,9 @@ public:
 
     void HandleResponseData(const Quarrowe::Common::Backend::ResponseData& responseData) override;
 
-    // The client-error popup; `responseData` may be null. Never throws: a failure to show the
-    // popup is logged.
-    void ProcessException(const std::exception& ex,
-                          const Quarrowe::Common::Backend::ResponseData* responseData) noexcept;
+    // The client-error popup; `responseData` may be null. A failure to show the popup (or to
+    // translate its texts) reaches the caller.
+    void ProcessException(const std::exception& ex, const Quarrowe::Common::Backend::ResponseData* responseData);
 
     // The first 8 characters of the id (the whole id when shorter); empty for none.
     static std::string GetShortRequestId(const std::optional<std::string>& requestId);

@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log command: model code fills its input with a text and processes it like any
-// command; it changes nothing locally and travels to the backend as "Game:Heartbeat".
+// command; it changes nothing locally and goes to the backend at once as "Game:Heartbeat", with
+// the collection queue's state as its debug block.
 #include <string>
 #include <utility>
 
@@ -20,7 +21,7 @@ struct LogCommandInput {
 };
 
 class LogCommand final : public Game::Model::EmptyCommand<Game::Model::GameModelContext, LogCommandInput> {
-    QUARROWE_COMMAND(LogCommand, "CV2Application.LogCommand", Quarrowe::Common::CommandAttribute("Game:Heartbeat"));
+    QUARROWE_COMMAND(LogCommand, "CV2Application.LogCommand", Quarrowe::Common::CommandAttribute("Game:Heartbeat").SetSendImmediately(true));
 };
 
 } // namespace CV2Application

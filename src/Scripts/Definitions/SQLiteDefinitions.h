@@ -4,7 +4,7 @@
 // - Get<T>() is the whole table, read once and kept in the process-wide DefinitionCache<T>; the same
 //   list object is returned until a dispose empties it. An empty table is read again on each call.
 //   A failed read (a missing table, a value of the wrong kind) is logged with tag "SQLite" and gives
-//   an empty list that is not kept: the result is never null.
+//   no result, nothing kept: the caller tells it from an empty table (DefinitionRows).
 // - Get/Find/Has by key build one key dictionary per row class on first use, from a read of their
 //   own; a failed read or two rows with one key throw from that call.
 // - Find/Get with a Where run one query with bound values each time (the statement is prepared
@@ -48,7 +48,7 @@ public:
     bool IsDisposed() const noexcept { return _connection == nullptr; }
 
     template <DefinitionTable T>
-    std::shared_ptr<const DefinitionList<T>> Get();
+    DefinitionRows<T> Get();
 
     // DefinitionNotFoundException when no row has the key.
     template <DefinitionTable T>
@@ -182,9 +182,9 @@ private:
 };
 
 template <DefinitionTable T>
-std::shared_ptr<const DefinitionList<T>> SQLiteDefinitions::Get() {
+DefinitionRows<T> SQLiteDefinitions::Get() {
     auto& cache = DefinitionCache<T>::Cache();
-    if (cache && !cache->empty()) return cache;
+    if (cache && !cache->empty()) return DefinitionRows<T>(cache);
     try {
         auto rows = ReadTable<T>(Detail::SelectSql<T>(), nullptr, false);
         cache = rows;
@@ -195,10 +195,10 @@ std::shared_ptr<const DefinitionList<T>> SQLiteDefinitions::Get() {
                 if (auto held = list.lock()) held->clear();
             });
         }
-        return rows;
+        return DefinitionRows<T>(rows);
     } catch (const std::exception& error) {
         LogError(error);
-        return std::make_shared<const DefinitionList<T>>();
+        return nullptr;
     }
 }
 

@@ -230,7 +230,7 @@ TEST_F(ErrorResponseDataHandlerTest, ASuccessGoesToTheSuccessorAndItsExceptionTo
     EXPECT_TRUE(log.Contains("Hash:fedcba98  Error:successor broke"));
 }
 
-TEST_F(ErrorResponseDataHandlerTest, ProcessExceptionWithoutAResponseAndNeverThrowing) {
+TEST_F(ErrorResponseDataHandlerTest, ProcessExceptionWithoutAResponseAndAPopupThatFailsReachingTheCaller) {
     handler->ProcessException(std::runtime_error("boom"), nullptr);
     ASSERT_EQ(popups->opened.size(), 1u);
     const auto& popup = std::any_cast<const ServerErrorPopupParameters&>(popups->opened[0]);
@@ -239,12 +239,24 @@ TEST_F(ErrorResponseDataHandlerTest, ProcessExceptionWithoutAResponseAndNeverThr
     EXPECT_EQ(popup.Code, "");
     EXPECT_TRUE(log.Contains("Hash:boom  Error:boom"));
 
+    // A popup that fails to open: its failure reaches the caller, directly and from a successor's
+    // failure; nothing is logged as shown.
     popups->fail = true;
-    EXPECT_NO_THROW(handler->ProcessException(std::runtime_error("again"), nullptr));
-    EXPECT_TRUE(log.Contains("popup failed"));
+    EXPECT_THROW(handler->ProcessException(std::runtime_error("again"), nullptr), std::runtime_error);
+    EXPECT_FALSE(log.Contains("Hash:again"));
+    handler->SetSuccessor(std::make_shared<ThrowingSuccessor>());
+    ResponseData ok;
+    ok.Success = true;
+    try {
+        handler->HandleResponseData(ok);
+        ADD_FAILURE() << "the popup's failure was swallowed";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_STREQ(failure.what(), "popup failed");
+    }
     // No popup manager at all.
+    popups->fail = false;
     app->GetContext<PresentationContext>().SetNewPopups(nullptr);
-    EXPECT_NO_THROW(handler->ProcessException(std::runtime_error("no manager"), nullptr));
+    EXPECT_ANY_THROW(handler->ProcessException(std::runtime_error("no manager"), nullptr));
 }
 
 TEST_F(ErrorResponseDataHandlerTest, BeforeLocalizationTheTitleStillShowsTheCode) {

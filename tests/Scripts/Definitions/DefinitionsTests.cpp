@@ -208,15 +208,17 @@ TEST_F(DefinitionsTest, DuplicateKeysFailTheKeyedLookup) {
     EXPECT_EQ(definitions.Get<ThingRow>()->size(), 2U);
 }
 
-TEST_F(DefinitionsTest, AMissingTableIsLoggedAndGivesNoRows) {
+TEST_F(DefinitionsTest, AMissingTableIsLoggedAndGivesNoResult) {
     const std::string path = MakeDatabase("bare.sqlite", "CREATE TABLE unrelated (x INTEGER);");
     auto& definitions = Open(path);
     TestSupport::LogCapture log;
-    EXPECT_TRUE(definitions.Get<ThingRow>()->empty());
+    // No result, not an empty table; reaching into it fails as walking an absent list does.
+    EXPECT_FALSE(definitions.Get<ThingRow>());
+    EXPECT_THROW((void)definitions.Get<ThingRow>()->size(), System::NullReferenceException);
     EXPECT_EQ(definitions.Find<ThingRow>(Where(&ThingRow::Id, "a")), nullptr);
     EXPECT_FALSE(definitions.Get<ThingRow>(Where(&ThingRow::Id, "a")).has_value());
     const auto errors = log.Conditions(Engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 3U);
+    ASSERT_EQ(errors.size(), 4U);
     for (const auto& line : errors) EXPECT_EQ(line.rfind("[SQLite] no such table: thing", 0), 0U) << line;
     EXPECT_THROW(definitions.Find<ThingRow>("a"), std::exception);
 }
@@ -229,7 +231,7 @@ TEST_F(DefinitionsTest, AColumnOfTheWrongKindFailsTheWholeRead) {
                                           "INSERT INTO thing VALUES ('c', 3, 'yesterday');");
     auto& definitions = Open(path);
     TestSupport::LogCapture log;
-    EXPECT_TRUE(definitions.Get<ThingRow>()->empty());
+    EXPECT_FALSE(definitions.Get<ThingRow>()) << "a failed read is no result, not an empty table";
     EXPECT_TRUE(log.Contains("Column 'count' of table 'thing' holds 'many'"));
     EXPECT_EQ(definitions.Find<ThingRow>(Where(&ThingRow::Id, "a"))->OpenedAt->Hour(), 10);
     EXPECT_EQ(definitions.Find<ThingRow>(Where(&ThingRow::Id, "c")), nullptr);

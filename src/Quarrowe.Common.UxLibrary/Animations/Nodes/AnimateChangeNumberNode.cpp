@@ -32,12 +32,6 @@ int IntAttribute(const Engine::UIGraph::GraphData& data, const std::string& name
 
 } // namespace
 
-bool CountingNumberNode::Counting() const {
-    if (!_isInternalInitialize) return false;
-    const std::shared_ptr<Engine::UIGraph::Execution> current = CurrentExecution();
-    return current != nullptr && current == _runExecution.lock();
-}
-
 bool CountingNumberNode::BeginRun(Engine::Transform* target, NumberFormatType format) {
     UXLibBasicComponent* component = ComponentOf<UXLibBasicComponent>(target);
     if (component == nullptr) {
@@ -58,7 +52,6 @@ bool CountingNumberNode::BeginRun(Engine::Transform* target, NumberFormatType fo
     _toStringFormat = std::move(settings.FormatText);
     _toStringNumberFormatInfo = std::move(settings.NumberFormat);
     _format = format;
-    _runExecution = CurrentExecution();
     return true;
 }
 

@@ -3,8 +3,9 @@
 // text towards "toValue", one segment per run (the graph's loop runs it once per step), starting
 // from what the text shows; AnimateCollectNumberNode counts "amount" onto the text, one segment per
 // arriving object. The last run of a count writes the exact final value, fires output 0 and ends
-// the execution; the runs before it fire nothing. A count belongs to the execution it began in:
-// a run in another execution, or after the graph was stopped, begins a new count.
+// the execution; the runs before it fire nothing. A count lasts from the first run after the
+// previous count's last run to its own last run, whatever happens between: a graph stopped in the
+// middle of a count leaves the node counting, and its next run goes on with the old count.
 #include <optional>
 #include <string>
 
@@ -30,9 +31,7 @@ public:
     bool IsInternalInitialize() const noexcept { return _isInternalInitialize; }
 
 protected:
-    // Whether a count is under way in the current execution.
-    bool Counting() const;
-    void OnStop() override { _isInternalInitialize = false; }
+    bool Counting() const noexcept { return _isInternalInitialize; }
     // Initialises a run from the target's component and the parsed text; false (after reporting)
     // when the target lacks the component or its text is not a whole number.
     bool BeginRun(Engine::Transform* target, NumberFormatType format);
@@ -50,7 +49,6 @@ protected:
     std::optional<System::NumberFormatInfo> _toStringNumberFormatInfo;
     Engine::Ref<UXLibBasicComponent> _uxLibComponent;
     NumberFormatType _format = NumberFormatType::Undefined;
-    std::weak_ptr<Engine::UIGraph::Execution> _runExecution;
 
 private:
     void Write(int value);

@@ -68,21 +68,11 @@ bool RestoreAccountController::HasNuvoId() const {
     return backend != nullptr && backend->Login().HasNuvoId();
 }
 
-bool RestoreAccountController::Init(bool silent, std::function<void()> finishAction) {
-    if (AttemptRunning()) {
-        Log::Warning("A restore is already under way; this one is refused.", LogTag);
-        return false;
-    }
-    AttemptRunning() = true;
+void RestoreAccountController::Init(bool silent, std::function<void()> finishAction) {
     _attempt = RunAttempt(silent, std::move(finishAction));
-    return true;
 }
 
 System::Task<> RestoreAccountController::RunAttempt(bool silent, std::function<void()> finishAction) {
-    // The flag is cleared however the attempt ends.
-    struct Running {
-        ~Running() { RestoreAccountController::AttemptRunning() = false; }
-    } running;
     // Nothing of this controller is touched after a wait: it may be gone by then, and so may the
     // session (the alive token says so).
     Quarrowe::CorvaleApplication* application = _commonApplication;
@@ -194,7 +184,7 @@ void RestoreAccountBehaviour::UpdateButtonState() {
 }
 
 void RestoreAccountBehaviour::OnRestoreClick() {
-    if (IsAccountConnected() || RestoreAccountController::IsAttemptRunning()) return;
+    if (IsAccountConnected()) return;
     Game::Presentation::PresentationContext* context = Context();
     Quarrowe::CorvaleApplication* application = context != nullptr ? context->CommonApplication() : nullptr;
     if (application == nullptr) return;

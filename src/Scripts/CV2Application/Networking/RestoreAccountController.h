@@ -3,8 +3,9 @@
 // to the backend's restore endpoint. "auto_restored" stores the answer's token and restarts the
 // application (silent or not); "conflict" opens the player-restore popup unless silent; "ok"
 // stores a non-empty token, copies the answer's login types into the current profile and forces
-// a heartbeat. Only one attempt runs at a time in the process: a second one while the first waits
-// is refused, so two answers never race on the stored token or on the restart.
+// a heartbeat. Several attempts may run at once (a second click while the first waits), each with
+// its own login handler; an answer that comes back after a restart has ended the session does
+// nothing.
 //
 // RestoreAccountBehaviour drives the restore button: enabled exactly while the account is not
 // connected, the translation of "SYS004" / "SYS005" as its text.
@@ -46,13 +47,11 @@ public:
 
     // Whether the current login has an account of the maker's account service.
     bool HasNuvoId() const;
-    // Starts one attempt without blocking; false (a warning, nothing else) while another attempt
-    // of this process is under way. finishAction, when given, runs when the attempt has ended.
-    bool Init(bool silent, std::function<void()> finishAction);
+    // Starts one attempt without blocking; finishAction, when given, runs when it has ended.
+    void Init(bool silent, std::function<void()> finishAction);
     // The request itself; fails (the task) without a remember-me token.
     System::Task<RestoreResponse> RestoreAccount(bool silent, Quarrowe::Common::Backend::LoginRequestData loginData);
 
-    static bool IsAttemptRunning() noexcept { return AttemptRunning(); }
     // The attempt's completion, for whoever waits on it (tests); empty before Init.
     const System::Task<>& Attempt() const noexcept { return _attempt; }
 
@@ -60,10 +59,6 @@ public:
     std::function<void()> RestartAction;
 
 private:
-    static bool& AttemptRunning() noexcept {
-        static bool running = false;
-        return running;
-    }
     System::Task<> RunAttempt(bool silent, std::function<void()> finishAction);
     static System::Task<RestoreResponse> Restore(Quarrowe::CorvaleApplication* application,
                                                  std::function<void()> restart, bool silent,

@@ -10,6 +10,7 @@
 #include "Scripts/Game/Notifications/NotificationsService.h"
 #include "Scripts/Game/Other/AutomaticGameReloaderCommands.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
+#include "System/Convert.h"
 
 namespace Game::Presentation::Managers {
 
@@ -73,14 +74,12 @@ void AutomaticGameReloaderManagerBehaviour::OnFocusLost() {
 }
 
 void AutomaticGameReloaderManagerBehaviour::OnFocusGained() {
-    const System::DateTime now = System::DateTime::Now();
-    // Before the first focus loss there is no absence to measure.
-    const bool lostBefore = _lastFocusTime != System::DateTime::MaxValue;
-    const System::TimeSpan away = lostBefore ? now - _lastFocusTime : System::TimeSpan();
+    // Before the first focus loss the last focus time is the latest date there is: the absence is
+    // negative, so the first return never restarts.
+    const System::TimeSpan away = System::DateTime::Now() - _lastFocusTime;
     Engine::Debug::DefaultLogger().Log("AutomaticGameReloader: OnFocusGained, time out of app = " + away.ToString());
     if (auto* notifications = Notifications()) notifications->CancelAll();
-    if (!lostBefore || _ignoreAutoRestartOnFocusLost ||
-        away <= System::TimeSpan::FromSeconds(GetMaxBackgroundTimeInSeconds())) {
+    if (_ignoreAutoRestartOnFocusLost || away <= System::TimeSpan::FromSeconds(GetMaxBackgroundTimeInSeconds())) {
         SendWakeUpCommand();
     } else {
         Restart();
@@ -95,11 +94,11 @@ void AutomaticGameReloaderManagerBehaviour::SendSleepCommand() {
 void AutomaticGameReloaderManagerBehaviour::SendWakeUpCommand() {
     PresentationContext* context = Context();
     if (context == nullptr) return;
-    const bool lostBefore = _lastFocusTime != System::DateTime::MaxValue;
-    const System::TimeSpan away = lostBefore ? System::DateTime::Now() - _lastFocusTime : System::TimeSpan();
+    const System::TimeSpan away = System::DateTime::Now() - _lastFocusTime;
     Game::Other::GameWakeUpInputData input;
-    // Whole seconds, truncated toward zero.
-    input.SecondsAfterCameBack = static_cast<float>(away.Ticks() / System::TimeSpan::TicksPerSecond);
+    // Whole seconds, truncated toward zero; an absence past the 32-bit range (the one before the
+    // first focus loss) reads as the smallest 32-bit integer.
+    input.SecondsAfterCameBack = static_cast<float>(System::Convert::CastToInt32(away.TotalSeconds()));
     context->ProcessCommand(input);
 }
 

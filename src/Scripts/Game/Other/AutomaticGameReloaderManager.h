@@ -4,7 +4,9 @@
 // "Game:WakeUp" with the whole seconds away, or restarts the application after an absence longer
 // than the setting global/"restart_after_app_in_background_time" (a missing or non-numeric value
 // is 0, so every absence restarts; no definitions at all, none does). The ignore event covers the
-// next return only. The first return, before any focus loss, reports 0 seconds.
+// next return only. The first return, before any focus loss, never restarts and reports the
+// smallest 32-bit integer (-2147483648) of seconds: listeners that catch up a positive absence do
+// nothing with it.
 #include <cstdint>
 #include <functional>
 

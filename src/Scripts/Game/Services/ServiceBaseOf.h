@@ -2,8 +2,9 @@
 // A request service over one backend endpoint: requests wait in a queue and go out one at a time
 // through the backend's request sender. A request made before the login has a game access token,
 // or while the command sender is not running, waits for the next request that finds the session
-// ready. Every answer reaches the request's callback, a failed one too (its Success is false), so a
-// caller that waits always hears the outcome; a failure is also logged.
+// ready. A successful answer reaches the request's callback; a failed one is only logged
+// ("Request failed! ...") and its item dropped, so a caller waiting on the callback does not hear
+// of it.
 //
 // Main thread: requests, the send loop and the callbacks. The loop holds the backend shared, so
 // a session that ends while a request is out touches no freed memory.
@@ -88,10 +89,11 @@ private:
                 auto request = self->CreateRequestData(item.Data, state->BaseUrl);
                 TResponseData response = co_await state->Backend->RequestSender().template SendAsync<TResponseData>(
                     request, self->_retryCount);
+                if (!state->Alive) break;
                 if (!response.Success) {
                     Log::Warning(System::String::Format("Request failed! {0}", item.ToString()), tag);
+                    continue;
                 }
-                if (!state->Alive) break;
                 if (item.OnCompleted) item.OnCompleted(response);
             }
         } catch (...) {

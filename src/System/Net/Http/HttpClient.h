@@ -90,6 +90,11 @@ private:
 // accepted; it can never accept one that verification refused (peer and host are always verified).
 using ServerCertificateCallback = std::function<bool(const ServerCertificateInfo&)>;
 
+// The certificates a PEM file offers as trust anchors, counted as the transport's trust store
+// loads an additional CA file: 0 for a file that cannot be read or holds none (a store built
+// over such a file would fail every TLS handshake).
+int CountCaCertificates(const std::string& pemFile);
+
 // What a transport handler is made with; fixed for the handler's life.
 struct HttpClientHandlerSettings {
     bool AutomaticDecompression = true; // gzip and deflate answers

@@ -198,6 +198,22 @@ private:
     std::string _systemFolder;
 };
 
+} // namespace
+
+int CountCaCertificates(const std::string& pemFile) {
+    if (pemFile.empty()) return 0;
+    StorePtr store(X509_STORE_new());
+    if (!store || X509_STORE_load_file(store.get(), pemFile.c_str()) != 1) return 0;
+    int count = 0;
+    STACK_OF(X509_OBJECT)* objects = X509_STORE_get0_objects(store.get());
+    for (int i = 0; i < sk_X509_OBJECT_num(objects); ++i) {
+        if (X509_OBJECT_get_type(sk_X509_OBJECT_value(objects, i)) == X509_LU_X509) ++count;
+    }
+    return count;
+}
+
+namespace {
+
 // ---- One exchange ----------------------------------------------------------------------------
 
 // Shared with the cancellation callback, which may run on another thread at any time.

@@ -1,5 +1,5 @@
 // Account restore against the test backend: each answer's effect on the stored token, the login
-// profile, the heartbeat and the restart; the popups of failed attempts; one attempt at a time.
+// profile, the heartbeat and the restart; the popups of failed attempts; attempts side by side.
 #include "Scripts/CV2Application/Networking/RestoreAccountController.h"
 
 #include <chrono>
@@ -138,7 +138,7 @@ TEST_F(RestoreTest, WithoutAPlatformLoginALoudAttemptShowsTheErrorPopupThenFinis
     for (const bool silent : {true, false}) {
         bool finished = false;
         auto controller = Controller();
-        ASSERT_TRUE(controller->Init(silent, [&finished] { finished = true; }));
+        controller->Init(silent, [&finished] { finished = true; });
         ASSERT_TRUE(DriveUntil([&] { return finished; }));
     }
     const auto opened = popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>();
@@ -157,7 +157,7 @@ TEST_F(RestoreTest, WithoutARememberMeTokenThePopupSaysSo) {
     auto plugin = FakeGameCenter();
     bool finished = false;
     auto controller = Controller();
-    ASSERT_TRUE(controller->Init(false, [&finished] { finished = true; }));
+    controller->Init(false, [&finished] { finished = true; });
     plugin->Reply("OnAuthenticateSuccess", "player");
     plugin->Reply("OnGenerateIdentitySuccess", "team;https://id.example.invalid;sig;salt;123;player");
     ASSERT_TRUE(DriveUntil([&] { return finished; }));
@@ -166,34 +166,35 @@ TEST_F(RestoreTest, WithoutARememberMeTokenThePopupSaysSo) {
     EXPECT_EQ(opened[0].Message, "Missing RememberMeToken! Player must be logged in to restore account.");
 }
 
-TEST_F(RestoreTest, ASecondAttemptWhileOneIsUnderWayIsRefused) {
+TEST_F(RestoreTest, ASecondAttemptWhileTheFirstWaitsForItsAnswerRunsBesideIt) {
     StartGame();
-    Server().SetRestoreResult("auto_restored");
+    Server().SetRestoreResult("conflict", {{"Gems", 40}});
     auto plugin = FakeGameCenter();
-    auto first = Controller();
+    const auto signIn = [&plugin] {
+        plugin->Reply("OnAuthenticateSuccess", "player");
+        plugin->Reply("OnGenerateIdentitySuccess", "team;https://id.example.invalid;sig;salt;123;player");
+    };
     int finished = 0;
-    ASSERT_TRUE(first->Init(true, [&finished] { ++finished; }));
-    EXPECT_TRUE(RestoreAccountController::IsAttemptRunning());
+    auto first = Controller();
+    first->Init(false, [&finished] { ++finished; });
+    signIn();
+    // The first now waits for the backend's answer; the second signs in with a handler of its own.
     auto second = Controller();
-    EXPECT_FALSE(second->Init(true, [&finished] { ++finished; }));
-    EXPECT_TRUE(log.Contains("A restore is already under way"));
-
-    plugin->Reply("OnAuthenticateSuccess", "player");
-    plugin->Reply("OnGenerateIdentitySuccess", "team;https://id.example.invalid;sig;salt;123;player");
-    ASSERT_TRUE(DriveUntil([&] { return finished == 1; }));
-    EXPECT_FALSE(RestoreAccountController::IsAttemptRunning());
-    EXPECT_EQ(restarts, 1);
-    const auto requests = Server().RequestsTo("login_restore_url");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].BodyJson()["RestoreWith"]["LoginType"], "ios_signature");
-    EXPECT_EQ(requests[0].BodyJson()["RestoreWith"]["Identity"],
-              GameCenterPlugin::GameCenter::GenerateHash("team;https://id.example.invalid;sig;salt;123;player"));
-    // Over: the next attempt runs.
-    auto third = Controller();
-    EXPECT_TRUE(third->Init(true, [&finished] { ++finished; }));
-    plugin->Reply("OnAuthenticateError", "2;Cancelled");
+    second->Init(false, [&finished] { ++finished; });
+    signIn();
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(plugin->Requests, (std::vector<std::string>{"Authenticate(loud)", "GenerateIdentity",
+                                                          "Authenticate(loud)", "GenerateIdentity"}));
     ASSERT_TRUE(DriveUntil([&] { return finished == 2; }));
-    EXPECT_TRUE(log.Contains("GameCenter Login failed! error=Cancelled code=2"));
+    const auto requests = Server().RequestsTo("login_restore_url");
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.BodyJson()["RestoreWith"]["LoginType"], "ios_signature");
+        EXPECT_EQ(request.BodyJson()["RestoreWith"]["Identity"],
+                  GameCenterPlugin::GameCenter::GenerateHash("team;https://id.example.invalid;sig;salt;123;player"));
+    }
+    EXPECT_EQ(popups->OpenedWith<PlayerRestorePopupParameters>().size(), 2u) << "each attempt its own choice";
+    EXPECT_EQ(popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>().size(), 0u);
 }
 
 TEST_F(RestoreTest, TheRestoreButtonIsEnabledExactlyWhileTheAccountIsNotConnected) {
@@ -226,7 +227,7 @@ TEST_F(RestoreTest, TheRestoreButtonIsEnabledExactlyWhileTheAccountIsNotConnecte
     EXPECT_EQ(widget->_text->Text(), "SYS004");
     widget->OnClick();
     ASSERT_NE(button->LastController(), nullptr);
-    ASSERT_TRUE(DriveUntil([&] { return !RestoreAccountController::IsAttemptRunning(); }));
+    ASSERT_TRUE(DriveUntil([&] { return button->LastController()->Attempt().IsCompleted(); }));
     EXPECT_EQ(popups->OpenedWith<Game::Presentation::ServerErrorPopupParameters>().size(), 1u);
     Engine::Object::DestroyImmediate(object);
 }

@@ -94,6 +94,38 @@ TEST(RewardConverterTest, WritesTheReadingShapeWithTheCategoryAsItsNumber) {
     EXPECT_EQ(*back->Items(), *reward.Items());
 }
 
+// An absent Value is left out of the item, as the backend's settings leave out absent values; an
+// empty one is written as it is.
+TEST(RewardConverterTest, AnAbsentValueIsLeftOutAndAnEmptyOneWritten) {
+    struct Case {
+        const char* Name;
+        const char* Read;
+        const char* Written;
+    };
+    const Case cases[] = {
+        {"no Value", R"({"Items":[{"Id":13,"Amount":1}]})",
+         R"({"Items":[{"Id":13,"Amount":1,"IsDoubleable":false,"Weight":0}]})"},
+        {"a null Value", R"({"Items":[{"Id":13,"Value":null,"Amount":1}]})",
+         R"({"Items":[{"Id":13,"Amount":1,"IsDoubleable":false,"Weight":0}]})"},
+        {"an empty Value", R"({"Items":[{"Id":13,"Value":"","Amount":1}]})",
+         R"({"Items":[{"Id":13,"Value":"","Amount":1,"IsDoubleable":false,"Weight":0}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto read = RewardConverter::ReadJson(Quarrowe::Common::Backend::Json::parse(c.Read));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(RewardConverter::WriteJson(read).dump(), c.Written);
+        // Doubled, the item keeps its absent or empty value.
+        ASSERT_NE(read->Items(), nullptr);
+        const ItemCollectionVO doubled(std::vector<Item>{(*read->Items())[0] * 2});
+        EXPECT_EQ(RewardConverter::WriteJson(doubled)["Items"][0].contains("Value"),
+                  std::string(c.Written).find("\"Value\"") != std::string::npos);
+    }
+    // An item made without a value has none.
+    EXPECT_EQ(RewardConverter::WriteJson(ItemCollectionVO(std::vector<Item>{Item()})).dump(),
+              R"({"Items":[{"Id":0,"Amount":0,"IsDoubleable":false,"Weight":0}]})");
+}
+
 TEST(RewardConverterTest, ACommandInputCarriesItsRewardAsAnObjectWithItems) {
     CollectRewardInput input{7, ItemCollectionVO(std::vector<Item>{Item(ItemCategoryEnum::material, "coal", 4)})};
     const auto json = Quarrowe::Common::CommandInput::View(input).ToJson();

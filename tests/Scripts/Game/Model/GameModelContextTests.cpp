@@ -1,6 +1,7 @@
 #include "Scripts/Game/Model/GameModelContext.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,41 @@ TEST(GameModelsTest, TheListFollowsTheTableOfDataNames) {
         EXPECT_NE(model.Annotation.EnvelopeType, nullptr);
         ++next;
     }
+}
+
+} // namespace
+} // namespace Game::Model
+
+namespace Game::Model {
+namespace {
+
+// The game's commands that go to the backend at once, as the command record's table lists them;
+// none is asynchronous.
+TEST(GameCommandsTest, FortyThreeCommandsAreSentAtOnceTheHeartbeatAmongThemAndNoneIsAsynchronous) {
+    const std::set<std::string> sentAtOnce = {
+        "AdCrate:Claim", "AdCrate:Spawn", "CargoJobDispatchingWizard:Complete", "ClientDataStorage:Store",
+        "Crate:Claim", "Crate:Spawn", "EraGoal:CollectLevel", "Event:Join", "Event:Start",
+        "EventPass:ClaimMilestoneRewards", "EventPass:ClaimMilestoneRewardsWithVideoAd", "Game:Heartbeat",
+        "Game:Sleep", "Gift:Claim", "Job:Complete", "Job:DispatchTrain", "Job:ForceComplete", "Location:Disable",
+        "Location:Unlock", "Locomotive:DisassembleTrain", "Locomotive:SpeedUp", "LocomotiveMegaJob:Collect",
+        "LocomotiveMegaJob:Dispatch", "LocomotiveMegaJob:ForceCollect", "LocomotiveMegaJob:SpeedUp",
+        "LocomotiveMegaJob:SpeedUpWithVideoAd", "LocomotiveMegaJob:Unlock", "MegaJobWagon:Collect",
+        "MegaJobWagon:SpeedUp", "PassengerJobDispatchingWizard:Complete", "PassengerTrain:ParkToDepot",
+        "PassengerTrain:SpeedUp", "Payment:Claim", "RateBox:Accept", "RateBox:Postpone", "RateBox:Reject",
+        "RegularContentOffer:Purchase", "RegularContentOffer:PurchaseAndPlaceBuilding", "SocialInvite:GenerateLink",
+        "SupplyDepot:SpeedUpUpgrade", "SupplyDepot:Unlock", "WagonMegaJob:Dispatch", "WagonMegaJob:Unlock"};
+    ASSERT_EQ(sentAtOnce.size(), 43u);
+    std::set<std::string> immediate;
+    std::set<std::string> later;
+    for (const auto& entry : GameModelContext::Commands().Types()) {
+        const auto& attribute = entry.Annotation.Attribute;
+        SCOPED_TRACE(entry.Name);
+        EXPECT_FALSE(attribute.IsAsync());
+        if (attribute.CommandName().empty()) continue;
+        (attribute.SendImmediately() ? immediate : later).insert(std::string(attribute.CommandName()));
+    }
+    EXPECT_EQ(immediate, sentAtOnce);
+    for (const auto& name : later) EXPECT_EQ(sentAtOnce.count(name), 0u) << name;
 }
 
 } // namespace

@@ -130,14 +130,14 @@ TEST_F(ReloaderTest, TheIgnoreFlagGivesAWakeUpOnceAndIsCleared) {
     EXPECT_EQ(restarts, 1);
 }
 
-TEST_F(ReloaderTest, TheFirstReturnBeforeAnyFocusLossReportsNoTimeAway) {
+TEST_F(ReloaderTest, TheFirstReturnBeforeAnyFocusLossWakesUpWithTheSmallestWholeNumberOfSeconds) {
     StartWith("0");
     behaviour->OnApplicationFocus(true);
-    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(restarts, 0) << "even a limit of 0 does not restart the first return";
     EXPECT_EQ(Sent(), std::vector<std::string>{"Game:WakeUp"});
     ASSERT_EQ(caughtUp.size(), 1u);
-    EXPECT_EQ(caughtUp[0], 0.0f);
-    EXPECT_EQ(network.sent[0].Parameters.dump(), R"({"SecondsAfterCameBack":0.0})");
+    EXPECT_EQ(caughtUp[0], -2147483648.0f);
+    EXPECT_EQ(network.sent[0].Parameters.dump(), R"({"SecondsAfterCameBack":-2147483648.0})");
 }
 
 struct LimitCase {

@@ -357,7 +357,7 @@ TEST_F(ManagerFrameworkTest, UnregisteringAHandlerNeverRegisteredChangesNothingA
 }
 
 TEST_F(ManagerFrameworkTest, DebugTextOnlyForATesterWithDebugTextsOn) {
-    InitializeModel(R"({"Type": "player", "Data": {"IsTester": true}})");
+    InitializeModel(R"({"Type": "player", "Data": {"Level": 1, "IsTester": true}})");
     EXPECT_EQ(presentation->AddDebugText("GUI148", true), "");
     model->Get<Game::Model::Player::PlayerModel>()->ToggleDebugTexts();
     EXPECT_EQ(presentation->AddDebugText("GUI148", true), "\n<color=#ff00ffff>[GUI148]</color>");

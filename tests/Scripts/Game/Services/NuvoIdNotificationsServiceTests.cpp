@@ -1,6 +1,5 @@
 // The account hub's notifications service against the test backend: one request per minute
-// unless forced, requests that wait for the session, answers in order, failures that reach the
-// caller.
+// unless forced, requests that wait for the session, answers in order, failures only logged.
 #include "Scripts/Game/Services/NuvoIdNotificationsService.h"
 
 #include <string>
@@ -103,16 +102,21 @@ TEST_F(NotificationsServiceTest, ARequestBeforeTheAccessTokenWaitsAndGoesOutFirs
     EXPECT_FALSE(service.IsSending());
 }
 
-TEST_F(NotificationsServiceTest, AFailedAnswerReachesTheCallerAndStillCountsAsTheLastUpdate) {
+TEST_F(NotificationsServiceTest, AFailedAnswerIsDroppedUnheardAndStillCountsAsTheLastUpdate) {
     StartSession();
     Server().SetFault("notifications", TestBackend::Fault::Error(500, "Broken"), 1);
-    std::vector<bool> outcomes;
+    std::vector<std::string> heard;
     const DateTime now = At(11, 0, 0);
-    Service().Request(now, [&outcomes](const NuvoIdNotificationsResponseData& r) { outcomes.push_back(r.Success); });
-    ASSERT_TRUE(DriveUntil([&] { return outcomes.size() == 1; }));
-    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    Service().Request(now, [&heard](const NuvoIdNotificationsResponseData&) { heard.push_back("failed one"); });
+    Service().Request(now, [&heard](const NuvoIdNotificationsResponseData& r) {
+        heard.push_back(r.Success ? "next ok" : "next failed");
+    });
+    ASSERT_TRUE(DriveUntil([&] { return !heard.empty(); }));
+    Settle();
+    EXPECT_EQ(heard, std::vector<std::string>{"next ok"}) << "the failed item's callback is never called";
+    EXPECT_EQ(Server().RequestCount("notifications"), 2u);
     EXPECT_TRUE(log.Contains("[NuvoIdNotificationsService] Request failed! "));
-    EXPECT_FALSE(Service().LastData().has_value());
+    EXPECT_FALSE(Service().IsSending());
     EXPECT_TRUE(Service().IsUpToDate(now + TimeSpan::FromSeconds(60)));
     EXPECT_FALSE(Service().IsUpToDate(now + TimeSpan::FromSeconds(61)));
     EXPECT_EQ(Service().NextUpdateDateTime(), now + TimeSpan::FromSeconds(60));

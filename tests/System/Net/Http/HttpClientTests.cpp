@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "../../RuntimeFixture.h"
 #include "TestBackend/ReuseDropServer.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TestCertificates.h"
+#include "TestSupport/TemporaryFolder.h"
 
 namespace System::Net::Http {
 namespace {
@@ -367,6 +370,42 @@ TEST(HttpClientTimeoutTest, ANonPositiveTimeOutIsRefused) {
     for (double timeout : {0.0, -1.0, std::nan("")}) {
         client.Timeout = timeout;
         EXPECT_THROW(client.SendAsync(HttpRequestMessage{}), ArgumentOutOfRangeException);
+    }
+}
+
+} // namespace
+} // namespace System::Net::Http
+
+namespace System::Net::Http {
+namespace {
+
+// A CA file counts the certificates the trust store would take from it; one that holds none would
+// fail every handshake.
+TEST(CaCertificatesTest, AFileCountsTheCertificatesTheTrustStoreTakesFromIt) {
+    TestSupport::TemporaryFolder folder;
+    const auto write = [&folder](const char* name, const std::string& text) {
+        const auto path = folder.Path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    };
+    const std::string ca = TestBackend::TestCertificates::Instance().CaPem();
+    struct Case {
+        const char* Name;
+        std::string Path;
+        int Count;
+    };
+    const Case cases[] = {
+        {"the test CA", TestBackend::TestCertificates::Instance().CaFile(), 1},
+        {"the same certificate twice", write("twice.pem", ca + ca), 1},
+        {"an empty file", write("empty.pem", ""), 0},
+        {"text", write("notes.pem", "not a certificate\n"), 0},
+        {"a broken certificate", write("broken.pem", "-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n"), 0},
+        {"no file", (folder.Path() / "missing.pem").string(), 0},
+        {"no name", std::string(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(CountCaCertificates(c.Path), c.Count);
     }
 }
 

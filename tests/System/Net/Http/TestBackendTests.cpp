@@ -506,7 +506,7 @@ TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {
     EXPECT_EQ(maxed.Amount("gem"), 0);
 }
 
-TEST(MegaJobPlayTest, AMegaJobIsSentOnlyWithItsOwnSlotsEnoughPowerAndFuelAndCollectedOnlyOnceSent) {
+TEST(MegaJobPlayTest, AMegaJobIsSentWithItsOwnSlotsEnoughPowerAndFuelAgainWithASecondSetAndCollectedOnlyOnceSent) {
     using Player = TestBackend::PlayerState::Player;
     using TestBackend::MegaJobPlay;
     // Slots "a" and "b" of the mega job "mj" at location "here" of region "r", rewarding 300 money.
@@ -525,7 +525,8 @@ TEST(MegaJobPlayTest, AMegaJobIsSentOnlyWithItsOwnSlotsEnoughPowerAndFuelAndColl
     };
     const auto player = [&](int fuel) {
         return Player{{TestBackend::InitialDataEndpoints::Block(
-                           "locomotive", {{"Locomotives", Json::array({locomotive("strong", 3), locomotive("weak", 1)})}}),
+                           "locomotive", {{"Locomotives", Json::array({locomotive("strong", 3), locomotive("weak", 1),
+                                                                        locomotive("spare", 3)})}}),
                        TestBackend::InitialDataEndpoints::Block(
                            "locomotive_mega_job",
                            {{"LocomotiveMegaJobs", Json::array({Json{{"DefinitionId", "mj"}, {"Slots", Json::array()},
@@ -561,17 +562,22 @@ TEST(MegaJobPlayTest, AMegaJobIsSentOnlyWithItsOwnSlotsEnoughPowerAndFuelAndColl
     EXPECT_EQ(dispatch(refused, Json::array({slot("a", "weak")})), "the locomotives' power is too low");
     EXPECT_EQ(dispatch(refused, Json::array({slot("a", "strong")}), 6), "not enough train_fuel");
 
-    Player sender = player(20);
+    Player sender = player(40);
     ASSERT_EQ(dispatch(sender, Json::array({slot("a", "strong")})), std::nullopt);
     const Json& job = (*sender.Block("locomotive_mega_job"))["LocomotiveMegaJobs"][0];
     EXPECT_EQ(job["FinishedAt"], TestBackend::TrainyardPlay::Iso(now + std::chrono::seconds(100)));
     EXPECT_EQ(job["Slots"][0]["Locomotive"]["LocomotiveReference"], "strong");
     EXPECT_EQ((*sender.Block("locomotive"))["Locomotives"][0]["Durability"], 6);
-    EXPECT_EQ(sender.Amount("train_fuel"), 15);
-    EXPECT_EQ(dispatch(sender, Json::array({slot("b", "weak")})), "the mega job mj is already on its way");
-    // The whole trip left: one slot's 10 fuel.
+    EXPECT_EQ(sender.Amount("train_fuel"), 35);
+    // Sent again on its way, as the client books it: a second set of slots after the first.
+    EXPECT_EQ(dispatch(sender, Json::array({slot("b", "strong")})), "the locomotive strong is in a mega job already");
+    ASSERT_EQ(dispatch(sender, Json::array({slot("b", "spare")})), std::nullopt);
+    ASSERT_EQ(job["Slots"].size(), 2u);
+    EXPECT_EQ(job["Slots"][1]["Locomotive"]["LocomotiveReference"], "spare");
+    EXPECT_EQ(sender.Amount("train_fuel"), 30);
+    // The whole trip left: both slots' 10 fuel.
     EXPECT_EQ(MegaJobPlay::SpeedUp(sender, {{"LocomotiveMegaJobDefinitionId", "mj"}}, rows, now), std::nullopt);
-    EXPECT_EQ(sender.Amount("train_fuel"), 5);
+    EXPECT_EQ(sender.Amount("train_fuel"), 10);
     EXPECT_EQ(MegaJobPlay::SpeedUp(sender, {{"LocomotiveMegaJobDefinitionId", "mj"}}, rows, now),
               "the mega job mj is sped up already");
     EXPECT_EQ(collect(sender), std::nullopt);

@@ -52,15 +52,9 @@ const ICommandOutputData* LocomotiveMegaJobDispatchCommand::Execute(LocomotiveMe
                    LogTag);
         return nullptr;
     }
-    // A mega job on its trip, or back from it, keeps its slots: a second dispatch would wear and
-    // charge again and count its slots twice in the speed-up price.
-    if (LocomotiveMegaJobDataExtension::JobHasBegun(*megaJob)) {
-        Log::Warning(System::String::Format("Mega job {0} is already dispatched", megaJob->DefinitionId.ToString()),
-                     LogTag);
-        return nullptr;
-    }
+    // The screens offer the dispatch only while it can go; the command trusts them. The input's
+    // slots follow those the mega job holds already: a second dispatch adds a second set.
     auto& locomotives = Context()->Require<Locomotive::LocomotiveModel>();
-    megaJob->Slots.clear();
     for (const auto& slot : data.Slots) {
         LocomotiveMegaJobSlot filled;
         filled.DefinitionId = slot.DefinitionId;

@@ -1,8 +1,10 @@
 #pragma once
 // The mega-job commands, all sent at once, and the backend's "LocomotiveMegaJob:Unlock" (the same
 // wire name as the client's unlock; each kind has its own registry). None rejects its input, but a
-// dispatch of a mega job not held, or already on its trip, returns no output and is not sent. The
-// wagon mega-job commands, the video-ad speed-up and the client unlock change nothing and are sent.
+// dispatch of a mega job not held returns no output and is not sent. A dispatch appends its slots
+// to those the mega job holds, so dispatching twice holds both sets (and the speed-up price counts
+// them all). The wagon mega-job commands, the video-ad speed-up and the client unlock change
+// nothing and are sent.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -16,7 +16,9 @@ PlayerModel::~PlayerModel() { _life->alive.store(false); }
 
 void PlayerModel::Init() {
     _id = Data().Id;
-    ReadLevelDefinitions();
+    // The player's level needs its row and the one above it: a table without them fails the
+    // model's construction. A model built without the player's block has no level to read.
+    if (_hasBlock) ReadLevelDefinitions(LevelRows::Required);
     if (Data().IsTester) {
         Engine::SceneManager::LoadScene(DebugSceneName, Engine::LoadSceneMode::Additive);
         Platform::DebugConsole::Show();
@@ -33,18 +35,18 @@ void PlayerModel::PostInit() {
     _levelPoints = warehouse != nullptr ? warehouse->GetAmount(Warehouse::MaterialIds::LevelPoint) : 0;
 }
 
-// A level without a row (or without one above it) leaves the definition null instead of failing
-// the whole start-up: the level comes from the backend and the table may lag behind it.
-void PlayerModel::ReadLevelDefinitions() {
-    ::Definitions::GameDefinitions* definitions = &Context()->RequireDefinitions();
+void PlayerModel::ReadLevelDefinitions(LevelRows rows) {
+    ::Definitions::GameDefinitions& definitions = Context()->RequireDefinitions();
     const std::int32_t level = Data().Level;
-    _currentLevelDefinition = definitions->Find<::Definitions::PlayerLevelDefinition>(level);
-    _nextLevelDefinition =
-        level < INT32_MAX ? definitions->Find<::Definitions::PlayerLevelDefinition>(level + 1) : nullptr;
-    if (_currentLevelDefinition == nullptr)
-        Log::Error("No player_level row for level " + std::to_string(level), "PlayerModel");
-    if (_nextLevelDefinition == nullptr)
-        Log::Warning("No player_level row above level " + std::to_string(level), "PlayerModel");
+    // The runtime's level + 1 wraps: the level above the largest is a level no table holds.
+    const auto above = static_cast<std::int32_t>(static_cast<std::uint32_t>(level) + 1U);
+    if (rows == LevelRows::Required) {
+        _currentLevelDefinition = definitions.Get<::Definitions::PlayerLevelDefinition>(level);
+        _nextLevelDefinition = definitions.Get<::Definitions::PlayerLevelDefinition>(above);
+    } else {
+        _currentLevelDefinition = definitions.Find<::Definitions::PlayerLevelDefinition>(level);
+        _nextLevelDefinition = definitions.Find<::Definitions::PlayerLevelDefinition>(above);
+    }
 }
 
 void PlayerModel::ToggleDebugTexts() {
@@ -84,7 +86,9 @@ void PlayerModel::CheckAndTriggerPlayerLevelUp(std::int32_t currentLevelPoints) 
 
 void PlayerModel::LevelUp() {
     ++Data().Level;
-    ReadLevelDefinitions();
+    // Inside a command that has already paid for the level: a table that ends at the new level
+    // leaves the row above null rather than failing halfway.
+    ReadLevelDefinitions(LevelRows::Optional);
 }
 
 } // namespace Game::Model::Player

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "Quarrowe.Common.Utils/TypeName.h"
 #include "Quarrowe.Common.Utils/TypeRegistry.h"
@@ -32,6 +33,11 @@ public:
     PlayerModel() = default;
     ~PlayerModel() override;
 
+    // Notes whether the player's block came before the model's own start-up reads it.
+    void Init(GameModelContext* context, std::shared_ptr<void> data, std::type_index dataType) override {
+        _hasBlock = data != nullptr;
+        ModelBase::Init(context, std::move(data), dataType);
+    }
     void PostInit() override;
     void Dispose() override;
 
@@ -82,7 +88,12 @@ protected:
     void Init() override;
 
 private:
-    void ReadLevelDefinitions();
+    // Whether the rows of the level and the one above are read (DefinitionNotFoundException for a
+    // missing one) or looked up (null for a missing one).
+    enum class LevelRows { Required, Optional };
+    void ReadLevelDefinitions(LevelRows rows);
+
+    bool _hasBlock = false;
 
     std::string _id;
     std::shared_ptr<const ::Definitions::PlayerLevelDefinition> _currentLevelDefinition;

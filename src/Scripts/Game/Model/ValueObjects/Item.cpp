@@ -32,11 +32,11 @@ Item operator+(const Item& a, const Item& b) {
     if (a.Id != b.Id || a.Value != b.Value || a.IsDoubleable != b.IsDoubleable) {
         throw System::InvalidOperationException("You can't add ItemVO with different ItemType or Value");
     }
-    return Item(a.Id, a.Value, Detail::WrappingAdd(a.Amount, b.Amount), a.IsDoubleable);
+    return Item(a, Detail::WrappingAdd(a.Amount, b.Amount), a.IsDoubleable);
 }
 
 Item operator*(const Item& a, std::int32_t multiplier) {
-    return Item(a.Id, a.Value, Detail::WrappingMultiply(a.Amount, multiplier), a.IsDoubleable);
+    return Item(a, Detail::WrappingMultiply(a.Amount, multiplier), a.IsDoubleable);
 }
 
 std::int32_t Item::GetHashCode() const noexcept {
@@ -64,7 +64,7 @@ std::string Item::GetItemAmountText() const {
 void to_json(Json& j, const Item& item) {
     j = Json::object();
     j["Id"] = static_cast<int>(item.Id);
-    j["Value"] = item.Value;
+    if (item.HasValue()) j["Value"] = item.Value;
     j["Amount"] = item.Amount;
     j["IsDoubleable"] = item.IsDoubleable;
     j["Weight"] = item.Weight;
@@ -113,8 +113,10 @@ void from_json(const Json& j, Item& item) {
     if (const Json* member = BackendJson::Find(j, "Value")) {
         if (member->is_string()) {
             read.Value = member->get<std::string>();
+            read._hasValue = true;
         } else if (member->is_number()) {
             read.Value = member->dump();
+            read._hasValue = true;
         } else if (!member->is_null()) {
             throw System::FormatException("Item.Value is not a text: " + member->dump());
         }

@@ -1,6 +1,8 @@
 #pragma once
 // One entry of a reward or price: a category and what it names (Value), an amount, whether it
-// takes part in doubling, and a weight that nothing reads.
+// takes part in doubling, and a weight that nothing reads. Value may be absent (an item made
+// without one, or read without one or as null): its text is then empty, and its wire form leaves
+// the key out rather than writing "". Copies and the amount helpers keep the absence.
 #include <cstdint>
 #include <string>
 
@@ -21,22 +23,27 @@ struct Item {
     Item() = default;
     Item(Definitions::ItemCategoryEnum category, std::string value, std::int32_t amount = 1, bool isDoubleable = false,
          std::int32_t weight = 0)
-        : Id(category), Value(std::move(value)), Amount(amount), IsDoubleable(isDoubleable), Weight(weight) {}
+        : Id(category), Value(std::move(value)), Amount(amount), IsDoubleable(isDoubleable), Weight(weight),
+          _hasValue(true) {}
     // A material item of the id's text.
     explicit Item(const Identifiers::MaterialId& materialId, std::int32_t amount = 1, bool isDoubleable = false,
                   std::int32_t weight = 0);
-    // Category and value of item.
+    // Category and value of item (an absent value stays absent).
     Item(const Item& item, std::int32_t amount, bool isDoubleable, std::int32_t weight = 0)
-        : Item(item.Id, item.Value, amount, isDoubleable, weight) {}
+        : Item(item.Id, item.Value, amount, isDoubleable, weight) {
+        _hasValue = item._hasValue;
+    }
     Item(const Item&) = default;
     Item& operator=(const Item&) = default;
     // A material item, not doubleable, weight 0.
     Item(const Material& material); // NOLINT(google-explicit-constructor): a material passes as an item
 
     // Not doubleable, weight 0.
-    Item WithAmount(std::int32_t amount) const { return Item(Id, Value, amount); }
+    Item WithAmount(std::int32_t amount) const { return Item(*this, amount, false); }
     // Weight 0.
-    Item CreateCopy() const { return Item(Id, Value, Amount, IsDoubleable); }
+    Item CreateCopy() const { return Item(*this, Amount, IsDoubleable); }
+    // False for an absent Value (written without the key); a non-empty Value always counts as set.
+    bool HasValue() const noexcept { return _hasValue || !Value.empty(); }
 
     // The material of a material item; the empty material for any other category.
     Material ToMaterial() const;
@@ -57,10 +64,16 @@ struct Item {
     std::string ToString() const;
     // "1" for trains, a duration for boosts, else the amount with thousands grouped.
     std::string GetItemAmountText() const;
+
+private:
+    friend void from_json(const Quarrowe::Common::Backend::Json& j, Item& item);
+
+    bool _hasValue = false;
 };
 
-// {"Id": category number, "Value", "Amount", "IsDoubleable", "Weight"}; Id also reads from the
-// member's name (any letter case) and IsDoubleable from the text of a number ("1", "0").
+// {"Id": category number, "Value", "Amount", "IsDoubleable", "Weight"}, without "Value" when it is
+// absent; Id also reads from the member's name (any letter case) and IsDoubleable from the text of
+// a number ("1", "0").
 void to_json(Quarrowe::Common::Backend::Json& j, const Item& item);
 void from_json(const Quarrowe::Common::Backend::Json& j, Item& item);
 

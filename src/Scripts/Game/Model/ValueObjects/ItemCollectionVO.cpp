@@ -19,7 +19,7 @@ ItemCollectionVO MapAmounts(const ItemList& items, Amount amount) {
     if (!items) return ItemCollectionVO();
     std::vector<Item> result;
     result.reserve(items->size());
-    for (const Item& item : *items) result.emplace_back(item.Id, item.Value, amount(item.Amount), item.IsDoubleable);
+    for (const Item& item : *items) result.emplace_back(item, amount(item.Amount), item.IsDoubleable);
     return ItemCollectionVO(std::move(result));
 }
 
@@ -140,7 +140,7 @@ void ItemCollectionVO::Remove(const Item& itemToRemove) {
     if (found == items.end()) return;
     const std::int32_t remaining = Detail::WrappingSubtract(found->Amount, itemToRemove.Amount);
     if (remaining < 0) throw System::Exception("ItemCollectionVO, YOU CANT HAVE AMOUNT LESS THAN 0!");
-    *found = Item(found->Id, found->Value, remaining);
+    *found = Item(*found, remaining, false);
 }
 
 void ItemCollectionVO::GetMaterialIds(std::unordered_set<Identifiers::MaterialId>& ids) const {

@@ -42,9 +42,9 @@ protected:
     // The player's events may start from availableFrom (none: not yet); entries are "event" blocks.
     void LoadEvents(std::optional<DateTime> availableFrom, const std::string& entries = "",
                     const std::string& jobs = "") {
-        const std::string player = availableFrom
-                                       ? R"({"Id": "p1", "EventsAvailableFrom": ")" + Iso(*availableFrom) + R"("})"
-                                       : R"({"Id": "p1"})";
+        const std::string player =
+            availableFrom ? R"({"Id": "p1", "Level": 1, "EventsAvailableFrom": ")" + Iso(*availableFrom) + R"("})"
+                          : R"({"Id": "p1", "Level": 1})";
         LoadWith({{"player", player},
                   {"event", R"({"Events": [)" + entries + "]}"},
                   {"job", R"({"Jobs": [)" + jobs + "]}"},

@@ -46,7 +46,7 @@ protected:
                (joined ? R"(, "JoinedAt": ")" + Iso(Started) + R"(")" : "") + "}";
     }
     void LoadPass(const std::string& passes, bool runStarted = true, bool joined = true) {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"event", std::string(R"({"Events": [)") + (runStarted ? RunEntry(joined) : "") + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + passes + "]}"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});

@@ -97,7 +97,7 @@ struct EventPassMember {
             R"(", "ProgressionFinishAt": ")" + Iso(EventStarted + System::TimeSpan::FromMinutes(30)) +
             R"(", "ExpireAt": ")" + Iso(EventStarted + System::TimeSpan::FromMinutes(40)) + R"(", "JoinedAt": ")" +
             Iso(EventStarted) + R"("})";
-        return {{"player", R"({"Id": "p1"})"},
+        return {{"player", R"({"Id": "p1", "Level": 1})"},
                 {"event", R"({"Events": [)" + run + "]}"},
                 {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
                 {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}};

@@ -32,7 +32,7 @@ class RefusedServerCommandTest : public LiveOpsTest, public ::testing::WithParam
 TEST_P(RefusedServerCommandTest, LeavesEveryModelsDataAsItWas) {
     // Events not yet open and the 1930 era without its pass, so that each answer would change the
     // player's data if it were applied.
-    LoadWith({{"player", R"({"Id": "p1"})"},
+    LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
               {"event", R"({"Events": []})"},
               {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
               {"era_pass", R"({"EraPasses": []})"}});

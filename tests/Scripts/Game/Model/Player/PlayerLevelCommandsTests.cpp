@@ -88,15 +88,16 @@ const ModelRegistry& Models() {
 
 using Testing::RecordingNetwork;
 
-// Level 3 of these rows pays money and an unlock key; levels 999 and 1000 exist so that the
-// maximum level is refused for being the maximum, not for a missing row.
+// Level 3 of these rows pays money and an unlock key; levels 999 to 1001 exist so that the maximum
+// level is refused for being the maximum, not for a missing row (a player's level needs the row
+// above it to be built at all).
 constexpr const char* LevelRows =
     "UPDATE player_level SET reward = '{\"Items\":["
     "{\"Id\":\"material\",\"Value\":\"money\",\"Amount\":1000,\"IsDoubleable\":false,\"Weight\":0},"
     "{\"Id\":\"unlock_key\",\"Value\":\"key_region_2\",\"Amount\":1,\"IsDoubleable\":false,\"Weight\":0},"
     "{\"Id\":\"material\",\"Value\":\"gem\",\"Amount\":3,\"IsDoubleable\":false,\"Weight\":0}]}' WHERE level = 3;"
     "INSERT INTO player_level (level, min_level_point, reward, era_id) VALUES (999, 10, '', 'era_1'), (1000, 10, '', "
-    "'era_1');";
+    "'era_1'), (1001, 10, '', 'era_1');";
 
 class PlayerLevelCommandsTest : public TestSupport::EngineTest {
 protected:
@@ -208,7 +209,6 @@ TEST_F(PlayerLevelCommandsTest, LevelUpWithoutTheMeansYieldsNoResultAndIsNotSent
         {"one point short", R"({"Level": 2})", 119},
         {"at the maximum level", R"({"Level": 999})", 500},
         {"past the maximum level", R"({"Level": 1000})", 500},
-        {"no row above the level", R"({"Level": 3})", 500},
     };
     const std::string database = FixtureWith(LevelRows);
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "Platform/DebugConsole.h"
 #include "Quarrowe.Common.Backend/BackendTestFixture.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
+#include "Scripts/Definitions/DefinitionNotFoundException.h"
 #include "Scripts/Game/Model/GameModelContext.h"
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/Player/PlayerEvents.h"
@@ -115,30 +116,53 @@ TEST_F(PlayerModelTest, TheBlockAndTheLevelRowsAreRead) {
     EXPECT_EQ(player.LastTimePlayerNameChanged(), System::DateTime::MinValue);
 }
 
-// Level 3 is the fixture's last row: the start-up goes on with no next level (a warning logged).
-TEST_F(PlayerModelTest, ALevelWithoutARowAboveLoadsWithNoNextLevel) {
-    PlayerModel& player = Load(R"({"Id": "p1", "Level": 3})");
-    ASSERT_NE(player.CurrentLevelDefinition(), nullptr);
-    EXPECT_EQ(player.NextLevelDefinition(), nullptr);
-    EXPECT_TRUE(log.Contains("No player_level row above level 3"));
-
-    player.LevelUp(); // past the table: neither row
-    EXPECT_EQ(player.GetLevel(), 4);
-    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);
+// The fixture's rows are levels 1 to 3: a level without its row, or without the one above it, fails
+// the model's construction with the not-found error naming the missing level.
+TEST_F(PlayerModelTest, ALevelWithoutItsRowOrTheOneAboveFailsTheConstruction) {
+    struct Case {
+        const char* Level;
+        const char* Missing;
+    };
+    for (const Case& c : {Case{"3", "key=4 "}, Case{"0", "key=0 "}, Case{"7", "key=7 "},
+                          Case{"2147483647", "key=2147483647 "}}) {
+        SCOPED_TRACE(c.Level);
+        std::string message;
+        try {
+            Load(std::string(R"({"Id": "p1", "Level": )") + c.Level + "}");
+        } catch (const ::Definitions::DefinitionNotFoundException& error) {
+            message = error.what();
+        }
+        EXPECT_NE(message.find("PlayerLevelDefinition"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.Missing), std::string::npos) << message;
+        Unsubscribe();
+        app->Dispose();
+        app.reset();
+    }
 }
 
-TEST_F(PlayerModelTest, WithoutABlockThePlayerHasDefaultData) {
+// Raised past the table's last row by a level-up (the command has paid by then): the row above is
+// simply not there.
+TEST_F(PlayerModelTest, ALevelUpOntoTheTablesLastRowLeavesNoNextLevel) {
+    PlayerModel& player = Load(R"({"Id": "p1", "Level": 2})");
+    player.LevelUp();
+    EXPECT_EQ(player.GetLevel(), 3);
+    ASSERT_NE(player.CurrentLevelDefinition(), nullptr);
+    EXPECT_EQ(player.CurrentLevelDefinition()->Level, 3);
+    EXPECT_EQ(player.NextLevelDefinition(), nullptr);
+}
+
+TEST_F(PlayerModelTest, WithoutABlockThePlayerHasDefaultDataAndNoLevelRows) {
     PlayerModel& player = Load();
     EXPECT_EQ(player.Id(), "");
-    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr); // level 0 has no row
-    ASSERT_NE(player.NextLevelDefinition(), nullptr);
+    EXPECT_EQ(player.CurrentLevelDefinition(), nullptr);
+    EXPECT_EQ(player.NextLevelDefinition(), nullptr);
     EXPECT_FALSE(player.GetIsPayer());
     player.SetPlayerAsPayer();
     EXPECT_TRUE(player.GetIsPayer());
 }
 
 TEST_F(PlayerModelTest, TheLogoTextRoundTripsAndAMalformedOneThrows) {
-    PlayerModel& player = Load(R"({"HeadquartersLogo": "7;;8;9;10;11;12"})");
+    PlayerModel& player = Load(R"({"Level": 1, "HeadquartersLogo": "7;;8;9;10;11;12"})");
     const CompanyLogoData& logo = player.GetCompanyLogoData();
     EXPECT_EQ(logo.LogoSpriteId, 7);
     EXPECT_EQ(logo.BackgroundColorId, 12);

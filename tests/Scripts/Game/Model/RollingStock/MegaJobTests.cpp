@@ -150,16 +150,24 @@ TEST_F(MegaJobTest, ADispatchWearsTheLocomotivesPaysTheFuelAndStartsTheTrip) {
     EXPECT_TRUE(Locomotives().GetLocomotivesToDispatch(nullptr).empty());
     EXPECT_EQ(MegaJobs().GetMegaJobLocomotives(MegaJobId("mega_job_1")).size(), 1u);
 
-    // A second dispatch adds no second set of slots and charges nothing more.
+    // A second dispatch, on the trip already, appends its slots after the first set, wears and
+    // charges again and is sent; the speed-up price counts every slot.
     events.clear();
     network.sent.clear();
-    context->CommandProcessor().Process(Dispatch({"loco_ref_1", "loco_ref_1"}));
-    EXPECT_EQ(Held()->Slots.size(), 1u);
-    EXPECT_EQ(Economy().Amount("train_fuel"), 38);
-    EXPECT_EQ(Loco().Durability, before.Durability - 3);
-    EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(network.sent.empty());
-    EXPECT_TRUE(log.Contains("Mega job mega_job_1 is already dispatched"));
+    context->CommandProcessor().Process(Dispatch({"loco_ref_1", "loco_ref_1"}, 1000));
+    ASSERT_EQ(Held()->Slots.size(), 3u);
+    EXPECT_EQ(Held()->Slots[0].DefinitionId, MegaJobIdentifiers::LocomotiveMegaJobSlotId("slot_A"));
+    EXPECT_EQ(Held()->Slots[1].DefinitionId, MegaJobIdentifiers::LocomotiveMegaJobSlotId("slot_A"));
+    EXPECT_EQ(Held()->Slots[2].DefinitionId, MegaJobIdentifiers::LocomotiveMegaJobSlotId("slot_b"));
+    EXPECT_EQ(Held()->FinishedAt, Start().AddSeconds(1000));
+    EXPECT_EQ(Held()->TravelTime, 1000);
+    EXPECT_EQ(Economy().Amount("train_fuel"), 26);
+    EXPECT_EQ(Loco().Durability, before.Durability - 9);
+    EXPECT_EQ(events, std::vector<std::string>{"route"});
+    EXPECT_EQ(network.sent.size(), 1u);
+    EXPECT_FALSE(log.Contains("already")) << "nothing is refused";
+    // A whole trip left: 3 slots at 20 fuel each.
+    EXPECT_EQ(MegaJobs().CalculateTrainSpeedUpCost(*Held(), Start()).Amount, 60);
 }
 
 // The figures the mega-job screen shows and sends, from the locomotives assigned so far.

@@ -40,7 +40,7 @@ protected:
     }
     // The warehouse at level 1, its upgrade ending at finish.
     void LoadWarehouse(const std::string& finish) {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "UpgradeFinishedAt": ")" + finish + R"(", "Materials": []})"}});
         StartPopups();

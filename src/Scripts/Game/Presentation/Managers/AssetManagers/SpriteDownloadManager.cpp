@@ -103,8 +103,11 @@ bool SpriteDownloadManager::TryGetSpriteFromLocalStorage(const std::string& spri
     }
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
     auto texture = std::make_shared<Engine::Texture2D>(1, 1);
-    if (!Engine::ImageConversion::LoadImage(*texture, bytes)) {
-        Log::Warning("Sprite on the disk is not a PNG picture Id=" + spriteId, LogTag);
+    const Engine::ImageConversion::LoadResult loaded = Engine::ImageConversion::TryLoadImage(*texture, bytes);
+    if (!loaded.Loaded) {
+        Log::Warning(loaded.TooLarge ? "Sprite on the disk is refused Id=" + spriteId + ": " + loaded.TooLargeText()
+                                     : "Sprite on the disk is not a PNG picture Id=" + spriteId,
+                     LogTag);
         return false;
     }
     texture->SetWrapMode(Engine::TextureWrapMode::Clamp);
@@ -127,7 +130,7 @@ void ReplaceSpriteInImages(const std::shared_ptr<const Engine::Sprite>& placehol
 
 System::Task<> Download(std::weak_ptr<void> alive, std::string url, std::string spriteId, std::string folder,
                         std::shared_ptr<const Engine::Sprite> placeholder,
-                        std::function<void(bool, std::shared_ptr<const Engine::Sprite>, std::string)> done) {
+                        std::function<void(bool, std::shared_ptr<const Engine::Sprite>, std::string, bool)> done) {
     auto request = Engine::Networking::WebRequest::Get(url);
     // The same trust as the game's other requests: the system store, then the core's rule.
     if (const auto defaults = std::dynamic_pointer_cast<System::Net::Http::HttpClientHandler>(
@@ -140,13 +143,19 @@ System::Task<> Download(std::weak_ptr<void> alive, std::string url, std::string 
     if (alive.expired()) co_return;
     if (request->Result() != Engine::Networking::WebRequestResult::Success || request->ResponseCode() != 200) {
         done(false, nullptr,
-             request->Error().empty() ? System::String::Format("HTTP {0}", request->ResponseCode()) : request->Error());
+             request->Error().empty() ? System::String::Format("HTTP {0}", request->ResponseCode()) : request->Error(),
+             false);
         co_return;
     }
     const auto& bytes = request->Download()->Data();
     auto texture = std::make_shared<Engine::Texture2D>(1, 1);
-    if (!Engine::ImageConversion::LoadImage(*texture, bytes)) {
-        done(false, nullptr, "The answer is not a PNG picture.");
+    const Engine::ImageConversion::LoadResult loaded = Engine::ImageConversion::TryLoadImage(*texture, bytes);
+    if (loaded.TooLarge) {
+        done(false, nullptr, "The picture is refused: " + loaded.TooLargeText() + ".", true);
+        co_return;
+    }
+    if (!loaded.Loaded) {
+        done(false, nullptr, "The answer is not a PNG picture.", false);
         co_return;
     }
     auto sprite = SpriteOf(texture);
@@ -159,7 +168,7 @@ System::Task<> Download(std::weak_ptr<void> alive, std::string url, std::string 
         Log::Warning("Sprite could not be saved to disk Id=" + spriteId, SpriteDownloadManager::LogTag);
     }
     ReplaceSpriteInImages(placeholder, sprite);
-    done(true, sprite, {});
+    done(true, sprite, {}, false);
     Log::Debug(System::String::Format("Download completed, texture set.\nRes:{0}*{1} Format:{2}", texture->Width(),
                                       texture->Height(), Engine::ToString(texture->Format())),
                SpriteDownloadManager::LogTag);
@@ -184,7 +193,8 @@ SpriteDownloadManager::SpritePtr SpriteDownloadManager::FetchSprite(const std::s
     Log::Debug("Downloading sprite. url=" + url, LogTag);
     ++_state->running;
     std::weak_ptr<State> weak = _state;
-    auto done = [weak, spriteId, placeholder](bool success, SpritePtr downloaded, std::string error) {
+    // A picture refused for its size is only warned of; it falls back as any failed download does.
+    auto done = [weak, spriteId, placeholder](bool success, SpritePtr downloaded, std::string error, bool refused) {
         auto state = weak.lock();
         if (!state) return;
         --state->running;
@@ -195,7 +205,11 @@ SpriteDownloadManager::SpritePtr SpriteDownloadManager::FetchSprite(const std::s
             state->downloadErrorCallbacks.erase(found);
         }
         if (!success) {
-            Log::Error("Can not download sprite. Id=" + spriteId + "\n" + error, LogTag);
+            if (refused) {
+                Log::Warning("Can not use the downloaded sprite. Id=" + spriteId + "\n" + error, LogTag);
+            } else {
+                Log::Error("Can not download sprite. Id=" + spriteId + "\n" + error, LogTag);
+            }
             for (auto& action : actions) {
                 if (action) action();
             }

@@ -45,7 +45,7 @@ protected:
     }
 
     void Load(const std::string& money = "5000", const std::string& factories = "") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"factory", factories},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": )" + money +

@@ -48,7 +48,7 @@ protected:
     void Load(const std::string& depot, const std::string& warehouseLevel = "1",
               const std::string& warehouseFinish = "0001-01-01T00:00:00Z", const std::string& fuel = "",
               const std::string& money = "5000") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"wagon_depot", depot},
                   {"fuel_station", fuel},
@@ -169,7 +169,7 @@ TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeCompleteWritesItsNewValues
 class FuelStationPopupTest : public BuildingUpgradePopupsTest {
 protected:
     void LoadStation(int level, int capacity, System::TimeSpan nextRefuelIn, const std::string& boosts = "") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"boost", boosts},
                   {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": )" +
@@ -218,7 +218,7 @@ namespace {
 class FactoryUpgradeCompletePopupTest : public BuildingUpgradePopupsTest {
 protected:
     void LoadMill(const std::string& level) {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"factory", R"({"Factories": [{"DefinitionId": "mill", "Workers": 5, "LevelDefinitionId": ")" + level +
                                   R"(", "WorkersRegeneratedAt": ")" + Iso(now) + R"(", "SlotsCount": 2, "Slots": [],
@@ -255,7 +255,7 @@ class OtherBuildingsUpgradeCompleteTest : public BuildingUpgradePopupsTest {
 protected:
     void LoadBuildings() {
         const std::string finished = Iso(now - System::TimeSpan::FromMinutes(1));
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": 1, "UpgradeFinishedAt": ")" + finished + R"("})"},
                   {"cargo_crane", R"({"LevelDefinitionId": 1, "Rails": [], "UpgradeFinishedAt": ")" + finished + R"("})"},
@@ -325,7 +325,7 @@ protected:
     }
     // Each building at the level given, its upgrade ending at finish (the zero date: none running).
     void LoadBuildings(int level, const std::string& finish = "0001-01-01T00:00:00Z", const std::string& money = "5000") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": )" + std::to_string(level) + R"(, "UpgradeFinishedAt": ")" + finish + R"("})"},
                   {"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": 10, "NextRefuelAt": ")" +

@@ -39,7 +39,7 @@ protected:
     }
 
     void Load(int level, const std::string& finishedAt = "0001-01-01T00:00:00Z", const std::string& money = "5000") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"cargo_crane", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Rails": [], "UpgradeFinishedAt": ")" +
                                       finishedAt + R"("})"},

@@ -21,7 +21,7 @@ protected:
         UseShippedTemplates();
     }
     CinematicLocomotivePopupBehaviour* Open(const CinematicLocomotiveParameters& parameters) {
-        LoadWith({{"player", R"({"Id": "p1"})"}});
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"}});
         StartPopups();
         using Collected = DepotEvents::TrainCollectedAfterCinematicEvent;
         Listen<Collected>(+[](const Collected& evt) {

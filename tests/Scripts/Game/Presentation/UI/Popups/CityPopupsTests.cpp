@@ -89,7 +89,7 @@ protected:
             {"Reference": "s1", "DefinitionId": "svc_park", "StatDefinitionId": "svc_stat_1_era_2",
              "Position": {"X": 4, "Y": 5}, "Rotation": 0, "UpgradeLevel": )" +
                                       std::to_string(level) + "}]}";
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", R"({"Level": 1})"},
                   {"city_map", R"({"Population": 0, "Parcels": ["base"], "Roads": [], "ResidentialBuildings": [],

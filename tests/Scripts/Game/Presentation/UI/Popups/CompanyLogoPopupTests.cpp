@@ -50,7 +50,7 @@ protected:
         for (const char* sprite : {"logo_a", "logo_b", "logo_c"}) settings.LogoSprites.push_back({sprite, Sprite(sprite)});
         for (const char* sprite : {"decoration_a", "decoration_b"}) settings.DecorationSprites.push_back({sprite, Sprite(sprite)});
         for (const char* sprite : {"background_a", "background_b"}) settings.BackgroundSprites.push_back({sprite, Sprite(sprite)});
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co", "HeadquartersLogo": ")" + logo + R"("})"}});
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co", "HeadquartersLogo": ")" + logo + R"("})"}});
         StartPopups();
         Tick();
     }

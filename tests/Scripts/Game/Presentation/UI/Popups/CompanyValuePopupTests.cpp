@@ -68,7 +68,7 @@ protected:
 
     CompanyValuePopupBehaviour* Open(int value) {
         const std::string amount = std::to_string(value);
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"company", R"({"Level": 1, "NamePoolDefinitionId": "pool_a", "EraCompanyValue": )" + amount +
                                   R"(, "TotalCompanyValue": )" + amount + "}"}});

@@ -54,7 +54,7 @@ protected:
                                  R"(, "Rows": [)" + Row("pass_" + era + "_free", true, lastFree) + "," +
                                  Row("pass_" + era + "_premium", premium, lastPremium) + "]}";
         std::vector<std::pair<std::string, std::string>> blocks{
-            {"player", R"({"Id": "p1"})"},
+            {"player", R"({"Id": "p1", "Level": 1})"},
             // The era's first year is the era's own year.
             {"era", R"({"DefinitionId": ")" + era + R"(", "YearDefinitionId": ")" + era + R"("})"},
             {"era_pass", R"({"EraPasses": [)" + pass + "]}"}};

@@ -63,7 +63,7 @@ protected:
     // Opens the pass of that run over the given pass block; null when the popup closed itself.
     EventPassPopupBehaviour* Open(const std::string& pass, const std::string& run = "spring_run_2",
                                   bool runStarted = true, bool joined = true) {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"event", std::string(R"({"Events": [)") + (runStarted ? RunEntry(run, joined) : "") + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});

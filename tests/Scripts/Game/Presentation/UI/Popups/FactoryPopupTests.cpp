@@ -54,7 +54,7 @@ protected:
                R"(, "Slots": [)" + slots + R"(], "UpgradeFinishedAt": ")" + upgradeFinishedAt + R"("})";
     }
     void Load(const std::string& factories, const std::string& materials) {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"material_availability", R"({"Materials": ["coal", "fuel", "plank"]})"},
                   {"factory", R"({"Factories": [)" + factories + "]}"},
@@ -74,7 +74,7 @@ protected:
                    R"(", "WorkersRegeneratedAt": ")" + Iso(now) +
                    R"(", "SlotsCount": 2, "Slots": [], "UpgradeFinishedAt": "0001-01-01T00:00:00Z"})";
         };
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"event", event},
                   {"factory", R"({"Factories": [)" + factory("mill", "1_mill") + "," + factory("factory_1", "1_factory_1") +

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
         UseShippedTemplates();
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co"})"},
                   {"gifts", R"({"Gifts": [{"Reference": "gift_1", "Version": 3, "LocaKey": "gift_message",
                      "Rewards": {"Items": [{"Id": 1, "Value": "money", "Amount": 100, "IsDoubleable": false,
                      "Weight": 0}]}, "CreatedAt": "2026-03-09T08:00:00Z"}]})"}});

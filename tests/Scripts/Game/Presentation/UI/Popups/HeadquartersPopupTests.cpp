@@ -69,7 +69,7 @@ protected:
     }
 
     void Load(int level, int value) {
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Rail Co"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Rail Co"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"company", R"({"Level": )" + std::to_string(level) + R"(, "NamePoolDefinitionId": "pool_a",
                      "BonusCompanyValue": 0, "EraCompanyValue": 0, "TotalCompanyValue": )" +

@@ -82,7 +82,7 @@ protected:
     }
 
     void Load(const std::string& locomotives, const std::string& depot = R"({"Level": 1})") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "era_1", "YearDefinitionId": "1930"})"},
                   {"locomotive_depot", depot},
                   {"locomotive", R"({"Locomotives": [)" + locomotives + R"(], "UnassignedLocomotives": []})"},

@@ -44,7 +44,7 @@ protected:
     }
 
     MessageBoardPopupBehaviour* Open(const std::string& messages) {
-        LoadWith({{"player", R"({"Id": "p1"})"}, {"message", messages}});
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"}, {"message", messages}});
         StartPopups();
         Popups().Open(MessageBoardPopupParameters{});
         Tick();

@@ -42,7 +42,7 @@ struct EraPassMember {
     static Strings FreeStates() { return {"Claimed", "Claimed", "CanClaim"}; }
     static DateTime StartTime(DateTime fallback) { return fallback; }
     static Blocks Load(bool, bool premiumBought = true, const std::string& lastFree = "p1930_free_20") {
-        return {{"player", R"({"Id": "p1"})"},
+        return {{"player", R"({"Id": "p1", "Level": 1})"},
                 {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                 {"era_pass", R"({"EraPasses": [{"DefinitionId": "pass_1930", "Progress": 30, "Rows": [)" +
                                  Row("pass_1930_free", true, lastFree) + "," + Row("pass_1930_premium", premiumBought, "") +
@@ -72,7 +72,7 @@ struct EventPassMember {
         const auto at = [](TimeSpan after) {
             return (EventStarted + after).ToString("yyyy'-'MM'-'dd'T'HH':'mm':'ssK");
         };
-        return {{"player", R"({"Id": "p1"})"},
+        return {{"player", R"({"Id": "p1", "Level": 1})"},
                 {"event", R"({"Events": [{"EventDefinitionId": "event_spring", "EventRunDefinitionId": "spring_run_1", )"
                           R"("StartedAt": ")" + at(TimeSpan()) + R"(", "PrepareFinishAt": ")" +
                               at(TimeSpan::FromMinutes(10)) + R"(", "ProgressionFinishAt": ")" +

@@ -61,7 +61,7 @@ protected:
                                   R"(", "AvailableFrom": ")" + Iso(now - System::TimeSpan::FromDays(1)) +
                                   R"(", "Packs": [)" + packs + R"(], "Recurrence": 1})";
         const std::string pass = R"({"DefinitionId": "pass_spring_2", "Progress": 0, "Rows": [{"DefinitionId": "spring2_free", "Purchased": true}, {"DefinitionId": "spring2_premium", "Purchased": false}]})";
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"special_offer", R"({"Offers": [)" + offer + "]}"},
                   {"event_pass", R"({"EventPasses": [)" + pass + "]}"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"}});

@@ -46,7 +46,7 @@ protected:
     void Start(const std::string& goals, const std::string& company = R"({"Level": 1, "TotalCompanyValue": 500})",
                const std::string& lastRewardedLink = "2026-01-01T00:00:00Z", const std::string& gifts = R"({"Gifts": []})") {
         UseShippedTemplates();
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"era_goal", R"({"EraGoals": [)" + goals + "]}"},
                   {"company", company},
@@ -117,7 +117,7 @@ TEST_F(PlayerShippedPopupsTest, ATaskCardShowsItsNextLevelOrItsLastCollectedOneA
     Start(Goal("goal_city", 0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co"})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"era_goal", R"({"EraGoals": [)" + Goal("goal_city", c.Progress, c.Collected) + "]}"},
                   {"company", R"({"Level": 1, "TotalCompanyValue": 500})"}});

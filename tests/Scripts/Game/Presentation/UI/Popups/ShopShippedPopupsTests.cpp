@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         BuildingPopupsTest::SetUp();
         UseShippedTemplates();
-        LoadWith({{"player", R"({"Id": "p1", "Name": "Old Rail Co"})"}});
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1, "Name": "Old Rail Co"})"}});
         StartPopups();
     }
     void Seconds(int seconds) {

@@ -39,7 +39,7 @@ protected:
     void LoadStock(const std::string& materials, int level = 1, bool joined = true,
                    System::TimeSpan eventLeft = System::TimeSpan::FromHours(5),
                    const std::string& upgradeFinishedAt = "0001-01-01T00:00:00Z") {
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"event", Event(joined, eventLeft, now)},
                   {"warehouse", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "UpgradeFinishedAt": ")" +

@@ -56,7 +56,7 @@ protected:
                       R"(", "NextCollectAvailableAt": ")" + Iso(now + System::TimeSpan::FromSeconds(line.NextCollectIn)) +
                       "\"}";
         }
-        LoadWith({{"player", R"({"Id": "p1"})"},
+        LoadWith({{"player", R"({"Id": "p1", "Level": 1})"},
                   {"era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})"},
                   {"locomotive", R"({"Locomotives": []})"},
                   {"cargo_automation_line", R"({"CargoAutomationLines": [)" + joined + "]}"},

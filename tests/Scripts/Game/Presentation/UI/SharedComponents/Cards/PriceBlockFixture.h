@@ -121,7 +121,7 @@ protected:
         bool depot = false;
         for (const auto& block : blocks) depot = depot || block.first == "wagon_depot";
         if (!depot) blocks.emplace_back("wagon_depot", R"({"Level": 1, "FilledCapacity": 0})");
-        blocks.emplace_back("player", R"({"Id": "p1"})");
+        blocks.emplace_back("player", R"({"Id": "p1", "Level": 1})");
         blocks.emplace_back("era", R"({"DefinitionId": "1930", "YearDefinitionId": "1930"})");
         blocks.emplace_back("warehouse", R"({"LevelDefinitionId": 1, "Materials": [{"DefinitionId": "money", "Amount": 5000},)"
                                          R"( {"DefinitionId": "gem", "Amount": 100}]})");
