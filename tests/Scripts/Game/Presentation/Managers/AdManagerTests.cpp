@@ -94,7 +94,7 @@ protected:
 
     // The player (a tester when asked), the ad segment and the views, then the manager started.
     void Start(bool tester = false, const std::string& segment = "", bool withPlugin = true) {
-        Load(Blocks({{"player", std::string(R"({"Id": "p-7", "IsTester": )") + (tester ? "true" : "false") + "}"},
+        Load(Blocks({{"player", std::string(R"({"Id": "p-7", "Level": 1, "IsTester": )") + (tester ? "true" : "false") + "}"},
                      {"ad_setting", R"({"SegmentName": ")" + segment + R"(", "CustomParams": []})"},
                      {"video_ad", R"({"AdViews": [], "CreatedAt": "2026-01-01T00:00:00Z"})"}}));
         auto& services = presentation->Services();

@@ -139,10 +139,10 @@ bool StringUtils::ContainsProfanity(const Model::IGameModelContext& context, con
     if (const auto found = filters.find(key); found != filters.end()) return std::regex_search(text, found->second);
     ::Definitions::GameDefinitions* definitions = context.Definitions();
     if (definitions == nullptr) return MatchesFallback(text);
-    // A table that cannot be read comes back as an empty list, as does a table without rows: either
-    // way the built-in list stands in, and nothing is kept, so the table is read again next time.
+    // A table that cannot be read (no result) or has no rows: either way the built-in list stands
+    // in, and nothing is kept, so the table is read again next time.
     const auto rows = definitions->Get<::Definitions::ProfanityDefinition>();
-    if (rows->empty()) return MatchesFallback(text);
+    if (!rows || rows->empty()) return MatchesFallback(text);
     auto pattern = Alternation(*rows, [](const auto& row) { return std::string_view(row->Word); });
     if (!pattern) return MatchesFallback(text);
     return std::regex_search(text, filters.emplace(key, std::move(*pattern)).first->second);
