@@ -204,7 +204,7 @@ TEST_F(ScreenStatesTest, EachScreenShowsAPartOnlyInTheStateItsScreenShowsItIn) {
         {"cinematic_locomotive", "the film ended after the train got its id",
          [&](ScreenStatesTest&, Quarrowe::Common::Popups::Popup<>&) {
              events->Trigger(assigned);
-             events->Trigger(Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent{});
+             events->Trigger(std::make_shared<Game::Presentation::Trainyard::DepotEvents::EndCinematicCameraEvent>());
          },
          {}, {"SkipButton", "CollectButton"}, {"CollectButton"}, {"SkipButton"}},
         {"era_pass", "the premium pass bought", trigger(Game::Model::EraPass::EraPassEvents::EraPassBoughtEvent{}), {},
