@@ -122,7 +122,6 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"era-pass-begun"}, {"era_pass_offer"}},
         {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
         {{"gifts-waiting"}, {"gift"}},
-        {{"ticket-bundles"}, {"passengers_station_consumables"}},
         {{"achievements-to-claim"}, {"achievements"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
     };

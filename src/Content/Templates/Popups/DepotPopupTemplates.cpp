@@ -201,6 +201,9 @@ Quarrowe::Common::UxLibrary::UXLibBasicComponent* LaidOutText(Engine::SceneObjec
     return component;
 }
 
+// The shade of a locked wagon's picture.
+constexpr Engine::Color WagonLockShade{0.1F, 0.1F, 0.12F, 0.6F};
+
 // One wagon on `root`: picture, name, capacity, count or price or "unlimited", era badge, and its
 // two looks.
 UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
@@ -213,7 +216,8 @@ UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
     Stretch(card->_cardButton.Get());
     Engine::SceneObject& face = *card->_cardButton->SceneObject();
     card->_wagonImage = Image(face, "WagonImage");
-    At(card->_wagonImage.Get(), Spot::Top, {0.0F, -PictureTop}, {CardSize.x - 8.0F * Margin, PictureHeight});
+    // Clear of the count's row below it.
+    At(card->_wagonImage.Get(), Spot::Top, {0.0F, -PictureTop}, {CardSize.x - 8.0F * Margin, PictureHeight - 10.0F});
     card->_wagonLockImage = Image(face, "WagonLockImage");
     At(card->_wagonLockImage.Get(), Spot::Top, {0.0F, -PictureTop - 20.0F}, {70.0F, 70.0F});
     card->_name = KitDisplay(face, "Name");
@@ -240,9 +244,14 @@ UI::WagonDepotCardBehaviour* WagonCard(Engine::SceneObject& root) {
     card->_eraEvent = eraEvent->SceneObject();
     namespace UX = Quarrowe::Common::UxLibrary;
     auto* states = Rect(root, "State")->SceneObject()->AddComponent<UX::ColorsUIStateManager>();
-    for (const std::string& state : {card->_unlockState, card->_lockedState})
-        states->States.push_back(std::make_shared<UX::ColorsUIState>(state, std::vector<Engine::Ref<Engine::UIRect>>{},
-                                                                     std::vector<UX::ColorSetter>{}));
+    // The lock's shade over the picture and the era badge show only while the wagon is locked.
+    card->_wagonLockImage->SetColor(WagonLockShade);
+    const std::vector<Engine::Ref<Engine::UIRect>> locked{Engine::Ref<Engine::UIRect>(&RectOf(card->_wagonLockImage.Get())),
+                                                          Engine::Ref<Engine::UIRect>(&RectOf(card->_eraBadge.Get()))};
+    states->States.push_back(std::make_shared<UX::ColorsUIState>(card->_unlockState, std::vector<Engine::Ref<Engine::UIRect>>{},
+                                                                 std::vector<UX::ColorSetter>{}));
+    states->States.push_back(std::make_shared<UX::ColorsUIState>(card->_lockedState, locked, std::vector<UX::ColorSetter>{}));
+    for (const auto& rect : locked) rect->SceneObject()->SetActive(false);
     card->_state = states;
     return card;
 }

@@ -81,6 +81,8 @@ void BuildOfferPriceButtons(Engine::SceneObject& card) {
     video->_timer = timer;
     block->_videoAdButton = video;
     block->_inAppPurchasesButton = PriceButton(card, "InAppPurchasesButton");
+    // A price in real money has no currency to show beside it.
+    block->_inAppPurchasesButton->Image->SceneObject()->SetActive(false);
     block->_gemsBuyButton = GemsPriceButton(card, "GemsBuyButton");
     block->_currencyBuyButton = PriceButton(card, "CurrencyBuyButton");
     block->_soldOutButton = PriceButton(card, "SoldOutButton");
