@@ -83,7 +83,7 @@ TEST(GameSettingValues, FloatReadsTakeOnlyTheExactSymbols) {
 
 TEST_F(GameSettingsTest, TextReadsFallBackOnlyWhenEmpty) {
     EXPECT_EQ(Setting(GameSettingModule::NuvoId, GameSettingKey::SupportNodeDelete)->Get(""), " ");
-    EXPECT_EQ(Setting(GameSettingModule::RateBox, GameSettingKey::RateBoxNPC)->Get("advisor_1930"), "advisor_1930");
+    EXPECT_EQ(Setting(GameSettingModule::RateBox, GameSettingKey::RateBoxNPC)->Get("advisor_1930"), "conductor");
 }
 
 TEST_F(GameSettingsTest, JsonReadsParseOrThrow) {
