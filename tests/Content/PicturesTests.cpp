@@ -153,7 +153,7 @@ struct StandIn {
 const StandIn StandIns[] = {
     // The rate box's character of its setting, the dialogue's speaker on the side that spoke first.
     {"rate_box", "RawImage", "Conductor"},
-    {"dialogue", "RightCharacterRawImage", "Conductor"},
+    {"dialogue", "RightCharacterGradientBg/RightCharacterRawImage", "Conductor"},
     // The bought train of the cinematic, the clip of the intro film.
     {"cinematic_locomotive", "Film", "Steam locomotive"},
     {"video", "ScreenRawImage", "Intro film"},

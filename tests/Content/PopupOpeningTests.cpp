@@ -136,6 +136,14 @@ const std::set<std::string>& OpenerPending() {
 const std::map<std::string, std::string>& Titles() {
     static const std::map<std::string, std::string> titles = {
         {"server_error", "An unexpected error occurred."},
+        {"connection_lost", "Connection lost"},
+        {"intro", "Your railway"},
+        {"full_bank", "The bank is full"},
+        {"confirmation", "Are you sure?"},
+        {"account_deletion", "Delete your account"},
+        {"passenger_station_info", "Passenger station"},
+        {"payment_failed", "Payment failed"},
+        {"purchase_unavailable", "Purchases unavailable"},
         {"message_box", "An unexpected error occurred."},
         {"generic_info", "An unexpected error occurred."},
         {"update", "Update required"},

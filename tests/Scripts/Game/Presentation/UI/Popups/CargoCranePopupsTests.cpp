@@ -152,6 +152,8 @@ TEST_F(CargoCranePopupsTest, AnUpgradeWithoutTheMeansOrASpeedUpWithNothingRunnin
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->_upgradeButton->Interactable());
     Tap(*popup->_upgradeButton);
+    // The speed-up shows only while an upgrade runs; reached anyway, it only explains.
+    popup->_speedUpButton->SceneObject()->SetActive(true);
     popup->_speedUpButton->_button->SetInteractable(true);
     Tap(*popup->_speedUpButton->_button);
     EXPECT_EQ(texts.shown, (Strings{"[GUI165] 2", "[GUI165] 2"}));
