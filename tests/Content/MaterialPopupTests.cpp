@@ -41,6 +41,11 @@ protected:
         }
         return found;
     }
+    // The warehouse's coal clicked, from the warehouse or from elsewhere.
+    void ClickCoal(bool fromWarehouse) {
+        Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
+                                                                      Game::Model::Identifiers::MaterialId("coal"), fromWarehouse);
+    }
     template <class Done>
     bool PlayUntil(Done done, int maxFrames = 20, double frame = 1.0) {
         return Testing::BootedGameTest::PlayUntil(done, maxFrames, frame);
@@ -51,8 +56,7 @@ TEST_F(MaterialPopupTest, TheWarehousesCoalOpensWithItsDeleteStepsAndADeleteReac
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
-    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
-                                                                  Game::Model::Identifiers::MaterialId("coal"), true);
+    ClickCoal(true);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; })) << "the material popup did not open";
     MaterialPopupBehaviour& popup = *Open();
     auto& storage = *popup._materialStorageWarehousePanel;
@@ -87,8 +91,7 @@ TEST_F(MaterialPopupTest, OpenedFromElsewhereItShowsNoDeleteButtons) {
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
-    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
-                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ClickCoal(false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
     EXPECT_FALSE(Open()->_materialStorageWarehousePanel->_deleteButtonsLayout->SceneObject()->ActiveSelf());
 }
@@ -111,8 +114,7 @@ TEST_F(MaterialPopupTest, TheLineInfoSumsTheLinesWithAMilestoneAlsoOnesWhoseCycl
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
-    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
-                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ClickCoal(false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
     // 40 of the running line and 60 of the ended one; 600 seconds are 0 whole hours.
     EXPECT_EQ(Open()->_materialAutomatizationPanel->_lineRefreshInfo->Text(), "100/0h");
@@ -124,8 +126,7 @@ TEST_F(MaterialPopupTest, TheCapacityBarsProgressNotificationRestoresItsLookWhil
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
-    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
-                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ClickCoal(false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
     MaterialPopupBehaviour* popup = Open();
     const Engine::Ref<Quarrowe::Common::UxLibrary::UXLibProgressBar> kept = popup->_capacityProgressBar;
@@ -155,8 +156,7 @@ TEST_F(MaterialPopupTest, TheAdPanelSlidesInAtTheOpeningAndOutAtTheClose) {
     BootToGame();
     if (HasFatalFailure()) return;
     RunFrames(3);
-    Game::Presentation::PresentationExtensions::OnMaterialClicked(Presentation().Services(),
-                                                                  Game::Model::Identifiers::MaterialId("coal"), false);
+    ClickCoal(false);
     auto* popup = PopupManager::Instance().Get<MaterialPopupBehaviour>();
     ASSERT_NE(popup, nullptr);
     auto& panel = *popup->_materialAutomatizationPanel;

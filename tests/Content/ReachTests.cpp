@@ -171,22 +171,27 @@ std::string BoxText(const Engine::Rect& box) {
     return whole(box.XMin()) + ".." + whole(box.XMax()) + " x " + whole(box.YMin()) + ".." + whole(box.YMax());
 }
 
+// The path of an object below root (the whole path when root is null). A popup's object is named
+// after its id and its instance's number, which depends on what opened before: the path names it by
+// its id alone.
+std::string PathBelow(const Engine::SceneObject& object, const Engine::SceneObject* root) {
+    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
+    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
+    std::string whole = TouchPlayer::PathOf(object);
+    if (whole.compare(0, prefix.size(), prefix) == 0) whole = whole.substr(prefix.size());
+    return std::regex_replace(whole, instance, "$1Popups/$2/");
+}
+
+// Whether two screen boxes meet by more than rounding.
+bool Meet(const Engine::Rect& a, const Engine::Rect& b) {
+    return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
+           std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
+}
+
 // Each overlap of texts under root (everything when null) with what the screen renderer draws,
 // and where the two stand.
 std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engine::SceneObject* root) {
-    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
-    // A popup's object is named after its id and its instance's number, which depends on what
-    // opened before: the path names it by its id alone.
-    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
-    const auto path = [&](const Engine::SceneObject& object) {
-        std::string whole = TouchPlayer::PathOf(object);
-        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
-        return std::regex_replace(whole, instance, "$1Popups/$2/");
-    };
-    const auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b) {
-        return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
-               std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
-    };
+    const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
     const Engine::Rect screenRect(0.0F, 0.0F, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
     const auto drawn = Engine::ScreenRenderer::DrawList();
     std::map<Overlap, std::string> found;
@@ -204,7 +209,7 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
             found.emplace(Overlap{screen, path(*text.object), ScreenEdge}, BoxText(text.box));
         for (std::size_t j = 0; j < drawn.size(); ++j) {
             const auto& other = drawn[j];
-            if (j == i || !other.shows || !overlaps(text.shown, other.shown)) continue;
+            if (j == i || !other.shows || !Meet(text.shown, other.shown)) continue;
             // A pair of texts once; texts of other screens lie under this one's.
             if (other.text ? (j < i || !Under(*other.object, root)) : (j < i || (other.object != nullptr && Under(*text.object, other.object))))
                 continue;
@@ -222,17 +227,7 @@ bool InWords(const std::string& text);
 // panel, a button's face, a reward's glow); its own bar's track and fill lie under its figure on
 // purpose.
 std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, const Engine::SceneObject* root) {
-    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
-    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
-    const auto path = [&](const Engine::SceneObject& object) {
-        std::string whole = TouchPlayer::PathOf(object);
-        whole = whole.compare(0, prefix.size(), prefix) == 0 ? whole.substr(prefix.size()) : whole;
-        return std::regex_replace(whole, instance, "$1Popups/$2/");
-    };
-    const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
-        return std::min(a.XMax(), b.XMax()) - std::max(a.XMin(), b.XMin()) > Slack &&
-               std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
-    };
+    const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
     const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
         return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
                inner.YMax() <= outer.YMax() + Slack;
@@ -257,7 +252,7 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
         const Engine::SceneObject* bar = ownBar(*text.object);
         for (std::size_t j = 0; j < i; ++j) {
             const auto& image = drawn[j];
-            if (image.text || !image.shows || image.object == nullptr || !overlap(text.shown, image.shown)) continue;
+            if (image.text || !image.shows || image.object == nullptr || !Meet(text.shown, image.shown)) continue;
             // Its own button or panel, an image of another screen beneath this one, its background.
             if (Under(*text.object, image.object) || !Under(*image.object, root)) continue;
             if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
@@ -495,15 +490,11 @@ bool DrawsAPicture(const Engine::SceneObject& object) {
 // The path of each image under root (everything when null) that the screen shows without a
 // picture, below the root, a popup's named by its id alone.
 std::vector<std::string> BlankPicturesOf(const Engine::SceneObject* root) {
-    const std::string prefix = root != nullptr ? TouchPlayer::PathOf(*root) + "/" : "";
-    static const std::regex instance("(^|/)Popups/([a-z_]+)_[0-9]+/");
     std::vector<std::string> blank;
     for (const auto& drawn : Engine::ScreenRenderer::DrawList()) {
         if (drawn.text || !drawn.shows || drawn.object == nullptr || !Under(*drawn.object, root) || DrawsAPicture(*drawn.object))
             continue;
-        std::string path = TouchPlayer::PathOf(*drawn.object);
-        if (path.compare(0, prefix.size(), prefix) == 0) path = path.substr(prefix.size());
-        blank.push_back(std::regex_replace(path, instance, "$1Popups/$2/"));
+        blank.push_back(PathBelow(*drawn.object, root));
     }
     return blank;
 }
