@@ -163,10 +163,8 @@ void BuildTrainTimerMarker(Engine::SceneObject& root) {
     CountdownGraph(*indicator);
 }
 
-// The fuel marker's bar: its dark track, the fill of the station's fuel over it from the left.
+// The fuel marker's bar, the fill of the station's fuel from the left over its track.
 constexpr Engine::Vector2 FuelMarkerBarSize{124.0F, 40.0F};
-constexpr Engine::Color FuelMarkerTrackColour{0.13F, 0.17F, 0.23F, 1.0F};
-constexpr Engine::Color FuelMarkerFillColour{0.55F, 0.80F, 0.50F, 1.0F};
 
 // The fuel's picture over the bar of the station's fuel, its amount across the bar.
 void BuildFuelTrainMarker(Engine::SceneObject& root) {
@@ -178,19 +176,14 @@ void BuildFuelTrainMarker(Engine::SceneObject& root) {
     Popups::At(*picture, Spot::Top, {0.0F, -8.0F}, {80.0F, 80.0F});
     Popups::ShowSprite(*picture->SceneObject()->AddComponent<Engine::Image>(), Icons::TrainFuel).SetRaycastTarget(false);
     marker->_fuelImageRT = Engine::Ref<Engine::UIRect>(picture);
-    Engine::UIRect* track = Rect(root, "IndicatorTrack");
-    Popups::At(*track, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
-    auto* trackImage = track->SceneObject()->AddComponent<Engine::Image>();
-    trackImage->SetColor(FuelMarkerTrackColour);
-    trackImage->SetRaycastTarget(false);
-    Engine::UIRect* fillRect = Rect(root, "IndicatorImage");
-    Popups::At(*fillRect, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
+    Engine::UIRect* bar = Rect(root, "IndicatorBar");
+    Popups::At(*bar, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
+    Engine::UIRect* fillRect = Rect(*bar->SceneObject(), "IndicatorImage");
+    Popups::Stretch(*fillRect);
     auto* fill = fillRect->SceneObject()->AddComponent<Engine::Image>();
     fill->SetType(Engine::Image::Type::Filled);
-    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill->SetFillOrigin(0);
-    fill->SetColor(FuelMarkerFillColour);
     fill->SetRaycastTarget(false);
+    Popups::OverTrack(*fill);
     marker->_indicatorImage = Engine::Ref<Engine::Image>(fill);
     Engine::UIRect* figure = Rect(root, "IndicatorText");
     Popups::At(*figure, Spot::Bottom, {0.0F, 8.0F}, FuelMarkerBarSize);
