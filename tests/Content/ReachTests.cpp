@@ -119,7 +119,7 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         // The special offers' tab: the survey section's cards and the offers placed in the store.
         {{"survey-enabled", "market-offers"}, {"market"}},
         {{"wagons-owned"}, {"wagon_depo"}},
-        {{"era-pass-begun"}, {"era_pass_offer"}},
+        {{"era-pass-begun"}, {"era_pass", "era_pass_offer"}},
         {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements"}},

@@ -2,9 +2,11 @@
 // shipped templates: the upgrade popups' duration and upgrade button before an upgrade and its
 // countdown, bar and priced speed-up while it runs (the build offer likewise); the film overlay's
 // collect only once the film has ended and the train can be completed; "Pass active" only while
-// the pass is; a dialogue's side hidden until it first speaks; the passenger station's back button
-// on its train step only; and tabs, switches and page dots showing which one is selected or on.
+// the era pass or the event pass is; a dialogue's side hidden until it first speaks; the passenger
+// station's back button on its train step only; and tabs, switches and page dots showing which one
+// is selected or on.
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "Scripts/Game/Model/EraPass/EraPassEvents.h"
 #include "Scripts/Game/Model/Locomotive/LocomotiveModelEvents.h"
 #include "Scripts/Game/Presentation/Trainyard/DepotEvents.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupParameters.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -79,6 +82,10 @@ public:
         const PopupOpeners::OpenerContext opener{Presentation(), *Application()};
         std::any parameters = PopupOpeners::Openers().at(id)(opener);
         if (adjust) adjust(parameters);
+        return OpenWith(id, parameters);
+    }
+    // Opens the popup with those parameters and lets it stand; null when it did not open.
+    Quarrowe::Common::Popups::Popup<>* OpenWith(const std::string& id, const std::any& parameters) {
         auto& popups = PopupManager::Instance();
         popups.OpenWithParameters(parameters, Quarrowe::Common::Popups::PopupOptions::None);
         if (!DriveUntil([&] {
@@ -240,6 +247,31 @@ TEST_F(ScreenStatesTest, EachScreenShowsAPartOnlyInTheStateItsScreenShowsItIn) {
         Close(screen.Popup);
     }
 }
+
+// The joined spring festival's pass says "Pass active" only once its premium row is bought, as the
+// player's data has it when the popup opens.
+class EventPassStatesTest : public ScreenStatesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EventPassStatesTest, TheEventPassSaysItIsActiveOnlyOnceItsPremiumPassIsBought) {
+    const bool bought = GetParam();
+    UseScenarios({"spring-festival"});
+    auto blocks = Server().InitialData().Part("1");
+    for (auto& block : blocks)
+        if (block.value("Type", std::string()) == "event_pass")
+            for (auto& pass : block["Data"]["EventPasses"])
+                for (auto& row : pass["Rows"])
+                    if (row.value("DefinitionId", std::string()) == "spring_premium") row["Purchased"] = bought;
+    Server().InitialData().SetPart("1", blocks);
+    Boot(false);
+    if (HasFatalFailure()) return;
+    const auto* popup = OpenWith("event_pass", std::any(Game::Presentation::UI::Popups::EventPassPopupParameters{
+                                                   Game::Model::Identifiers::EventRunId("spring_run_1")}));
+    ASSERT_NE(popup, nullptr) << "it did not open";
+    EXPECT_EQ(Shows(*popup, "PassActiveText"), bought);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeAndBought, EventPassStatesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Bought" : "Free"; });
 
 // Tabs and switches show which one is selected or on: a tab's "On" look exactly while it is
 // selected, a switch's exactly while it is on, a page dot's check mark exactly while its page shows;

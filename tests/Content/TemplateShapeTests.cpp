@@ -116,7 +116,7 @@ constexpr Shape Shapes[] = {
     {"UI/Cards/EventPassMilestoneRewardItem", 14190953019339554521ULL},
     {"Popups/era_pass", 14812030591524203747ULL},
     {"Popups/era_pass_offer", 983198798094745403ULL},
-    {"Popups/event_pass", 4405678356984070135ULL},
+    {"Popups/event_pass", 7489625824292543650ULL},
     {"Popups/event_endless_chest_claim", 3620752242073031042ULL},
     {"Popups/event_pass_offer", 6515934247970055477ULL},
     {"Popups/event_pass_super_premium_pass_offer", 5171243906524386268ULL},

@@ -269,7 +269,12 @@ void BuildEventPass(Engine::SceneObject& root) {
     PassButton(popup._foldoutButton.Get(), 2);
     popup._activateSuperPremiumButton = KitButton(root, "ActivateSuperPremiumButton");
     PassButton(popup._activateSuperPremiumButton.Get(), 3);
-    popup._passStateManager = States(root, "PassStateManager", {"Free", "Premium", "SuperPremium"});
+    // "Pass active" in the two bought looks only; the template stands inactive.
+    popup._passStateManager = ShowingStates(root, "PassStateManager",
+                                            {{"Free", {}},
+                                             {"Premium", {&RectOf(popup._passActiveText.Get())}},
+                                             {"SuperPremium", {&RectOf(popup._passActiveText.Get())}}});
+    popup._passActiveText->SceneObject()->SetActive(false);
     popup._timer = KitComponent(root, "Timer");
     At(popup._timer, Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {400.0F, 50.0F});
     popup.eventPassMilestoneRewardItemTemplate = ItemTemplate<UP::EventPassMilestoneRewardItemBehaviour>(
