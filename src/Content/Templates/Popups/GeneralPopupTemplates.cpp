@@ -370,6 +370,8 @@ void BuildGift(Engine::SceneObject& root) {
     Localized(panel->Buttons.front()->Text.Get(), "GUI009");
     popup._collectRewards = RewardStrip(*panel->SceneObject(), "CollectRewards");
     MessageFace(panel->TitleText.Get(), panel->Texts.front().Get(), popup._collectRewards.Get(), {panel->Buttons.front().Get()});
+    // The gift's tiles in a row across the strip's middle, over the place the message left it.
+    RewardStripFace(*popup._collectRewards);
 }
 
 // A popup whose whole content is its template: a title bar and a body.

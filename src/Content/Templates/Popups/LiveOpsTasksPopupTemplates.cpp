@@ -64,6 +64,7 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     Stretch(reward->_rewardImageText->Image.Get());
     reward->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItemComponent");
     At(reward->_materialItemComponent.Get(), Spot::Bottom, {0.0F, -70.0F}, {200.0F, 64.0F});
+    MaterialTileRowFace(*reward->_materialItemComponent);
     reward->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
     Stretch(RectOf(*reward->_checkMarkImageTransform->SceneObject()));
     reward->_stateManager = States(card, "StateManager",

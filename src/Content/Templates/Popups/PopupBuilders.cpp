@@ -670,6 +670,7 @@ Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(
     }
     tile->_itemComponent = item;
     tile->_consumableDescriptorComponent = TileComponent(object, "ConsumableDescriptor");
+    MaterialTileFace(*tile);
     return tile;
 }
 

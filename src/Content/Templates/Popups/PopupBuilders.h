@@ -269,8 +269,8 @@ Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& paren
 // A kit component with its icon "<name>Icon" and a row layout.
 Quarrowe::Common::UxLibrary::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name);
 // A material tile on the object: the tile "Item" (icon "ItemIcon", amount "ItemText", the collect
-// source "ItemCollectSource" as sub-component 0 and the name "ItemName" as sub-component 1, a row
-// layout) and the consumable descriptor "ConsumableDescriptor" (icon, text, row layout).
+// source "ItemCollectSource" as sub-component 0 and the name "ItemName" as sub-component 1) and the
+// consumable descriptor "ConsumableDescriptor" (icon, text), laid out by MaterialTileFace.
 Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(Engine::SceneObject& object);
 // A requirement row on the object: its kit button "Row" (icon "RowIcon", label "RowLabel", the
 // obtainable indicator "RowIndicator" as sub-component 0) and the era badge "EraBadge".

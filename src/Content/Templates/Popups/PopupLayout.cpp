@@ -209,9 +209,25 @@ Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build
     };
 }
 
+namespace {
+// The element over the part of its parent between two points given as fractions of it.
+Engine::UIRect& Over(Engine::UIRect& element, Engine::Vector2 from, Engine::Vector2 to) {
+    element.SetAnchorMin(from);
+    element.SetAnchorMax(to);
+    element.SetPivot({0.5F, 0.5F});
+    element.SetSizeDelta({0.0F, 0.0F});
+    element.SetAnchoredPosition({0.0F, 0.0F});
+    return element;
+}
+} // namespace
+
 void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile) {
-    constexpr float Margin = 6.0F;
-    constexpr float LineHeight = 34.0F;
+    // Fractions of the tile, so that it reads at whatever size its card gives it: the icon over the
+    // upper part, the amount and the name in two lines under it, the consumable's size in a column
+    // right of the icon.
+    constexpr float IconFoot = 0.42F;
+    constexpr float NameTop = 0.22F;
+    constexpr float Side = 0.04F;
     Quarrowe::Common::UxLibrary::UXLibBasicComponent* item = tile._itemComponent.Get();
     if (item == nullptr) return;
     // No row lays the parts out: they stand where they are placed here.
@@ -220,41 +236,59 @@ void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBe
         if (auto* row = component.SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::BaseUXLibLayout>())
             Engine::Object::DestroyImmediate(row);
     };
+    const auto fitted = [](Engine::TextComponent& text) {
+        Centre(text);
+        FitToRect(text);
+    };
     Stretch(RectOf(item));
-    const float icon = std::max(0.0F, RectOf(&tile).SizeDelta().y - 2.0F * (LineHeight + Margin) - 2.0F * Margin);
     unlined(*item);
     if (item->Image) {
-        At(item->Image.Get(), Spot::Top, {0.0F, -Margin}, {icon, icon});
+        Over(RectOf(item->Image.Get()), {0.22F, IconFoot + 0.02F}, {0.78F, 0.98F});
         item->Image->SetPreserveAspect(true);
     }
-    const auto line = [&](const Engine::Component* part, int row) {
-        if (part != nullptr) Band(part, {.Inset = Margin + icon + Margin + static_cast<float>(row) * LineHeight, .Height = LineHeight, .SideInset = Margin});
-    };
-    if (item->Text) {
-        line(item->Text.Get(), 0);
-        Centre(*item->Text);
-        FitToRect(*item->Text);
-    }
+    if (item->Text) fitted(*item->Text);
+    if (item->Text) Over(RectOf(item->Text.Get()), {Side, NameTop}, {1.0F - Side, IconFoot});
     if (item->SubComponents.size() > 1) {
         const auto& name = item->SubComponents[1];
-        line(name.MainHolder.Get(), 1);
+        if (name.MainHolder) Over(*name.MainHolder, {Side, 0.02F}, {1.0F - Side, NameTop});
         if (name.Text) {
             Stretch(name.Text.Get());
-            Centre(*name.Text);
-            FitToRect(*name.Text);
+            fitted(*name.Text);
         }
     }
     // Where a collected item flies from: the icon's place.
     if (!item->SubComponents.empty() && item->SubComponents[0].MainHolder)
-        At(*item->SubComponents[0].MainHolder, Spot::Top, {0.0F, -Margin}, {icon, icon});
+        Over(*item->SubComponents[0].MainHolder, {0.22F, IconFoot + 0.02F}, {0.78F, 0.98F});
     if (auto* consumable = tile._consumableDescriptorComponent.Get()) {
-        At(consumable, Spot::TopRight, {-Margin, -Margin}, {0.4F * RectOf(&tile).SizeDelta().x, LineHeight});
+        Over(RectOf(consumable), {0.80F, IconFoot + 0.02F}, {1.0F, 0.98F});
         unlined(*consumable);
-        if (consumable->Image) At(consumable->Image.Get(), Spot::Left, {0.0F, 0.0F}, {LineHeight, LineHeight});
-        if (consumable->Text) {
-            Stretch(consumable->Text.Get(), {.Left = LineHeight + 4.0F});
-            FitToRect(*consumable->Text);
+        if (consumable->Image) {
+            Over(RectOf(consumable->Image.Get()), {0.0F, 0.5F}, {1.0F, 1.0F});
+            consumable->Image->SetPreserveAspect(true);
         }
+        if (consumable->Text) {
+            Over(RectOf(consumable->Text.Get()), {0.0F, 0.0F}, {1.0F, 0.5F});
+            fitted(*consumable->Text);
+        }
+    }
+}
+
+void MaterialTileRowFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile) {
+    MaterialTileFace(tile);
+    Quarrowe::Common::UxLibrary::UXLibBasicComponent* item = tile._itemComponent.Get();
+    if (item == nullptr) return;
+    constexpr float IconEdge = 0.30F;
+    constexpr float Words = IconEdge + 0.02F;
+    if (item->Image) Over(RectOf(item->Image.Get()), {0.0F, 0.0F}, {IconEdge, 1.0F});
+    if (!item->SubComponents.empty() && item->SubComponents[0].MainHolder)
+        Over(*item->SubComponents[0].MainHolder, {0.0F, 0.0F}, {IconEdge, 1.0F});
+    if (item->Text) Over(RectOf(item->Text.Get()), {Words, 0.5F}, {0.66F, 1.0F});
+    if (item->SubComponents.size() > 1 && item->SubComponents[1].MainHolder)
+        Over(*item->SubComponents[1].MainHolder, {Words, 0.0F}, {1.0F, 0.5F});
+    if (auto* consumable = tile._consumableDescriptorComponent.Get()) {
+        Over(RectOf(consumable), {0.68F, 0.5F}, {1.0F, 1.0F});
+        if (consumable->Image) Over(RectOf(consumable->Image.Get()), {0.0F, 0.0F}, {0.4F, 1.0F});
+        if (consumable->Text) Over(RectOf(consumable->Text.Get()), {0.42F, 0.0F}, {1.0F, 1.0F});
     }
 }
 

@@ -97,10 +97,14 @@ void TouchOnlyOnControls(Engine::SceneObject& root);
 // The builder, followed by TouchOnlyOnControls on what it built.
 Engine::Templates::TemplateBuilder Laid(Engine::Templates::TemplateBuilder build);
 
-// A material tile (MaterialTile) as a column inside it: the material's icon at its top, its amount
-// and its name one below the other under the icon, and what a consumable adds (the size of one) in
-// its top right corner. Its parts stand where they are placed here, not in the kit's row.
+// A material tile (MaterialTile) as a column inside it, over fractions of it so that it reads at any
+// size: the material's icon at its top, its amount and its name one below the other under the
+// icon, and what a consumable adds (the size of one) in a column right of the icon. Its parts stand
+// where they are placed here, not in the kit's row.
 void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile);
+// A flat material tile as a row: the icon at its left, the amount over the name right of it, what
+// a consumable adds beside the amount.
+void MaterialTileRowFace(Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour& tile);
 // A reward strip (RewardStrip) over the rect its popup gave it: the tiles in one row centred in the
 // strip, each laid out by MaterialTileFace, the shine row over the same place so that each shine
 // stands behind its tile, and the scroll bar along the strip's foot. Past what the strip holds, the
