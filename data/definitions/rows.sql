@@ -77,13 +77,16 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
     ('repair_kit', 'consumable', 'material_repair_kit', 'icon_repair_kit', '', 0, '1930', 1, 0, '', '', '', 'no_action'),
     ('oil_can', 'consumable', 'material_oil_can', 'icon_oil_can', '', 0, '1930', 1, 0, '', '', '', 'no_action'),
     ('ticket_bundle', 'consumable', 'material_ticket_bundle', 'icon_ticket_bundle', '', 0, '1930', 1, 0, '', '', '',
+     'no_action'),
+    ('ticket_book', 'consumable', 'material_ticket_book', 'icon_ticket_book', '', 0, '1930', 2, 0, '', '', '',
      'no_action');
 
--- A ticket bundle brings 20 passengers to the passenger station.
+-- A ticket bundle brings 20 passengers to the passenger station, a ticket book 50.
 INSERT INTO warehouse_material_consumable (id, material_id, reward_material_id, reward_material_amount) VALUES
     ('open_plank_crate', 'plank_crate', 'plank', 25),
     ('coal_to_fuel', 'coal', 'train_fuel', 50),
-    ('tickets_to_passengers', 'ticket_bundle', 'passenger', 20);
+    ('tickets_to_passengers', 'ticket_bundle', 'passenger', 20),
+    ('book_to_passengers', 'ticket_book', 'passenger', 50);
 
 -- Level 2 needs a visited era year, level 3 one still ahead; level 4 ends the chain.
 INSERT INTO warehouse_level (level, capacity, upgrade_cooldown, req_era_year, price, gem_price, building_visual_index,

@@ -3,7 +3,8 @@
 // on its selected special-offer tab with the survey section before the offers placed in the store,
 // the warehouse from the HUD on the raw-material tab listing the coal the player holds, the
 // locomotive depot from the HUD on the player's era listing its passenger train beside its
-// locomotives, and the wagon depot from its building listing the player's advanced wagons.
+// locomotives, the wagon depot from its building listing the player's advanced wagons, and the
+// passenger station's consumables listing both kinds of tickets the player holds.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/Market/MarketPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/SpecialOfferShopCategoryBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Market/SurveyShopCategoryBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/WagonDepot/WagonDepotPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Warehouse/WarehousePopupBehaviour.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -149,6 +151,16 @@ const std::vector<FixedList>& FixedLists() {
                  if (card.Get() != nullptr && card->WagonDefinition() != nullptr) wagons.push_back(card->WagonDefinition()->IdRaw);
              std::sort(wagons.begin(), wagons.end());
              EXPECT_EQ(wagons, (std::vector<std::string>{"boxcar_large_1930", "hopper_large_1930"}));
+         }},
+        {"PassengerConsumablesFromTheStation", {"ticket-bundles"},
+         [](FixedListTest& test) {
+             PopupManager::Instance().Open(UIP::PassengersStationConsumablesPopupParameters{});
+             auto* consumables = test.Opened<UIP::PassengersStationConsumablesPopupBehaviour>("passengers_station_consumables");
+             ASSERT_NE(consumables, nullptr) << "the consumables did not open";
+             std::vector<std::string> rows;
+             for (const auto& [card, row] : consumables->ConsumableItems())
+                 if (card.Get() != nullptr && card->SceneObject()->ActiveInHierarchy() && row != nullptr) rows.push_back(row->IdRaw);
+             EXPECT_EQ(rows, (std::vector<std::string>{"tickets_to_passengers", "book_to_passengers"}));
          }},
     };
     return lists;

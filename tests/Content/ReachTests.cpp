@@ -124,6 +124,8 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
+        // The passenger consumables: a card of the ticket bundles and one of the ticket book.
+        {{"ticket-bundles"}, {"passengers_station_consumables"}},
     };
     return screens;
 }
