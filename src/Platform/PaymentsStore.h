@@ -2,8 +2,10 @@
 // The store payments service: configured with the game's products, it starts purchases, says
 // which products are pending, reads the store's price data and is told when the game has granted
 // a purchase. It notifies its listeners of payment changes and of finished payments on the main
-// thread. The headless store is a device whose store offers no products: it initialises, knows no
-// product, and a purchase finishes at once as failed. The fake is scripted by tests.
+// thread. The headless store is a device whose store lists the game's products at the euro prices
+// they are set up with and completes no purchase: it initialises, gives each configured product
+// with a price its price data (the price written "4.99 EUR"), knows no other product, and a
+// purchase finishes at once as failed. The fake is scripted by tests.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +25,9 @@ struct StoreProduct {
     std::string ProductId;
     std::string StoreId;
     bool Consumable = true;
+    // The price the product is set up with in the store, in euro ("." decimal point); empty when
+    // it has none.
+    std::string PriceEuro;
 };
 
 struct PaymentsConfiguration {
@@ -119,9 +124,17 @@ public:
     bool IsInitialized() const override { return _initialized; }
     bool IsAnyProductPending() const override { return false; }
     bool IsProductPending(const std::string&) const override { return false; }
-    std::optional<StoreProductData> GetProductData(const std::string&) const override { return std::nullopt; }
+    std::optional<StoreProductData> GetProductData(const std::string& productId) const override {
+        if (!_initialized) return std::nullopt;
+        for (const StoreProduct& product : _configuration.Products) {
+            System::Decimal price;
+            if (product.ProductId != productId || !System::Decimal::TryParse(product.PriceEuro, price)) continue;
+            return StoreProductData{product.PriceEuro + " EUR", price, std::string("EUR")};
+        }
+        return std::nullopt;
+    }
     void Buy(const std::string& productId, const std::string&, const std::string&) override {
-        NotifyFinished({productId, false, "The store offers no products on this device."});
+        NotifyFinished({productId, false, "The store completes no purchase on this device."});
     }
     void ConfirmPendingPurchase(const std::string&) override {}
 

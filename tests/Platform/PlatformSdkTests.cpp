@@ -28,11 +28,20 @@ TEST(HeadlessSdkTest, EachAnswersAsADeviceWithoutIt) {
     std::vector<PaymentResult> results;
     store.AddPaymentFinishedListener([&results](const PaymentResult& result) { results.push_back(result); });
     store.Initialize(
-        {"player", "https://example.invalid/payment", {}, nullptr, {{"1", "store.gems", true}}},
+        {"player", "https://example.invalid/payment", {}, nullptr,
+         {{"1", "store.gems", true}, {"2", "store.coins", true, "4.99"}, {"3", "store.bad", true, "free"}}},
         [&initialized] { initialized = true; }, nullptr);
     EXPECT_TRUE(initialized);
     EXPECT_TRUE(store.IsInitialized());
+    // A product is listed at the euro price it is set up with; one without a price is not listed.
     EXPECT_EQ(store.GetProductData("1"), std::nullopt);
+    EXPECT_EQ(store.GetProductData("3"), std::nullopt);
+    EXPECT_EQ(store.GetProductData("7"), std::nullopt);
+    const auto priced = store.GetProductData("2");
+    ASSERT_TRUE(priced.has_value());
+    EXPECT_EQ(priced->LocalizedPriceString, "4.99 EUR");
+    EXPECT_EQ(priced->LocalizedPrice, System::Decimal::FromScaled(499, 2));
+    EXPECT_EQ(priced->IsoCurrencyCode, std::optional<std::string>("EUR"));
     EXPECT_FALSE(store.IsAnyProductPending());
     store.Buy("1", "payload", "");
     ASSERT_EQ(results.size(), 1u);

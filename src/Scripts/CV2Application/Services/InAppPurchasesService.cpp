@@ -54,7 +54,7 @@ std::vector<Platform::StoreProduct> InAppPurchasesService::Products(Definitions:
     if (!rows) return products;
     for (const auto& row : *rows) {
         if (row->StoreId.empty()) continue;
-        products.push_back({std::to_string(row->Id), row->StoreId, true});
+        products.push_back({std::to_string(row->Id), row->StoreId, true, row->PriceEuro});
     }
     return products;
 }
