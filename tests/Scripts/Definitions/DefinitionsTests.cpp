@@ -250,7 +250,7 @@ TEST_F(DefinitionsTest, FilteredQueriesBindTheirValues) {
     EXPECT_EQ(
         definitions.Find<MaterialDefinition>(Where(&MaterialDefinition::IdRaw, "coal\"; DROP TABLE material; --")),
         nullptr);
-    EXPECT_EQ(definitions.Get<MaterialDefinition>()->size(), 32U);
+    EXPECT_EQ(definitions.Get<MaterialDefinition>()->size(), 33U);
 }
 
 TEST_F(DefinitionsTest, TheDatabaseIsOpenedReadOnly) {

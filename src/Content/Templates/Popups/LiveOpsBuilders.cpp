@@ -141,9 +141,43 @@ void BuildMaterialTile(Engine::SceneObject& card) {
 // "ReachedLocked", "ClaimPrevious"; highlight "Default", "Highlighted"; video "VideoNone",
 // "VideoOffered", "VideoAuto".
 void BuildPassRewardCell(Engine::SceneObject& card) {
+    constexpr float ButtonHeight = 76.0F;
+    constexpr float InfoSide = 56.0F;
     auto* cell = card.AddComponent<UP::MilestoneRewardItemBehaviour>();
-    cell->_availabilityStateManager = States(
-        card, "AvailabilityStateManager", {"CanClaim", "Unavailable", "Locked", "Claimed", "ReachedLocked", "ClaimPrevious"});
+    cell->ItemCanvasGroup = card.AddComponent<Engine::CanvasGroup>();
+    // The reward over the cell, its claim and video buttons in a row along its bottom, the details
+    // of a vehicle or building reward behind the information mark in its top right corner.
+    RectOf(card).SetSizeDelta(RewardCellSize);
+    Engine::SceneObject& holder = *Popups::Rect(card, "MainHolder")->SceneObject();
+    Stretch(RectOf(holder), {.Bottom = ButtonHeight + 4.0F});
+    cell->MainHolder = holder.AddComponent<UX::UXLibVerticalLayout>();
+    cell->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(holder, MaterialTileKey, "MaterialItem");
+    cell->CenterPoint = Popups::Rect(card, "CenterPoint");
+    cell->CollectSource = Popups::Rect(card, "CollectSource");
+    cell->CheckMarkImageRT = Popups::Rect(card, "CheckMarkImage");
+    cell->TooltipPoint = Popups::Rect(card, "TooltipPoint");
+    UX::UXLibHorizontalLayout* buttons = HorizontalLayout(card, "ButtonsLayout");
+    Band(RectOf(buttons), {.Inset = 0.0F, .Height = ButtonHeight, .AtBottom = true});
+    buttons->SetChildAlignment(UX::TextAnchor::MiddleCenter).SetSpacing(6.0F);
+    cell->ButtonsLayout = buttons;
+    cell->ClaimButton = KitButton(*buttons->SceneObject(), "ClaimButton");
+    Stretch(Localized(cell->ClaimButton->Text.Get(), "GUI009"));
+    cell->ClaimDoubleVideoRewardButton = KitButton(*buttons->SceneObject(), "ClaimDoubleVideoRewardButton");
+    Stretch(Localized(cell->ClaimDoubleVideoRewardButton->Text.Get(), "pass_reward_video"));
+    const Engine::Vector2 buttonSize{RewardCellSize.x / 2.0F - 4.0F, ButtonHeight};
+    At(cell->ClaimButton, Spot::Left, {0.0F, 0.0F}, buttonSize);
+    At(cell->ClaimDoubleVideoRewardButton, Spot::Right, {0.0F, 0.0F}, buttonSize);
+    // The mark shows only for a reward with details (the cell shows it so).
+    cell->BlueCircleInfoIndicator = Popups::Rect(card, "BlueCircleInfoIndicator");
+    At(*cell->BlueCircleInfoIndicator, Spot::TopRight, {0.0F, 0.0F}, {InfoSide, InfoSide});
+    cell->OfferButton = KitButton(*cell->BlueCircleInfoIndicator->SceneObject(), "OfferInfoButton");
+    Stretch(RectOf(cell->OfferButton.Get()));
+    cell->BlueCircleInfoIndicator->SceneObject()->SetActive(false);
+    // The claim only while the reward can be claimed, the video only while it is offered.
+    cell->_availabilityStateManager =
+        ShowingStates(card, "AvailabilityStateManager",
+                      {{"CanClaim", {&RectOf(cell->ClaimButton.Get())}}, {"Unavailable", {}}, {"Locked", {}},
+                       {"Claimed", {}}, {"ReachedLocked", {}}, {"ClaimPrevious", {}}});
     cell->_canClaimState = "CanClaim";
     cell->_unavailableState = "Unavailable";
     cell->_lockedState = "Locked";
@@ -153,31 +187,14 @@ void BuildPassRewardCell(Engine::SceneObject& card) {
     cell->_highlightStateManager = States(card, "HighlightStateManager", {"Default", "Highlighted"});
     cell->_defaultState = "Default";
     cell->_highlightedState = "Highlighted";
-    cell->_videoAdStateManager = States(card, "VideoAdStateManager", {"VideoNone", "VideoOffered", "VideoAuto"});
+    cell->_videoAdStateManager = ShowingStates(
+        card, "VideoAdStateManager",
+        {{"VideoNone", {}}, {"VideoOffered", {&RectOf(cell->ClaimDoubleVideoRewardButton.Get())}}, {"VideoAuto", {}}});
     cell->_videoRewardUnavailable = "VideoNone";
     cell->_videoRewardAvailable = "VideoOffered";
     cell->_videoRewardAutomatic = "VideoAuto";
-    cell->ItemCanvasGroup = card.AddComponent<Engine::CanvasGroup>();
-    // The reward over the cell, its claim, video and offer buttons in a row along its bottom.
-    RectOf(card).SetSizeDelta(RewardCellSize);
-    Engine::SceneObject& holder = *Popups::Rect(card, "MainHolder")->SceneObject();
-    Stretch(RectOf(holder), {.Bottom = 80.0F});
-    cell->MainHolder = holder.AddComponent<UX::UXLibVerticalLayout>();
-    cell->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(holder, MaterialTileKey, "MaterialItem");
-    cell->CenterPoint = Popups::Rect(card, "CenterPoint");
-    cell->CollectSource = Popups::Rect(card, "CollectSource");
-    cell->CheckMarkImageRT = Popups::Rect(card, "CheckMarkImage");
-    cell->BlueCircleInfoIndicator = Popups::Rect(card, "BlueCircleInfoIndicator");
-    cell->TooltipPoint = Popups::Rect(card, "TooltipPoint");
-    UX::UXLibHorizontalLayout* buttons = HorizontalLayout(card, "ButtonsLayout");
-    Band(RectOf(buttons), {.Inset = 0.0F, .Height = 76.0F, .AtBottom = true});
-    cell->ButtonsLayout = buttons;
-    cell->ClaimButton = KitButton(*buttons->SceneObject(), "ClaimButton");
-    cell->ClaimDoubleVideoRewardButton = KitButton(*buttons->SceneObject(), "ClaimDoubleVideoRewardButton");
-    cell->OfferButton = KitButton(*buttons->SceneObject(), "OfferButton");
-    At(cell->ClaimButton, Spot::Left, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
-    At(cell->ClaimDoubleVideoRewardButton, Spot::Centre, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
-    At(cell->OfferButton, Spot::Right, {0.0F, 0.0F}, {RewardCellSize.x / 3.0F - 4.0F, 76.0F});
+    cell->ClaimButton->SceneObject()->SetActive(false);
+    cell->ClaimDoubleVideoRewardButton->SceneObject()->SetActive(false);
 }
 
 } // namespace

@@ -99,15 +99,6 @@ UP::PassMilestoneProgressBar* TrackBar(Engine::SceneObject& parent, const std::s
     return bar;
 }
 
-SW::EraBadgeBehaviour* EraBadge(Engine::SceneObject& parent, const std::string& name) {
-    Engine::UIRect* rect = Popups::Rect(parent, name);
-    auto* badge = rect->SceneObject()->AddComponent<SW::EraBadgeBehaviour>();
-    badge->MainRT = rect;
-    badge->Image = rect->SceneObject()->AddComponent<Engine::Image>();
-    badge->Text = Text(*rect->SceneObject(), "Text");
-    return badge;
-}
-
 // The pass template's slots: the current bar, the pass texts and buttons, the track in a 400 wide
 // scroll view over a 2000 wide content, the first and the track bars, the end of the pass.
 template <class TPopup>
@@ -154,11 +145,15 @@ void BuildEraPassMilestone(Engine::SceneObject& card) {
     At(item->_freeRewardItem, Spot::Top, {0.0F, 0.0F}, RewardCellSize);
     item->_premiumRewardItem = RewardCell(card, "PremiumRewardItem");
     At(item->_premiumRewardItem, Spot::Bottom, {0.0F, 0.0F}, RewardCellSize);
-    item->_badgeStateManager = States(card, "BadgeStateManager", {"Default", "NewEra"});
+    // The badge shows its year only where a new era starts.
+    item->_eraBadge = Popups::EraBadge(card, "EraBadge");
+    At(item->_eraBadge, Spot::Centre, {0.0F, 0.0F}, {100.0F, 50.0F});
+    Stretch(item->_eraBadge->Text.Get());
+    item->_badgeStateManager =
+        ShowingStates(card, "BadgeStateManager", {{"Default", {}}, {"NewEra", {&RectOf(item->_eraBadge.Get())}}});
+    item->_eraBadge->SceneObject()->SetActive(false);
     item->_defaultState = "Default";
     item->_newEraState = "NewEra";
-    item->_eraBadge = EraBadge(card, "EraBadge");
-    At(item->_eraBadge, Spot::Centre, {0.0F, 0.0F}, {100.0F, 50.0F});
 }
 
 // Event pass milestone: two cells, the milestone's number, the lines between cells, the badge and
@@ -225,7 +220,7 @@ void BuildEraPass(Engine::SceneObject& root) {
     auto* graph = Popups::Rect(year, "Animations")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
     graph->SetGraph(std::make_unique<Engine::UIGraph::Graph>());
     anim->_animations.GraphController = graph;
-    anim->_eraBadge = EraBadge(year, "EraBadge");
+    anim->_eraBadge = Popups::EraBadge(year, "EraBadge");
     anim->_closeButton = close;
     popup._yearAnim = anim;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Engine/UI/Image.h"
 #include "Quarrowe.Common.Localization/ILocalizationProvider.h"
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Scripts/Definitions/ItemCategoryEnum.h"
@@ -52,6 +53,8 @@ void PassMilestoneRewardItemSteps::ShowRewardIcon(SharedWidgets::MaterialItemCom
         ItemVisualData visual;
         context->Assets().LoadSprite(tile.Image(), reward, visual);
     }
+    // A reward without a picture of its own (an era year) shows none rather than a blank box.
+    if (Engine::Image* icon = tile.Image()) icon->SetEnabled(icon->Sprite() != nullptr);
     tile.SetConsumableDescriptorActive(false);
 }
 
@@ -116,7 +119,12 @@ void PassMilestoneRewardItemSteps::SetupCell(MilestoneRewardItemBehaviour* cell,
         return;
     }
     cell->Init(isJoined, isPremium);
-    if (reward) SetupRewardItem(*cell, *reward);
+    // A milestone that gives nothing shows no tile.
+    if (reward) {
+        SetupRewardItem(*cell, *reward);
+    } else if (auto* tile = cell->MaterialItemComponent()) {
+        tile->SceneObject()->SetActive(false);
+    }
     const Engine::Ref<PassMilestoneRewardItemSteps> self(this);
     const auto wire = [](const Engine::Ref<UXLibButton>& button, UXLibButton::ClickAction action) {
         if (auto* target = button.Get()) target->SetOnClickAction(std::move(action));
