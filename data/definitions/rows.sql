@@ -855,7 +855,8 @@ INSERT INTO job (id, type, location_id, job_line_id, level, train_condition, tim
     ('job_spring_ore', 'raw_material', 'spring_farm', NULL, 1, '', 0, 'job_spring_farm_name', 'job_spring', NULL);
 
 -- The 1930 era's pass: free milestones at 10, 20 and 30, premium at 10 and 30; the 20 milestone
--- moves the year on. The 1950 pass has two free milestones at one threshold.
+-- moves the year on, the 30 milestones give coal and money. The 1950 pass has two free milestones
+-- at one threshold.
 INSERT INTO era_pass (id, era_id, total_progress, pack_premium_row) VALUES
     ('pass_1930', '1930', 30, 401),
     ('pass_1950', '1950', 50, 402);
@@ -876,8 +877,11 @@ INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loc
     ('p1930_free_20', 'pass_1930_free', 20,
      '{"Items":[{"Id":"year","Value":"","Amount":1,"IsDoubleable":false,"Weight":0}]}', 'milestone_free_20',
      'p1930_free_30'),
-    ('p1930_free_30', 'pass_1930_free', 30, '', 'milestone_free_30', ''),
-    ('p1930_premium_30', 'pass_1930_premium', 30, '', 'milestone_premium_30', NULL),
+    ('p1930_free_30', 'pass_1930_free', 30,
+     '{"Items":[{"Id":"material","Value":"coal","Amount":10,"IsDoubleable":true,"Weight":0}]}', 'milestone_free_30', ''),
+    ('p1930_premium_30', 'pass_1930_premium', 30,
+     '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
+     'milestone_premium_30', NULL),
     ('p1950_free_a', 'pass_1950_free', 50, '', 'milestone_a', 'p1950_free_b'),
     ('p1950_free_b', 'pass_1950_free', 50, '', 'milestone_b', ''),
     ('p1950_premium_50', 'pass_1950_premium', 50,
