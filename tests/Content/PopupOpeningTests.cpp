@@ -27,6 +27,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/TextComponent.h"
@@ -367,6 +368,30 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     const Engine::Transform* parent = popup->SceneObject()->Transform()->Parent();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
+}
+
+// The boot builds none of the popups: the settings name each popup's template by its id, and a
+// template is built when its popup is first asked for, then kept; every shipped popup is reached so.
+TEST_F(BootedPopupsTest, TheBootBuildsNoPopupAndEachShippedPopupIsFoundByItsIdOnFirstUse) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    const std::string prefix = std::string(Scenes::PopupsFolder) + "/";
+    std::vector<std::string> built;
+    for (const std::string& key : Engine::Templates::Keys()) {
+        if (key.rfind(prefix, 0) == 0 && Engine::Templates::IsBuilt(key)) built.push_back(key);
+    }
+    EXPECT_TRUE(built.empty()) << "built by the boot: " << testing::PrintToString(built);
+    auto& context = PopupManager::Instance().Context();
+    ASSERT_TRUE(context.Popups.empty());
+    Engine::Ref<Quarrowe::Common::Popups::Popup<>> quit;
+    ASSERT_TRUE(context.TryGetPopup("quit", quit));
+    EXPECT_TRUE(Engine::Templates::IsBuilt(prefix + "quit"));
+    EXPECT_EQ(context.Popups.size(), 1u) << "kept for the next opening";
+    for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder)) {
+        Engine::Ref<Quarrowe::Common::Popups::Popup<>> found;
+        EXPECT_TRUE(context.TryGetPopup(prototype->PopupId(), found)) << prototype->PopupId();
+        EXPECT_EQ(found.Get(), prototype) << prototype->PopupId();
+    }
 }
 
 // The back key on the station screen opens the quit popup from an Update, after that frame's Start
