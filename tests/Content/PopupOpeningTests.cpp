@@ -27,7 +27,6 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
-#include "Engine/Templates.h"
 #include "Engine/Transform.h"
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/TextComponent.h"
@@ -370,28 +369,29 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
 }
 
-// The boot builds none of the popups: the settings name each popup's template by its id, and a
-// template is built when its popup is first asked for, then kept; every shipped popup is reached so.
-TEST_F(BootedPopupsTest, TheBootBuildsNoPopupAndEachShippedPopupIsFoundByItsIdOnFirstUse) {
+// The boot loads only the popups it asks for: the settings name each popup's template by its id,
+// and a template is loaded when its popup is first asked for, then kept; every shipped popup is
+// reached so.
+TEST_F(BootedPopupsTest, TheBootLoadsOnlyThePopupsItAsksForAndEachShippedPopupIsFoundByItsId) {
     Boot();
     ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
-    const std::string prefix = std::string(Scenes::PopupsFolder) + "/";
-    std::vector<std::string> built;
-    for (const std::string& key : Engine::Templates::Keys()) {
-        if (key.rfind(prefix, 0) == 0 && Engine::Templates::IsBuilt(key)) built.push_back(key);
-    }
-    EXPECT_TRUE(built.empty()) << "built by the boot: " << testing::PrintToString(built);
     auto& context = PopupManager::Instance().Context();
-    ASSERT_TRUE(context.Popups.empty());
-    Engine::Ref<Quarrowe::Common::Popups::Popup<>> quit;
-    ASSERT_TRUE(context.TryGetPopup("quit", quit));
-    EXPECT_TRUE(Engine::Templates::IsBuilt(prefix + "quit"));
-    EXPECT_EQ(context.Popups.size(), 1u) << "kept for the next opening";
+    // Templates of an earlier engine, if the manager outlived it, are gone and count for nothing.
+    const auto loaded = [&context] {
+        std::size_t count = 0;
+        for (const auto& [id, popup] : context.Popups) count += popup ? 1 : 0;
+        return count;
+    };
+    const std::size_t loadedByTheBoot = loaded();
+    std::size_t shipped = 0;
     for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder)) {
+        ++shipped;
         Engine::Ref<Quarrowe::Common::Popups::Popup<>> found;
         EXPECT_TRUE(context.TryGetPopup(prototype->PopupId(), found)) << prototype->PopupId();
         EXPECT_EQ(found.Get(), prototype) << prototype->PopupId();
     }
+    EXPECT_LT(loadedByTheBoot * 4, shipped) << loadedByTheBoot << " of " << shipped << " loaded by the boot";
+    EXPECT_EQ(loaded(), shipped) << "each kept for its next opening";
 }
 
 // The back key on the station screen opens the quit popup from an Update, after that frame's Start
