@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +27,40 @@ float At(const nlohmann::json& array, std::size_t i, float fallback) {
     return array[i].get<float>();
 }
 
+// The texture's pixels, decoded once a process for each picture file as it stands on disk (its
+// size and time of change): every engine after a reset loads the same atlas, and decoding its
+// picture is the larger part of that load. Each atlas gets a texture of its own.
+template <class Fail>
+std::shared_ptr<Texture2D> DecodedOnce(const std::filesystem::path& file, const Fail& fail) {
+    struct Decoded {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Decoded> decoded;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const auto changed = error ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, error);
+    auto pixels = std::make_shared<Texture2D>(1, 1);
+    std::lock_guard lock(mutex);
+    if (!error) {
+        if (const auto found = decoded.find(file.string());
+            found != decoded.end() && found->second.size == size && found->second.changed == changed) {
+            pixels->Reinitialize(found->second.width, found->second.height, found->second.rgba);
+            return pixels;
+        }
+    }
+    if (!ImageConversion::LoadImage(*pixels, ReadBytes(file))) throw fail("the texture is not a PNG picture");
+    if (!error) {
+        decoded.insert_or_assign(file.string(),
+                                 Decoded{size, changed, pixels->Width(), pixels->Height(), pixels->RawData()});
+    }
+    return pixels;
+}
+
 } // namespace
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFromFile(const std::string& descriptionPath) {
@@ -41,10 +78,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFromFile(const std::string& descri
         textureName.find('\\') != std::string::npos || textureName == "." || textureName == "..") {
         throw fail("the texture must be a file beside the description");
     }
-    auto pixels = std::make_shared<Texture2D>(1, 1);
-    if (!ImageConversion::LoadImage(*pixels, ReadBytes(path.parent_path() / textureName))) {
-        throw fail("the texture is not a PNG picture");
-    }
+    auto pixels = DecodedOnce(path.parent_path() / textureName, fail);
     pixels->SetName(textureName);
     auto atlas = std::make_unique<SpriteAtlas>(path.stem().string(), pixels);
     const auto sprites = description.find("sprites");

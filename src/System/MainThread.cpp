@@ -1,8 +1,12 @@
 #include "System/MainThread.h"
 
+#include "System/Detail/SamePhasePost.h"
+
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,7 +24,8 @@ namespace {
 struct State {
     std::mutex mutex;
     Runtime::ClockFunction clock;
-    std::thread::id mainThread;
+    // Read without the lock: every frame asks, and a worker posting meanwhile must not wait.
+    std::atomic<std::thread::id> mainThread;
     std::vector<std::function<void()>> posts;
     // Lists RunPending borrows while it runs work, so a frame with nothing or little to run
     // allocates nothing; a nested RunPending takes lists of its own.
@@ -28,6 +33,13 @@ struct State {
     std::vector<std::function<void()>> postScratch;
     // due time -> callbacks in adding order
     std::multimap<double, std::function<void()>> timers;
+    // What RunPending looks at before it takes the lock, kept with the lists under it: the number
+    // of posts waiting, and the earliest timer's due time (infinity for none).
+    std::atomic<std::size_t> postCount{0};
+    std::atomic<double> firstDue{std::numeric_limits<double>::infinity()};
+    // The work of the RunPending running on the main thread, while it runs: a continuation made
+    // there joins it (see PostSamePhase).
+    std::vector<std::function<void()>>* running = nullptr;
 };
 
 // Never destroyed: posts made while other statics are torn down (a discarded task's awaiter)
@@ -81,13 +93,12 @@ void SynchronizationContext::Post(std::function<void()> work) const {
 void MainThread::Bind() {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
-    s.mainThread = std::this_thread::get_id();
+    s.mainThread.store(std::this_thread::get_id());
 }
 
 bool MainThread::IsCurrent() {
     auto& s = GetState();
-    std::lock_guard lock(s.mutex);
-    return s.mainThread == std::this_thread::get_id();
+    return s.mainThread.load() == std::this_thread::get_id();
 }
 
 void MainThread::Post(std::function<void()> work) {
@@ -95,6 +106,7 @@ void MainThread::Post(std::function<void()> work) {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
     s.posts.push_back(std::move(work));
+    s.postCount.store(s.posts.size());
 }
 
 void MainThread::AddTimer(double dueTime, std::function<void()> callback) {
@@ -103,12 +115,17 @@ void MainThread::AddTimer(double dueTime, std::function<void()> callback) {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
     s.timers.emplace(dueTime, std::move(callback));
+    s.firstDue.store(s.timers.begin()->first);
 }
 
 void MainThread::RunPending() {
     if (!IsCurrent()) throw InvalidOperationException("RunPending must be called on the main thread.");
     auto& s = GetState();
+    // Nothing waiting, or only timers not due yet: no lock taken, nothing a posting worker waits for.
+    const double firstDue = s.firstDue.load();
+    if (s.postCount.load() == 0 && firstDue == std::numeric_limits<double>::infinity()) return;
     const double now = Runtime::Now();
+    if (s.postCount.load() == 0 && firstDue > now) return;
     std::vector<std::function<void()>> due;
     {
         std::lock_guard lock(s.mutex);
@@ -117,6 +134,7 @@ void MainThread::RunPending() {
             due.swap(s.dueScratch);
             for (auto it = s.timers.begin(); it != end; ++it) due.push_back(std::move(it->second));
             s.timers.erase(s.timers.begin(), end);
+            s.firstDue.store(s.timers.empty() ? std::numeric_limits<double>::infinity() : s.timers.begin()->first);
         }
     }
     if (!due.empty()) {
@@ -132,8 +150,15 @@ void MainThread::RunPending() {
         // The emptied scratch list becomes the queue, so posting keeps its capacity.
         posts.swap(s.posts);
         s.posts.swap(s.postScratch);
+        s.postCount.store(0);
     }
-    for (auto& work : posts) RunReporting(work);
+    // Indexed: a continuation made while the posts run joins this list.
+    auto* outer = std::exchange(s.running, &posts);
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+        std::function<void()> work = std::move(posts[i]);
+        RunReporting(work);
+    }
+    s.running = outer;
     posts.clear();
     std::lock_guard lock(s.mutex);
     if (posts.capacity() > s.postScratch.capacity()) posts.swap(s.postScratch);
@@ -151,6 +176,21 @@ std::size_t MainThread::PendingPostCount() {
     return s.posts.size();
 }
 
+namespace detail {
+
+void PostSamePhase(std::function<void()> work) {
+    if (!work) return;
+    auto& s = GetState();
+    // Only the main thread sets or reads the running list.
+    if (MainThread::IsCurrent() && s.running != nullptr) {
+        s.running->push_back(std::move(work));
+        return;
+    }
+    MainThread::Post(std::move(work));
+}
+
+} // namespace detail
+
 void MainThread::Reset() {
     auto& s = GetState();
     for (;;) {
@@ -161,6 +201,8 @@ void MainThread::Reset() {
             if (s.posts.empty() && s.timers.empty()) return;
             posts.swap(s.posts);
             timers.swap(s.timers);
+            s.postCount.store(0);
+            s.firstDue.store(std::numeric_limits<double>::infinity());
         }
         // Destroyed here, outside the lock: a discarded awaiter posts its own disposal.
     }

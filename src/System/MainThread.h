@@ -50,8 +50,9 @@ public:
     // Main thread only (InvalidOperationException elsewhere): fires the timers that are due (in due
     // order, then adding order), then runs the posts queued so far, in order, those the timers
     // just made included, so a delay awaited on the main thread resumes in the call that completes
-    // it. Work posted while the posts run, and timers added meanwhile, wait for the next call. An
-    // exception escaping a callback goes to TaskFailureHandler and the rest still run.
+    // it, and the task continuations those posts make (System/Detail/SamePhasePost.h). Other work
+    // posted while the posts run, and timers added meanwhile, wait for the next call. An exception
+    // escaping a callback goes to TaskFailureHandler and the rest still run.
     static void RunPending();
     // The context a worker posts to later to reach the thread that captured it.
     static SynchronizationContext Capture() { return SynchronizationContext::Current(); }

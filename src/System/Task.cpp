@@ -1,5 +1,7 @@
 #include "System/Task.h"
 
+#include "System/Detail/SamePhasePost.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -81,7 +83,12 @@ ResumeContinuation::~ResumeContinuation() {
 
 void ResumeContinuation::Invoke(TaskStateBase&) {
     auto resumer = std::make_shared<Resumer>(std::exchange(_handle, {}));
-    _context.Post([resumer] { resumer->Resume(); });
+    std::function<void()> resume = [resumer] { resumer->Resume(); };
+    if (_context.IsMainThread()) {
+        detail::PostSamePhase(std::move(resume));
+    } else {
+        detail::PostOnThisWorker(std::move(resume));
+    }
 }
 
 bool TaskStateBase::TryAddContinuation(std::unique_ptr<Continuation>& continuation) {

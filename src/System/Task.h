@@ -4,10 +4,12 @@
 // A Task<T> is a handle to a shared state: copies see the same task, and a handle may be dropped
 // before or after the work ends (the work still runs to its end and frees itself). A coroutine
 // returning Task<T> starts at once on the calling thread. co_await on a finished task continues
-// inline; otherwise the awaiter resumes on the context it awaited from: through MainThread::Post
-// when it awaited on the main thread (so in a later RunPending, never inline), through the worker
-// pool from any other thread. An exception leaving the coroutine fails the task and is rethrown at
-// co_await; an OperationCanceledException cancels it instead.
+// inline; otherwise the awaiter resumes on the context it awaited from, never inline: on the main
+// thread when it awaited there (in the RunPending that is running when the task finishes on the
+// main thread, else in the next one), through the worker pool from any other thread (on the
+// finishing worker once its current item returns, when the task finishes on a worker; see
+// System/Detail/SamePhasePost.h). An exception leaving the coroutine fails the task and is
+// rethrown at co_await; an OperationCanceledException cancels it instead.
 //
 // A task whose every completer is gone before it finished (a coroutine discarded while suspended,
 // by MainThread::Reset, ThreadPool shutdown at exit, or because what it awaited was abandoned; a

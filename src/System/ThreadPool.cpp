@@ -1,5 +1,7 @@
 #include "System/ThreadPool.h"
 
+#include "System/Detail/SamePhasePost.h"
+
 #include <condition_variable>
 #include <cstdlib>
 #include <exception>
@@ -17,6 +19,16 @@ namespace System {
 namespace {
 
 thread_local bool t_isWorker = false;
+// Continuations made on this worker while it runs an item (PostOnThisWorker).
+thread_local std::vector<std::function<void()>> t_local;
+
+void RunReporting(std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        TaskFailureHandler::Report(std::current_exception());
+    }
+}
 
 struct PoolState {
     // Serialises starting and joining, so two Shutdowns or a Post racing a Shutdown stay sound.
@@ -55,11 +67,14 @@ void WorkerLoop() {
             work = std::move(pool.queue.front());
             pool.queue.pop_front();
         }
-        try {
-            work();
-        } catch (...) {
-            TaskFailureHandler::Report(std::current_exception());
+        RunReporting(work);
+        // The continuations the item made for this worker (PostOnThisWorker), and theirs.
+        std::vector<std::function<void()>>& local = t_local;
+        for (std::size_t i = 0; i < local.size(); ++i) {
+            std::function<void()> next = std::move(local[i]);
+            RunReporting(next);
         }
+        local.clear();
     }
 }
 
@@ -114,6 +129,19 @@ void ThreadPool::Post(std::function<void()> work) {
 }
 
 bool ThreadPool::IsWorkerThread() noexcept { return t_isWorker; }
+
+namespace detail {
+
+void PostOnThisWorker(std::function<void()> work) {
+    if (!work) return;
+    if (t_isWorker) {
+        t_local.push_back(std::move(work));
+        return;
+    }
+    ThreadPool::Post(std::move(work));
+}
+
+} // namespace detail
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The worker pool behind Task::Run and the continuations of awaits made off the main thread:
-// ThreadCount threads, started on first use, one FIFO queue.
+// ThreadCount threads, started on first use, one FIFO queue; a continuation made on a worker runs
+// on that worker after its current item (System/Detail/SamePhasePost.h).
 #include <cstddef>
 #include <functional>
 

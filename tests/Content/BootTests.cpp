@@ -161,10 +161,10 @@ TEST_F(BootTest, TheBootRunsFromTheBootSceneToTheRunningGame) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "WorldScene");
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("GameScene"));
     EXPECT_TRUE(Engine::SceneManager::IsSceneLoaded("UIScene"));
-    // The loading bar's targets as frames saw them: nothing done, the start scene, then full once
-    // the game scenes are on their way, which happens in the frame the session's start-up stage
-    // is added: the game scenes are requested only after it.
-    EXPECT_EQ(targets, (std::vector<float>{0.0F, 5.0F / 10.5F, 1.0F}));
+    // The loading bar's targets as frames saw them: nothing done, the start scene, the session's
+    // start-up stage in the frame its last step finished, then full once the game scenes are on
+    // their way (the frame after, when the model's initialized event reaches the machine).
+    EXPECT_EQ(targets, (std::vector<float>{0.0F, 5.0F / 10.5F, 9.0F / 10.5F, 1.0F}));
     ASSERT_EQ(targetsAtEntry.size(), 5u);
     EXPECT_FLOAT_EQ(targetsAtEntry[2], 0.0F);
     EXPECT_FLOAT_EQ(targetsAtEntry[3], 9.0F / 10.5F);

@@ -369,6 +369,31 @@ TEST_F(BootedPopupsTest, ACommandAnsweredWithAnErrorCodeOpensTheServerErrorPopup
     EXPECT_EQ(parent->SceneObject()->Name(), "Popups") << "placed under the UI scene's popups parent";
 }
 
+// The boot loads only the popups it asks for: the settings name each popup's template by its id,
+// and a template is loaded when its popup is first asked for, then kept; every shipped popup is
+// reached so.
+TEST_F(BootedPopupsTest, TheBootLoadsOnlyThePopupsItAsksForAndEachShippedPopupIsFoundByItsId) {
+    Boot();
+    ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
+    auto& context = PopupManager::Instance().Context();
+    // Templates of an earlier engine, if the manager outlived it, are gone and count for nothing.
+    const auto loaded = [&context] {
+        std::size_t count = 0;
+        for (const auto& [id, popup] : context.Popups) count += popup ? 1 : 0;
+        return count;
+    };
+    const std::size_t loadedByTheBoot = loaded();
+    std::size_t shipped = 0;
+    for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Scenes::PopupsFolder)) {
+        ++shipped;
+        Engine::Ref<Quarrowe::Common::Popups::Popup<>> found;
+        EXPECT_TRUE(context.TryGetPopup(prototype->PopupId(), found)) << prototype->PopupId();
+        EXPECT_EQ(found.Get(), prototype) << prototype->PopupId();
+    }
+    EXPECT_LT(loadedByTheBoot * 4, shipped) << loadedByTheBoot << " of " << shipped << " loaded by the boot";
+    EXPECT_EQ(loaded(), shipped) << "each kept for its next opening";
+}
+
 // The back key on the station screen opens the quit popup from an Update, after that frame's Start
 // step: the popup shows its question on the very frame it opens, as --show prints it.
 TEST_F(BootedPopupsTest, TheBackKeysQuitPopupShowsItsTitleOnTheFrameItOpens) {

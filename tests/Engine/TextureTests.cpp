@@ -194,6 +194,27 @@ TEST(SpriteAtlasTest, ReadsItsSpritesFromADescription) {
     EXPECT_EQ(atlas->GetSprite("nothing"), nullptr);
 }
 
+// The picture is decoded once for the file as it stands; each load still gets a texture of its
+// own, and a picture written anew is read anew.
+TEST(SpriteAtlasTest, EachLoadHasItsOwnTextureAndAPictureWrittenAnewIsReadAnew) {
+    TestSupport::TemporaryFolder folder;
+    Write(folder.Path() / "atlas.png", ImageConversion::EncodeToPNG(Checker(16, 16)));
+    Write(folder.Path() / "Main.json", R"({"texture": "atlas.png", "sprites": [{"name": "a", "rect": [0, 0, 8, 8]}]})");
+    const std::string description = (folder.Path() / "Main.json").string();
+    auto first = Engine::SpriteAtlas::LoadFromFile(description);
+    auto second = Engine::SpriteAtlas::LoadFromFile(description);
+    ASSERT_NE(first->Texture(), second->Texture());
+    EXPECT_EQ(second->Texture()->RawData(), first->Texture()->RawData());
+    const Color32 before = first->Texture()->GetPixel(0, 0);
+    second->Texture()->SetPixel(0, 0, Color32(1, 2, 3, 4));
+    EXPECT_EQ(first->Texture()->GetPixel(0, 0), before);
+
+    Write(folder.Path() / "atlas.png", ImageConversion::EncodeToPNG(Checker(32, 32)));
+    auto third = Engine::SpriteAtlas::LoadFromFile(description);
+    EXPECT_EQ(third->Texture()->Width(), 32);
+    EXPECT_EQ(Engine::SpriteAtlas::LoadFromFile(description)->Texture()->RawData(), third->Texture()->RawData());
+}
+
 TEST(SpriteAtlasTest, RefusesMalformedDescriptions) {
     TestSupport::TemporaryFolder folder;
     Write(folder.Path() / "atlas.png", ImageConversion::EncodeToPNG(Checker(8, 8)));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,25 @@ protected:
     std::shared_ptr<HeadlessCatalogLoader> loader;
     std::unique_ptr<CatalogAssetProvider> provider;
 };
+
+// The catalog steps have nothing to wait for: the provider's initialize and catalog update report
+// inside the call that starts them, without a frame.
+TEST_F(HeadlessCatalogLoaderTest, InitializeAndTheCatalogUpdateFinishWithoutAFrame) {
+    EXPECT_TRUE(loader->Initialize()->IsDone());
+    const auto check = loader->CheckForCatalogUpdates();
+    ASSERT_TRUE(check->IsDone());
+    EXPECT_TRUE(check->Result<std::vector<std::string>>()->empty());
+    const auto update = loader->UpdateCatalogs({"main"}, false);
+    ASSERT_TRUE(update->IsDone());
+    EXPECT_EQ(*update->Result<std::vector<std::string>>(), std::vector<std::string>{"main"});
+
+    std::optional<bool> initialized;
+    provider->Initialize(AssetProviderConfiguration{}, [&](bool success, std::exception_ptr) { initialized = success; });
+    EXPECT_EQ(initialized, true);
+    std::optional<bool> updated;
+    provider->UpdateCatalogs([&](bool success, bool, std::exception_ptr) { updated = success; });
+    EXPECT_EQ(updated, true);
+}
 
 TEST_F(HeadlessCatalogLoaderTest, LoadsASpriteFromDiskAndKeepsItsBundleUntilReleased) {
     Initialize();

@@ -70,6 +70,17 @@ TEST_F(EngineLocalizationTest, BeforeInitializeKeysComeBackWithoutWarnings) {
     EXPECT_THAT(Warnings(), ::testing::IsEmpty());
 }
 
+// The settings' start, the fallback table and the selected one each finish in the main-thread
+// phase that asks for them: the whole initialization takes one frame, not one a step.
+TEST_F(EngineLocalizationTest, InitializeFinishesInTheFirstFramesMainThreadPhase) {
+    auto& localization = Make();
+    System::Task<void> initialize = localization.Initialize();
+    EXPECT_FALSE(initialize.IsCompleted()) << "never inside the asking call";
+    RunFrames(1);
+    EXPECT_TRUE(initialize.IsCompletedSuccessfully());
+    EXPECT_TRUE(localization.IsInitialized());
+}
+
 TEST_F(EngineLocalizationTest, InitializedServiceFallsBackToTheDefaultLocaleOnAnEmptyValue) {
     EngineLocalization& localization = Make();
     System::Task<void> initialize = localization.Initialize();

@@ -115,6 +115,49 @@ TEST_F(TaskTests, TaskFinishedOnTheMainThreadStillResumesItsAwaiterInRunPending)
     EXPECT_EQ(probe.value, 4);
 }
 
+// Three awaits deep, each step finished by a post of the main thread: the whole chain ends in
+// the pass that runs the first post, since each continuation joins the pass that made it; a post
+// made on purpose still waits for the next pass.
+Task<int> Step(int value) {
+    TaskCompletionSource<int> source;
+    MainThread::Post([source, value] { source.TrySetResult(value); });
+    co_return co_await source.Task() + 1;
+}
+Task<int> TwoSteps() { co_return co_await Step(co_await Step(1)); }
+
+TEST_F(TaskTests, AChainOfAwaitsFinishedInOneMainThreadPassEndsInThatPass) {
+    Probe probe;
+    AwaitInto(TwoSteps(), &probe);
+    bool postedOnPurpose = false;
+    MainThread::Post([&] { MainThread::Post([&] { postedOnPurpose = true; }); });
+
+    MainThread::RunPending();
+    EXPECT_FALSE(probe.resumed) << "the second step's post was made in this pass: it waits for the next";
+    MainThread::RunPending();
+    EXPECT_TRUE(probe.resumed);
+    EXPECT_EQ(probe.value, 3);
+    EXPECT_TRUE(postedOnPurpose);
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+// A continuation made on a worker runs on that same worker once the item that made it returns.
+TEST_F(TaskTests, AContinuationMadeOnAWorkerRunsOnThatWorker) {
+    std::atomic<std::thread::id> ranOn;
+    std::atomic<std::thread::id> resumedOn;
+    auto task = Task<>::Run([&]() -> Task<int> {
+        const int value = co_await Task<>::Run([&] {
+            ranOn = std::this_thread::get_id();
+            return 2;
+        });
+        resumedOn = std::this_thread::get_id();
+        co_return value * 3;
+    });
+    ASSERT_TRUE(Pump([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(task.Result(), 6);
+    EXPECT_NE(resumedOn.load(), std::this_thread::get_id());
+    EXPECT_EQ(resumedOn.load(), ranOn.load());
+}
+
 TEST_F(TaskTests, FailureIsStoredAndRethrownAtAwait) {
     auto failing = []() -> Task<int> {
         throw ArgumentException("bad argument");

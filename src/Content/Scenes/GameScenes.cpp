@@ -6,9 +6,11 @@
 #include "Content/Scenes/StatusTexts.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Templates.h"
 #include "Engine/UI/BaseRaycaster.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -72,7 +74,9 @@ constexpr float CinematicStripeHeight = 130.0F;
 constexpr int PopupsSortingOrder = 50;
 constexpr const char* PopupsSettingsPath = "Configs/PopupsSettings";
 
-// The popup library's settings: templates preloaded from their folders, ten popups at most.
+// The popup library's settings: ten popups at most; the faders preloaded from their folder, each
+// popup's template loaded on its first opening (a popup's id names its template in the folder), so
+// the boot builds none of the popups.
 Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
     using Quarrowe::Common::Popups::PopupsSettings;
     if (auto* settings = Engine::Resources::Load<PopupsSettings>(PopupsSettingsPath)) return settings;
@@ -80,6 +84,16 @@ Quarrowe::Common::Popups::PopupsSettings* PopupsSettings() {
     settings->PopupsFolder = PopupsFolder;
     settings->FadersFolder = PopupFadersFolder;
     settings->StackCapacity = 10;
+    // Every template at the folder or below it, by its last name; of two with one name the first
+    // registered, as preloading kept.
+    const std::string prefix = std::string(PopupsFolder) + "/";
+    std::unordered_set<std::string> ids;
+    for (const std::string& key : Engine::Templates::Keys()) {
+        if (key.rfind(prefix, 0) != 0) continue;
+        std::string id = key.substr(key.rfind('/') + 1);
+        if (ids.insert(id).second) settings->PathReferences.push_back({std::move(id), key});
+    }
+    settings->IndexPathReferences();
     return settings;
 }
 

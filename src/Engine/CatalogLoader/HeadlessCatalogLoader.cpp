@@ -174,26 +174,25 @@ std::string HeadlessCatalogLoader::ResolveUrl(const std::string& url) const {
     return out;
 }
 
+// The catalog steps have nothing to wait for here: each completes before it returns, so a boot's
+// chain of them takes no frame.
 OperationPtr HeadlessCatalogLoader::Initialize() {
     auto operation = std::make_shared<LoaderOperation>();
-    CatalogLoader::Schedule([operation] { operation->Succeed(); });
+    operation->Succeed();
     return operation;
 }
 
 OperationPtr HeadlessCatalogLoader::CheckForCatalogUpdates() {
     auto operation = std::make_shared<LoaderOperation>();
     // The shipped catalogs are the only ones: nothing has an update.
-    CatalogLoader::Schedule([operation] { operation->Succeed(std::make_shared<std::vector<std::string>>()); });
+    operation->Succeed(std::make_shared<std::vector<std::string>>());
     return operation;
 }
 
 OperationPtr HeadlessCatalogLoader::UpdateCatalogs(const std::vector<std::string>& catalogIds, bool cleanBundleCache) {
     auto operation = std::make_shared<LoaderOperation>();
-    std::weak_ptr<State> state = _state;
-    CatalogLoader::Schedule([operation, catalogIds, cleanBundleCache, state] {
-        if (auto alive = state.lock(); alive && cleanBundleCache) alive->downloads.clear();
-        operation->Succeed(std::make_shared<std::vector<std::string>>(catalogIds));
-    });
+    if (cleanBundleCache) _state->downloads.clear();
+    operation->Succeed(std::make_shared<std::vector<std::string>>(catalogIds));
     return operation;
 }
 

@@ -25,7 +25,8 @@
 // retrying.
 //
 // Loads complete in the catalog step of the next frame (remote ones in the first catalog step
-// after the answer came). A loaded asset keeps its bundle loaded until its operation is released.
+// after the answer came). Initialize, CheckForCatalogUpdates and UpdateCatalogs have nothing to
+// wait for and complete before they return. A loaded asset keeps its bundle loaded until its operation is released.
 #include <cstdint>
 #include <map>
 #include <memory>

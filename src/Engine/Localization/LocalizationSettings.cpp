@@ -1,8 +1,8 @@
 #include "Engine/Localization/LocalizationSettings.h"
 
 #include "Engine/Localization/SmartFormatter.h"
+#include "System/Detail/SamePhasePost.h"
 #include "System/Exception.h"
-#include "System/MainThread.h"
 
 namespace Engine {
 
@@ -36,7 +36,7 @@ LocalizationSettings::LocalizationSettings(TableSource source, std::vector<std::
     if (selectedLocale) _selected = GetLocale(*selectedLocale);
     if (!_selected) _selected = ProjectLocale();
     std::weak_ptr<bool> alive = _alive;
-    System::MainThread::Post([this, alive] {
+    System::detail::PostSamePhase([this, alive] {
         if (alive.expired()) return;
         _initializationDone = true;
         _initialized.TrySetResult();
@@ -66,7 +66,7 @@ StringTableHandle LocalizationSettings::GetTableAsync(const std::string& tableNa
     StringTableHandle handle;
     const std::optional<Locale> target = locale ? locale : _selected;
     std::weak_ptr<bool> alive = _alive;
-    System::MainThread::Post([this, alive, tableName, target, state = handle._state] {
+    System::detail::PostSamePhase([this, alive, tableName, target, state = handle._state] {
         state->done = true;
         if (alive.expired()) {
             state->source.TrySetResult(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's localization table system: the locales, the project and selected locale, and one
-// string table per table name and locale, loaded asynchronously (a load completes on a later frame,
-// in the frame's main-thread phase). Where the texts of a table come from is the table source its
+// string table per table name and locale, loaded asynchronously (never inside the asking call: a
+// load asked for in the main-thread phase completes later in that phase, one asked for elsewhere in
+// the next main-thread phase; so does the initialization). Where the texts of a table come from is the table source its
 // owner gives; entries format their localized text with the default smart formatter.
 #include <functional>
 #include <memory>

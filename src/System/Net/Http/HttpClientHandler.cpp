@@ -19,6 +19,7 @@
 
 #include "System/NumberFormat.h"
 #include "System/String.h"
+#include "System/ThreadPool.h"
 
 namespace System::Net::Http {
 
@@ -635,9 +636,15 @@ const HttpClientHandlerSettings& HttpClientHandler::Settings() const noexcept { 
 Task<HttpResponseMessage> HttpClientHandler::SendAsync(HttpRequestMessage request, CancellationToken token) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled<HttpResponseMessage>(token);
     // The exchange holds the pool and the settings, so it may outlive this handler.
-    return Task<>::Run([impl = _impl, request = std::move(request), token = std::move(token)] {
+    auto exchange = [impl = _impl, request = std::move(request), token = std::move(token)] {
         return impl->Perform(request, token);
-    });
+    };
+    // A caller on a worker already stands where the exchange would go: it runs there, and no
+    // other worker is woken for it. Failures and cancellation reach the task as from Run.
+    if (ThreadPool::IsWorkerThread()) {
+        return [](decltype(exchange) run) -> Task<HttpResponseMessage> { co_return run(); }(std::move(exchange));
+    }
+    return Task<>::Run(std::move(exchange));
 }
 
 } // namespace System::Net::Http

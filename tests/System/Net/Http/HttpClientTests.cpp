@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -170,6 +171,29 @@ TEST_F(HttpClientTest, AnErrorStatusIsAnAnswerNotAFailure) {
         EXPECT_FALSE(response.IsSuccessStatusCode());
         EXPECT_FALSE(response.ReasonPhrase.empty());
     }
+}
+
+// An exchange asked for on a worker runs on that worker, and its answer and failures reach the
+// task as from the main thread: no other worker is woken for it.
+TEST_F(HttpClientTest, AnExchangeAskedForOnAWorkerRunsThereWithTheSameOutcome) {
+    std::atomic<std::thread::id> askedOn;
+    std::atomic<bool> doneBeforeTheAwait = false;
+    auto ask = [&](std::string url) {
+        return Task<>::Run([&, url]() -> Task<HttpResponseMessage> {
+            askedOn = std::this_thread::get_id();
+            Task<HttpResponseMessage> exchange = _client->SendAsync(Request(HttpMethod::Get, url));
+            doneBeforeTheAwait = exchange.IsCompleted();
+            co_return co_await exchange;
+        });
+    };
+    auto answered = Finish(ask(_server.Url("login")));
+    ASSERT_TRUE(answered.IsCompletedSuccessfully());
+    EXPECT_NE(askedOn.load(), std::this_thread::get_id());
+    EXPECT_TRUE(doneBeforeTheAwait) << "the exchange ran in the worker's call";
+    EXPECT_GT(answered.Result().StatusCode, 0);
+
+    auto refused = Finish(ask("http://127.0.0.1:1/none"));
+    EXPECT_TRUE(refused.IsFaulted());
 }
 
 // Answers one exchange on loopback with a status line as given, then closes.
