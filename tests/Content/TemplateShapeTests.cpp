@@ -110,7 +110,7 @@ constexpr Shape Shapes[] = {
     {"UI/Cards/GameplaySurveyCard", 17562315998554981175ULL},
     {"Popups/company_profile", 1044753139590066709ULL},
     {"Popups/company_name", 2352150585635191610ULL},
-    {"Popups/company_logo", 15912257835959896327ULL},
+    {"Popups/company_logo", 6131551444841548782ULL},
     {"Popups/company_value", 13150108022084426440ULL},
     {"UI/Cards/EraPassMilestoneRewardItem", 9910192546226504694ULL},
     {"UI/Cards/EventPassMilestoneRewardItem", 14190953019339554521ULL},
