@@ -11,7 +11,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('ads', 'auto_reward_time', '30'),
     ('ads', 'enable_timeout', '0'),
     ('ads', 'timeout_duration', '60'),
-    ('train', 'marker_base_position', '1;0;2'),
+    ('train', 'marker_base_position', '-5;0;2'),
     ('train', 'marker_offset_per_rail', '0;0;10'),
     ('train', 'train_max_speed', '120'),
     ('train', 'unoccuppy_rail_point_distance_flat', '0'),
