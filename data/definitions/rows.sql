@@ -434,7 +434,8 @@ INSERT INTO car_spawn_rate (id, population_from, population_to, car_amount_from,
 INSERT INTO game_settings (module, name, value) VALUES
     ('cargo_automation_line', 'min_speed_up_price_coefficient', '33'),
     ('cargo_automation_line', 'reward_coefficient_for_ad', '0.5'),
-    ('passenger_automation_depot', 'travel_time', '3600');
+    ('passenger_automation_depot', 'travel_time', '3600'),
+    ('passenger_automation_depot', 'income_material_id', 'money');
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
     ('supply_depot_1', 'key_supply_depot'),

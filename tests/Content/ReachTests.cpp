@@ -108,6 +108,10 @@ const std::vector<InnerScreen>& InnerScreens() {
         {"market", "gems", "Tabs/TabButtonTemplate(Clone)", "Strip"},
         // The passenger job's card: its train step, the train built on the passenger rail.
         {"passenger_station", "trains", "PassengersJobCard(Clone)", "TrainStep"},
+        // A line's detail with its slots, from its card's first preview or edit button (named for the
+        // tutorial after the line).
+        {"automatization_cargo_location", "detail", "cargo_location_button_coal_0", "LocationDetail"},
+        {"automatization_passenger_location", "detail", "passenger_location_button_edit_passenger_line_2", "LocationDetail"},
     };
     return screens;
 }
@@ -128,6 +132,8 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
+        // The supply depot's cards of its lines and the passenger lines' cards.
+        {{"automation-lines"}, {"automatization_cargo_location", "automatization_passenger_location"}},
     };
     return screens;
 }
@@ -407,8 +413,6 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"event_endless_chest_claim", "it shows the chest's reward and its claim button"},
         {"era_screen_transition", "it shows the era left and the era entered side by side"},
         {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
-        {"automatization_cargo_location", "its location cards name the lines"},
-        {"automatization_passenger_location", "its location cards name the lines"},
         {"special_offers", "each page is an offer's card, named on it"},
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
