@@ -11,7 +11,7 @@ INSERT INTO game_settings (module, name, value) VALUES
     ('ads', 'auto_reward_time', '30'),
     ('ads', 'enable_timeout', '0'),
     ('ads', 'timeout_duration', '60'),
-    ('train', 'marker_base_position', '1;0;2'),
+    ('train', 'marker_base_position', '-5;0;2'),
     ('train', 'marker_offset_per_rail', '0;0;10'),
     ('train', 'train_max_speed', '120'),
     ('train', 'unoccuppy_rail_point_distance_flat', '0'),
@@ -437,7 +437,8 @@ INSERT INTO car_spawn_rate (id, population_from, population_to, car_amount_from,
 INSERT INTO game_settings (module, name, value) VALUES
     ('cargo_automation_line', 'min_speed_up_price_coefficient', '33'),
     ('cargo_automation_line', 'reward_coefficient_for_ad', '0.5'),
-    ('passenger_automation_depot', 'travel_time', '3600');
+    ('passenger_automation_depot', 'travel_time', '3600'),
+    ('passenger_automation_depot', 'income_material_id', 'money');
 
 INSERT INTO supply_depot (id, unlock_by_keys) VALUES
     ('supply_depot_1', 'key_supply_depot'),

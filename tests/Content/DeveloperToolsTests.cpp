@@ -820,9 +820,7 @@ TEST_F(DeveloperToolsTest, TheImpersonationAsksTheConfiguredBackendOverItsTlsOnl
     EXPECT_FALSE(Engine::Preferences::HasKey("impersonate_editor")) << "no link is stored";
 }
 
-// Off until the second popup opens in the merged developer panel: the second Connect opens no second
-// restore choice there (the model's test of two attempts side by side passes).
-TEST_F(DeveloperToolsTest, DISABLED_ASecondConnectWhileTheFirstRestoreWaitsRunsBesideIt) {
+TEST_F(DeveloperToolsTest, ASecondConnectWhileTheFirstRestoreWaitsRunsBesideIt) {
     // A device signed in to its platform's game service; the backend finds other progress under it
     // and answers the first restore late, so the second Connect comes while the first waits.
     Platform::GameCenterPlugin::Install(std::make_shared<Platform::TestGameCenterPlugin>());
@@ -834,7 +832,8 @@ TEST_F(DeveloperToolsTest, DISABLED_ASecondConnectWhileTheFirstRestoreWaitsRunsB
     Tap("DeveloperPopup/Panel/Connect");
     Tap("DeveloperPopup/Panel/Connect");
     using Restore = Game::Presentation::Popups::PlayerRestorePopupParameters;
-    const bool both = RunUntil([this] { return popups->OpenedWith<Restore>().size() == 2; });
+    // The first answer is held at the backend, not on the game's clock: wait for it, not for frames.
+    const bool both = DriveUntil([this] { return popups->OpenedWith<Restore>().size() == 2; });
     Platform::GameCenterPlugin::Install(nullptr);
     ASSERT_TRUE(both) << Troubles();
     EXPECT_EQ(Server().RequestsTo("login_restore_url").size(), 2u);

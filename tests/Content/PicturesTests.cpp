@@ -1,9 +1,10 @@
 // Pictures the booted client draws from its shipped data. The logo editor: the logo manager lists
 // each layer's sprites of the main atlas, the preview draws the player's logo in each layer's
 // sprite and colour, and a picker's previous and next buttons step through its layer's sprites
-// (wrapping at either end) and redraw the preview. Where a device would draw a character, a
+// (wrapping at either end) and redraw the preview, and a tap on each colour's swatch picks it. Where a device would draw a character, a
 // vehicle or a film into a raw image, its stand-in face names what it shows while it is shown, and
 // hides again once the popup lets the picture go.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,25 @@ TEST_F(PicturesTest, TheLogoEditorDrawsEachLayerInItsSpriteAndColourAndItsPicker
     picker._previousButton->OnClick();
     RunFrames(1);
     EXPECT_EQ(SpriteName(preview._companyLogoImage.Get()), layers[0].sprites[(start + count - 1) % count].SpriteId);
+
+    // Every colour of the table has its swatch in each picker, and a finger's tap at a swatch's
+    // centre picks its colour for the layer.
+    const auto& colours = manager->GetLogoColorDefinitions();
+    ASSERT_EQ(colours.size(), 9u);
+    const char* pickers[] = {"LogoPicker", "DecorationPicker", "BackgroundPicker"};
+    for (std::size_t p = 0; p < std::size(pickers); ++p) {
+        SCOPED_TRACE(pickers[p]);
+        EXPECT_EQ(shown[p].picker->_colorMenuButtons.size(), colours.size()) << "a swatch for each colour";
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const std::string path = std::string(pickers[p]) + "/ColorMenu/ColorMenuButton" + std::to_string(i);
+            Engine::TouchPlayer tap(Engine::ParseTouchScript("tap " + path).steps);
+            for (int frame = 0; frame < 10 && tap.Advance() == Engine::TouchPlayer::State::Playing; ++frame) RunFrames(1);
+            EXPECT_EQ(tap.CurrentState(), Engine::TouchPlayer::State::Finished)
+                << path << " takes no tap: " << (tap.Failure() ? tap.Failure()->message : std::string());
+            EXPECT_EQ(shown[p].picker->SelectedColorDefinitionIndex(), static_cast<int>(i)) << "a tap on " << path;
+            EXPECT_EQ(shown[p].image->Color(), colour(colours[i].Id)) << "the layer in the colour of " << path;
+        }
+    }
     EXPECT_TRUE(Close("company_logo"));
 }
 
@@ -157,6 +177,8 @@ const StandIn StandIns[] = {
     // The bought train of the cinematic, the clip of the intro film.
     {"cinematic_locomotive", "Film", "Steam locomotive"},
     {"video", "ScreenRawImage", "Intro film"},
+    // The depot's model of the vehicle in the fleet's detail, the player's first locomotive.
+    {"locomotive_detail", "ModelPreview", "Steam locomotive"},
 };
 
 TEST_F(PicturesTest, WhatADeviceWouldRenderShowsAStandInFaceNamingItUntilThePopupLetsItGo) {

@@ -182,6 +182,8 @@ const std::map<std::string, std::string>& Titles() {
         {"factory_upgrade_complete", "Workshop"},
         {"factory_consumables", "Workshop"},
         {"automatization_warning", "Warning"},
+        {"automatization_cargo_location", "Supply depot"},
+        {"automatization_passenger_location", "Regular transport"},
         {"settings", "Settings"},
         {"market", "Market"},
         {"locomotive_depot", "Locomotive depot"},

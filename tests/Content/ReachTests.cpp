@@ -17,7 +17,8 @@
 // Every progress bar a screen shows draws its track and, over it, its fill as far as its value
 // goes (none at 0, the whole track at its maximum), and its figure when it has one of its own. No
 // text stands on an image drawn before it that it does not stand wholly on (an icon over a
-// neighbour's text, a world marker under a HUD button), but its own bar's fill. Every popup shows
+// neighbour's text, a world marker under a HUD button), but its own bar's fill; no world marker's
+// box meets a HUD button's. Every popup shows
 // a title, a text in words near its top across its middle (but those whose screens have none, as
 // the dispatch), and a message in words when it tells the player something.
 //
@@ -40,6 +41,7 @@
 #include <map>
 #include <ostream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -67,6 +69,7 @@
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
+#include "Scripts/Game/Presentation/Managers/Behaviours/HUDManagerBehaviour.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/Managers/ScreenManager.h"
@@ -74,6 +77,7 @@
 #include "Scripts/Game/Model/Trainyard/BuildingUpgradeInputs.h"
 #include "Scripts/Game/Presentation/Region/RegionLocationBehaviour.h"
 #include "Scripts/Game/Presentation/Trainyard/Buildings/LocomotiveDepotBuilding.h"
+#include "Scripts/Game/Presentation/UI/Markers/Base/MarkerBase.h"
 #include "Scripts/Game/Presentation/UI/OffscreenIndicators/OffscreenIndicators.h"
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Game/Model/UnlockKey/UnlockKeyModel.h"
@@ -104,6 +108,10 @@ const std::vector<InnerScreen>& InnerScreens() {
         {"market", "gems", "Tabs/TabButtonTemplate(Clone)", "Strip"},
         // The passenger job's card: its train step, the train built on the passenger rail.
         {"passenger_station", "trains", "PassengersJobCard(Clone)", "TrainStep"},
+        // A line's detail with its slots, from its card's first preview or edit button (named for the
+        // tutorial after the line).
+        {"automatization_cargo_location", "detail", "cargo_location_button_coal_0", "LocationDetail"},
+        {"automatization_passenger_location", "detail", "passenger_location_button_edit_passenger_line_2", "LocationDetail"},
     };
     return screens;
 }
@@ -126,6 +134,8 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
         // The passenger consumables: a card of the ticket bundles and one of the ticket book.
         {{"ticket-bundles"}, {"passengers_station_consumables"}},
+        // The supply depot's cards of its lines and the passenger lines' cards.
+        {{"automation-lines"}, {"automatization_cargo_location", "automatization_passenger_location"}},
     };
     return screens;
 }
@@ -222,6 +232,41 @@ std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engin
 }
 
 bool InWords(const std::string& text);
+
+// Each world marker of the screen whose drawn box meets a HUD button's: the button hides the marker
+// from the finger and the eye where they meet (a tap there reaches the button), and a marker's box
+// is wider than what its own texts show.
+std::vector<std::string> MarkersUnderHudButtonsOf(const std::string& screen) {
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    // The box of all that shows of the object and what it holds; none when nothing shows.
+    const auto boxOf = [&](const Engine::SceneObject& object) -> std::optional<Engine::Rect> {
+        std::optional<Engine::Rect> box;
+        for (const auto& entry : drawn) {
+            if (!entry.shows || entry.object == nullptr || !Under(*entry.object, &object)) continue;
+            const Engine::Rect& r = entry.shown;
+            box = box ? Engine::Rect::MinMaxRect(std::min(box->XMin(), r.XMin()), std::min(box->YMin(), r.YMin()),
+                                                 std::max(box->XMax(), r.XMax()), std::max(box->YMax(), r.YMax()))
+                      : r;
+        }
+        return box;
+    };
+    std::vector<std::pair<const Engine::SceneObject*, Engine::Rect>> buttons;
+    for (const auto* hud : Engine::Object::FindObjectsOfType<Game::Presentation::Managers::HUDManagerBehaviour>())
+        for (const Engine::Selectable* button : hud->SceneObject()->GetComponentsInChildren<Engine::Selectable>())
+            if (button->IsActiveAndEnabled())
+                if (const auto box = boxOf(*button->SceneObject())) buttons.emplace_back(button->SceneObject(), *box);
+    std::vector<std::string> faults;
+    for (const auto* marker : Engine::Object::FindObjectsOfType<Game::Presentation::UI::Markers::MarkerBase<>>()) {
+        if (!marker->IsActiveAndEnabled()) continue;
+        const auto box = boxOf(*marker->SceneObject());
+        if (!box) continue;
+        for (const auto& [button, at] : buttons)
+            if (Meet(*box, at))
+                faults.push_back(screen + ": the marker '" + TouchPlayer::PathOf(*marker->SceneObject()) + "' (" + BoxText(*box) +
+                                 ") stands under the HUD button '" + TouchPlayer::PathOf(*button) + "' (" + BoxText(at) + ")");
+    }
+    return faults;
+}
 
 // Each text under root (everything when null) that stands on an image drawn before it without
 // standing wholly on it: an icon under its figure or a neighbour's text, a marker of the world
@@ -370,8 +415,6 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"event_endless_chest_claim", "it shows the chest's reward and its claim button"},
         {"era_screen_transition", "it shows the era left and the era entered side by side"},
         {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
-        {"automatization_cargo_location", "its location cards name the lines"},
-        {"automatization_passenger_location", "its location cards name the lines"},
         {"special_offers", "each page is an offer's card, named on it"},
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
@@ -514,6 +557,9 @@ protected:
     void Check(const std::string& screen, const Engine::SceneObject* root = nullptr) {
         for (const auto& unreached : TouchPlayer::UnreachableControls(root)) faults.push_back(screen + ": " + unreached.fault);
         CheckOverlaps(screen, root);
+        // The world screens' markers stand clear of the HUD's buttons.
+        if (root == nullptr)
+            for (std::string& fault : MarkersUnderHudButtonsOf(screen)) overlapFaults.push_back(std::move(fault));
         CheckFaces(screen, root);
         CheckBars(screen, root);
         CheckPictures(screen, root);

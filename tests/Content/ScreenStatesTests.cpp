@@ -1,6 +1,7 @@
 // Screens show each of their parts only in the state that shows it, over the booted client with the
 // shipped templates: the upgrade popups' duration and upgrade button before an upgrade and its
-// countdown, bar and priced speed-up while it runs (the build offer likewise); the film overlay's
+// countdown, bar and priced speed-up while it runs (the build offer likewise; the mill's also its
+// workers' two values and its close button); the film overlay's
 // collect only once the film has ended and the train can be completed; "Pass active" only while
 // the era pass or the event pass is; a dialogue's side hidden until it first speaks; the passenger
 // station's back button on its train step only; and tabs, switches and page dots showing which one
@@ -55,6 +56,14 @@ public:
         TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
         PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
         auto blocks = Server().InitialData().Part("1");
+        // The mill beside the openers' workshop: its next level takes more workers.
+        for (auto& block : blocks)
+            if (block.value("Type", std::string()) == "factory") {
+                auto mill = block["Data"]["Factories"].at(0);
+                mill["DefinitionId"] = "mill";
+                mill["LevelDefinitionId"] = "1_mill";
+                block["Data"]["Factories"].push_back(mill);
+            }
         const std::string finish = upgrading ? TestBackend::TrainyardPlay::Iso(TestBackend::TrainyardPlay::Clock::now() +
                                                                               std::chrono::hours(1))
                                              : std::string("0001-01-01T00:00:00Z");
@@ -141,15 +150,36 @@ struct UpgradeScreen {
     std::vector<std::string> Before;  // shown before, hidden while it runs
     std::vector<std::string> Running; // shown while it runs, hidden before
     const char* PriceOn;              // the part that shows the speed-up's gem price while it runs
+    // The parameters changed from its opener's, told whether the upgrade runs; none keeps them.
+    std::function<void(std::any&, bool)> Adjust = {};
+    std::vector<std::string> Always = {}; // shown in both
+    // A part and the figures it shows in both, one after the other (a from-to row's two values).
+    std::vector<std::pair<std::string, std::string>> Values = {};
 };
 
 const std::vector<UpgradeScreen>& UpgradeScreens() {
     static const std::vector<UpgradeScreen> screens = [] {
+        const std::vector<std::string> before = {"Duration", "UpgradeButton"};
+        const std::vector<std::string> running = {"Remaining", "Progress", "SpeedUp"};
         std::vector<UpgradeScreen> rows;
         for (const char* id : {"warehouse_upgrade", "wagon_depot_upgrade", "locomotive_depot_upgrade", "fuel_station_upgrade",
                                "passengers_station_upgrade", "cargo_crane_upgrade", "factory_upgrade"})
-            rows.push_back({id, {"Duration", "UpgradeButton"}, {"Remaining", "Progress", "SpeedUp"}, "SpeedUp"});
-        rows.push_back({"build_building", {"Build"}, {"SpeedUp"}, "SpeedUp"});
+            rows.push_back({id, before, running, "SpeedUp"});
+        // The harvest event's mill, whose next level takes 8 workers instead of 5: its workers' row
+        // shows both, beside the close button.
+        rows.push_back({"factory_upgrade", before, running, "SpeedUp",
+                        [](std::any& parameters, bool) {
+                            std::any_cast<Game::Presentation::Popups::FactoryUpgradePopupParameters&>(parameters) =
+                                Game::Presentation::Popups::FactoryUpgradePopupParameters{Game::Model::Identifiers::FactoryId("mill")};
+                        },
+                        {"WorkersHolder", "CloseButton"},
+                        {{"WorkersHolder", "58"}}});
+        // The build offer is told by its caller whether the construction runs.
+        rows.push_back({"build_building", {"Build"}, {"SpeedUp"}, "SpeedUp", [](std::any& parameters, bool upgrading) {
+                            auto& offer = std::any_cast<Game::Presentation::Popups::BuildBuildingPopupParameters&>(parameters);
+                            offer.IsBuilding = upgrading;
+                            offer.GetRemainingSeconds = [] { return 1800; };
+                        }});
         return rows;
     }();
     return screens;
@@ -159,21 +189,21 @@ class UpgradeStatesTest : public ScreenStatesTest, public ::testing::WithParamIn
 
 TEST_P(UpgradeStatesTest, AnUpgradeScreenShowsItsDurationBeforeTheUpgradeAndItsCountdownAndPricedSpeedUpWhileItRuns) {
     const bool upgrading = GetParam();
+    // The harvest event runs: its mill is open to the player.
+    UseScenarios({"harbour-region"});
     Boot(upgrading);
     if (HasFatalFailure()) return;
     for (const UpgradeScreen& screen : UpgradeScreens()) {
-        SCOPED_TRACE(std::string(screen.Popup) + (upgrading ? " while the upgrade runs" : " before the upgrade"));
-        // The build offer is told by its caller whether the construction runs.
-        const auto building = [upgrading](std::any& parameters) {
-            auto& offer = std::any_cast<Game::Presentation::Popups::BuildBuildingPopupParameters&>(parameters);
-            offer.IsBuilding = upgrading;
-            offer.GetRemainingSeconds = [] { return 1800; };
-        };
-        const auto* popup = Open(screen.Popup, std::string(screen.Popup) == "build_building"
-                                                   ? std::function<void(std::any&)>(building)
-                                                   : std::function<void(std::any&)>());
+        SCOPED_TRACE(std::string(screen.Popup) + (upgrading ? " while the upgrade runs" : " before the upgrade") +
+                     (screen.Adjust ? " (its own parameters)" : ""));
+        auto* popup = Open(screen.Popup, screen.Adjust ? std::function<void(std::any&)>([&](std::any& parameters) {
+            screen.Adjust(parameters, upgrading);
+        })
+                                                             : std::function<void(std::any&)>());
         ASSERT_NE(popup, nullptr) << "it did not open";
         ExpectShown(*popup, upgrading ? screen.Running : screen.Before, upgrading ? screen.Before : screen.Running);
+        ExpectShown(*popup, screen.Always, {});
+        for (const auto& [part, figures] : screen.Values) EXPECT_EQ(Figures(*popup, part), figures) << "the figures of '" << part << "'";
         if (upgrading) {
             EXPECT_FALSE(Figures(*popup, screen.PriceOn).empty()) << "the speed-up shows no gem price";
         }

@@ -504,9 +504,11 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
     MemberButton<Hud::HUDCenterButton>(*top, "CenterButton", &Hud::HUDFocusButtonBase::_button, Icons::Trainyard);
     MemberButton<Hud::HUDCityButton>(*top, "CityButton", &Hud::HUDFocusButtonBase::_button, Icons::City);
 
-    // The city's buttons in a row at the top centre: the way out in the middle.
+    // The city's buttons in a row at the top centre: the way out in the middle. They are as tall as
+    // the amounts' bars beside them, so that the world's markers under that band stay clear of them.
+    constexpr float cityTopHeight = 80.0F;
     Engine::UIRect* cityTop = AddHolder(hud, canvas, Holder::CityTop, "CityTop");
-    At(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, 100.0F});
+    At(*cityTop, {0.5F, 1.0F}, {0.0F, -20.0F}, {580.0F, cityTopHeight});
     MemberButton<Hud::HUDCityCloseButton>(*cityTop, "CityCloseButton", &Hud::HUDFocusButtonBase::_button, Icons::Trainyard);
     At(*MemberButton<Hud::HUDRoadButton>(*cityTop, "RoadButton", &Hud::HUDRoadButton::_button, Icons::Road)->_button->MainRT(), {0.5F, 0.5F}, {-120.0F, 0.0F});
     At(*MemberButton<Hud::HUDBuildingsInventoryButton>(*cityTop, "BuildingsInventoryButton",
@@ -520,6 +522,8 @@ void AddButtons(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
                                                             &Hud::HUDShopServiceBuildingsButton::_uxLibButton,
                                                             Icons::ServiceShop)
                ->_uxLibButton->MainRT(), {0.5F, 0.5F}, {240.0F, 0.0F});
+    for (int i = 0; i < cityTop->ChildCount(); ++i)
+        if (auto* button = dynamic_cast<Engine::UIRect*>(cityTop->GetChild(i))) button->SetSizeDelta({100.0F, cityTopHeight});
 }
 
 void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {

@@ -1,6 +1,6 @@
 // The locomotive detail popup of the depots: the train's header with its history, its stats panel,
-// the upgrade manager with one row per stat, the durability panel, the buy and navigation buttons,
-// and the states of its views. The history entry and the stat row it copies sit in an inactive
+// the upgrade manager with one row per stat, the durability panel, the model's place, the buy and
+// navigation buttons, and the states of its views. The history entry and the stat row it copies sit in an inactive
 // "Templates" holder of its own tree.
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UITemplates.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibObjectVisibilityController.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -53,6 +54,8 @@ UX::UXLibBasicComponent* Basic(Engine::SceneObject& parent, const std::string& n
 // A line of the locomotive's history, and a row of its stats.
 constexpr Engine::Vector2 HistoryLineSize{700.0F, 44.0F};
 constexpr Engine::Vector2 SimpleStatSize{520.0F, 60.0F};
+// The model's place in the detail view.
+constexpr Engine::Vector2 ModelPreviewSize{1000.0F, 280.0F};
 
 // A controller with an empty graph on its own child.
 Engine::UIGraph::GraphController* ChildGraph(Engine::SceneObject& parent, const std::string& name) {
@@ -212,6 +215,11 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     popup._statsManager = UpgradeManager(root);
     popup._statsPanel = StatsPanel(root, templates, popup._statsManager.Get());
     popup._durabilityPanel = DurabilityPanel(root);
+    // The depot's model of the vehicle, below the header between the side panels: its stand-in face
+    // names the vehicle where a device draws it.
+    popup._modelPreview = Rect(root, "ModelPreview")->SceneObject()->AddComponent<Engine::RawImage>();
+    At(popup._modelPreview.Get(), Spot::Centre, {-210.0F, -210.0F}, ModelPreviewSize);
+    StandInFace(*popup._modelPreview);
     // The locomotive stands in the showroom between the panels: buy (or why it is locked) below it,
     // the way to the previous and the next on both sides of that, the full view at the bottom left.
     popup._buyButton = KitButton(root, "Buy");
@@ -253,7 +261,8 @@ void BuildLocomotiveDetail(Engine::SceneObject& root) {
     Engine::UIRect* buy = &RectOf(popup._buyButton.Get());
     Engine::UIRect* locked = &RectOf(popup._lockedButton.Get());
     Engine::UIRect* era = &RectOf(badgeObject);
-    popup._mainStateManager = ShowingStates(root, "Main", {{"Detail", {header, stats}}, {"UpgradeManager", {manager}}});
+    Engine::UIRect* preview = &RectOf(popup._modelPreview.Get());
+    popup._mainStateManager = ShowingStates(root, "Main", {{"Detail", {header, stats, preview}}, {"UpgradeManager", {manager}}});
     popup._detailStateManager = ShowingStates(root, "DetailStates",
                                               {{"OwnsLocomotive", {durability}},
                                                {"DoesntOwnLocomotive", {buy}},

@@ -76,12 +76,14 @@ constexpr Engine::Vector2 PickerSize{1100.0F, 200.0F};
 constexpr Engine::Vector2 StepButtonSize{140.0F, 120.0F};
 constexpr float PreviewSide = 160.0F;
 constexpr float StepGap = 20.0F;
-constexpr float SwatchSide = 120.0F;
-constexpr float SwatchStep = 140.0F;
-constexpr int SwatchCount = 4;
+// One swatch per colour of the logo's colour table, in two rows from the top left.
+constexpr float SwatchSide = 92.0F;
+constexpr float SwatchStep = 104.0F;
+constexpr int SwatchCount = 9;
+constexpr int SwatchColumns = 5;
 
-// A sprite stepper with four colour buttons, each a swatch tinted with its colour and marked
-// selected by its sub-component 0.
+// A sprite stepper with a colour button for each colour, each a swatch tinted with its colour and
+// marked selected by its sub-component 0.
 UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name, PickerSize.x)->SceneObject();
     auto* picker = object.AddComponent<UP::CompanyLogoPickerBehaviour>();
@@ -93,13 +95,16 @@ UP::CompanyLogoPickerBehaviour* LogoPicker(Engine::SceneObject& parent, const st
     picker->_nextButton = KitButton(object, "NextButton");
     At(picker->_nextButton, Spot::Left, {StepButtonSize.x + PreviewSide + 2.0F * StepGap, 0.0F}, StepButtonSize);
     Label(picker->_nextButton.Get(), "button_next");
-    Engine::SceneObject& colors = *HorizontalLayout(object, "ColorMenu")->SceneObject();
-    At(RectOf(colors), Spot::Right, {0.0F, 0.0F}, {static_cast<float>(SwatchCount) * SwatchStep, SwatchSide});
+    Engine::SceneObject& colors = *Popups::Rect(object, "ColorMenu")->SceneObject();
+    constexpr int rows = (SwatchCount + SwatchColumns - 1) / SwatchColumns;
+    At(RectOf(colors), Spot::Right, {0.0F, 0.0F},
+       {static_cast<float>(SwatchColumns) * SwatchStep - (SwatchStep - SwatchSide), static_cast<float>(rows) * SwatchStep - (SwatchStep - SwatchSide)});
     for (int i = 0; i < SwatchCount; ++i) {
         auto* button = KitButton(colors, "ColorMenuButton" + std::to_string(i));
         // A white picture, so that the picker's tint shows the colour itself.
         button->Image = &ShowSprite(*button->SceneObject()->AddComponent<Engine::Image>(), Icons::PlainFrame);
-        At(button, Spot::Left, {static_cast<float>(i) * SwatchStep, 0.0F}, {SwatchSide, SwatchSide});
+        At(button, Spot::TopLeft, {static_cast<float>(i % SwatchColumns) * SwatchStep, -static_cast<float>(i / SwatchColumns) * SwatchStep},
+           {SwatchSide, SwatchSide});
         UX::UXLibSubComponent marker;
         marker.Name = "Selected";
         marker.MainHolder = Popups::Rect(*button->SceneObject(), "Selected");

@@ -202,8 +202,8 @@ TEST_F(TrainyardTrainTest, ATrainArrivingAtItsUnloadPointAnnouncesItOnceAndShows
     EXPECT_EQ(events, (std::vector<std::string>{"unload 1"}));
     EXPECT_EQ(arrivedTrain, train);
     EXPECT_TRUE(train->MarkerManager()->IsOnStationMarkerShown());
-    // train/marker_base_position "1;0;2" plus (rail 1 - 1) x "0;0;10".
-    EXPECT_EQ(train->MarkerManager()->MarkerOffset(), Engine::Vector3(1.0f, 0.0f, 2.0f));
+    // train/marker_base_position "-5;0;2" plus (rail 1 - 1) x "0;0;10".
+    EXPECT_EQ(train->MarkerManager()->MarkerOffset(), Engine::Vector3(-5.0f, 0.0f, 2.0f));
     EXPECT_TRUE(Point("unload_1")->IsOccupiedBy(train->ConvoyData()->ConvoyHash));
     EXPECT_FALSE(train->ConvoyData()->HasSpawnedAtUnloadPoint) << "it drove there";
     EXPECT_FALSE(train->ConvoyData()->IsSpedUp) << "any speed-up ends at the unload point";

@@ -23,6 +23,7 @@
 #include "Scripts/Game/Presentation/Managers/ItemVisualData.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Components/StandInFace.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailEvents.h"
 #include "Scripts/Game/Presentation/UI/Popups/LocomotiveDetail/LocomotiveDetailSupport.h"
 #include "Scripts/Utils/NumberExtensions.h"
@@ -53,7 +54,8 @@ LocomotiveDetailPopupBehaviour::LocomotiveDetailPopupBehaviour(const LocomotiveD
       _previousButton(other._previousButton), _nextButton(other._nextButton), _closeButton(other._closeButton),
       _backButton(other._backButton), _viewModeButton(other._viewModeButton), _mainHolder(other._mainHolder),
       _animations(other._animations), _mainStateManager(other._mainStateManager),
-      _detailStateManager(other._detailStateManager), _viewModeStateManager(other._viewModeStateManager) {}
+      _detailStateManager(other._detailStateManager), _viewModeStateManager(other._viewModeStateManager),
+      _modelPreview(other._modelPreview) {}
 
 void LocomotiveDetailPopupBehaviour::RemapReferences(const Engine::ReferenceMap& map) {
     Base::RemapReferences(map);
@@ -75,6 +77,7 @@ void LocomotiveDetailPopupBehaviour::RemapReferences(const Engine::ReferenceMap&
     map(_mainStateManager);
     map(_detailStateManager);
     map(_viewModeStateManager);
+    map(_modelPreview);
 }
 
 void LocomotiveDetailPopupBehaviour::Init() {
@@ -272,9 +275,16 @@ void LocomotiveDetailPopupBehaviour::SetupInfoHeader() {
     };
     if (_currentEntry->LocomotiveDefinition != nullptr) {
         header->Init(_currentEntry->LocomotiveDefinition, IsInAdvancedLevel(), CalculateLevel(), onHistory);
+        NameModelPreview(_currentEntry->LocomotiveDefinition->NameLocaKey);
     } else if (_currentEntry->PassengerTrainDefinition != nullptr) {
         header->Init(_currentEntry->PassengerTrainDefinition, IsInAdvancedLevel(), CalculateLevel(), onHistory);
+        NameModelPreview(_currentEntry->PassengerTrainDefinition->NameLocaKey);
     }
+}
+
+void LocomotiveDetailPopupBehaviour::NameModelPreview(const std::string& nameLocaKey) {
+    SharedWidgets::StandInFace::Name(_modelPreview.Get(),
+                                     nameLocaKey.empty() ? std::string() : Support::Translate(Base::Context(), nameLocaKey));
 }
 
 std::int32_t LocomotiveDetailPopupBehaviour::CalculateLevel() const {
@@ -629,6 +639,7 @@ void LocomotiveDetailPopupBehaviour::OnClosed() {
         services->ScreenNavigatorManager->NavigateToStation(nullptr);
     }
     if (auto* manager = _statsManager.Get()) manager->CleanUp();
+    NameModelPreview(std::string());
     UnwireButtons();
     UnregisterEvents();
 }

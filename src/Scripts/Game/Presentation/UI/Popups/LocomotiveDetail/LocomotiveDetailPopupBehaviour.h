@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Ref.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Button.h"
 #include "Quarrowe.Common.UxLibrary/Animations/UXLibAnimations.h"
 #include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
@@ -78,6 +79,9 @@ public:
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _mainStateManager;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _detailStateManager;
     Engine::Ref<Quarrowe::Common::UxLibrary::UXLibUIStateManager> _viewModeStateManager;
+    // Where the depot's model of the shown vehicle stands between the panels; without a device to
+    // draw it, its stand-in face names the vehicle.
+    Engine::Ref<Engine::RawImage> _modelPreview;
 
     std::uint32_t Priority() const override { return 100; }
     std::string PopupId() const override {
@@ -113,6 +117,8 @@ protected:
 private:
     void ShowEntry();
     void SetupInfoHeader();
+    // Names the shown vehicle on the model preview's stand-in face; an empty key hides it.
+    void NameModelPreview(const std::string& nameLocaKey);
     void LookUpRecords();
     void SetupStatDetails();
     void ApplyOwnershipState();
