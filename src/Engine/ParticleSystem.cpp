@@ -10,7 +10,7 @@ void ParticleSystem::Each(bool withChildren, F&& apply) {
         apply(*this);
         return;
     }
-    for (ParticleSystem* system : SceneObject()->GetComponentsInChildren<ParticleSystem>(true)) apply(*system);
+    SceneObject()->ForEachComponentInChildren<ParticleSystem>(true, [&apply](ParticleSystem* system) { apply(*system); });
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -6,6 +6,7 @@
 #include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 
 namespace Engine {
 
@@ -57,6 +58,7 @@ void SceneObject::SetActive(bool active) {
     EngineCore::RequireMainThread();
     _activeSelf = active;
     Detail::BumpActivationVersion();
+    if (Engine::Transform* parent = _transform->Parent()) LayoutNotes::ChildrenChanged(*parent);
     EngineCore::Reconcile(this);
 }
 
@@ -118,10 +120,12 @@ std::vector<Component*> SceneObject::GetAllComponents() const {
 }
 
 namespace {
+// By index, with the count read anew: a visit that adds a component neither invalidates the walk
+// nor costs a copy of the list at each object.
 bool Walk(const SceneObject* object, bool includeInactive, const std::function<bool(Component*)>& visit) {
     if (!includeInactive && !object->ActiveInHierarchy()) return false;
-    for (Component* c : object->GetAllComponents()) {
-        if (visit(c)) return true;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        if (visit(object->ComponentAt(i))) return true;
     }
     const Engine::Transform* t = object->Transform();
     for (int i = 0; i < t->ChildCount(); ++i) {
@@ -139,8 +143,8 @@ void SceneObject::WalkParents(bool includeInactive, const std::function<bool(Com
     for (const Engine::Transform* t = _transform; t != nullptr; t = t->Parent()) {
         const SceneObject* object = t->SceneObject();
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        for (Component* c : object->GetAllComponents()) {
-            if (visit(c)) return;
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+            if (visit(object->ComponentAt(i))) return;
         }
     }
 }
