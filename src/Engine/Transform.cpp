@@ -6,6 +6,7 @@
 #include "Engine/EngineCore.h"
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -63,6 +64,7 @@ void Transform::SetSiblingIndex(int index) {
     list->erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + clamped, this);
+    if (Transform* parent = Parent()) LayoutNotes::ChildrenChanged(*parent);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }

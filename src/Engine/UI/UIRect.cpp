@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIGeometry.h"
 
 #include "Engine/Camera.h"
@@ -149,9 +150,21 @@ void UIRect::PlaceAt(const Vector2& anchored) {
     SetLocalPosition(Vector3(reference.x + anchored.x, reference.y + anchored.y, local.z));
 }
 
+void UIRect::MarkDirty() noexcept {
+    if (_dirty) return;
+    _dirty = true;
+    if (!_moved) LayoutNotes::Touched(*this);
+}
+
+void UIRect::MarkMoved() noexcept {
+    if (_moved) return;
+    _moved = true;
+    if (!_dirty) LayoutNotes::Touched(*this);
+}
+
 void UIRect::SetAnchoredPosition(const Vector2& value) {
     PlaceAt(value);
-    _moved = true;
+    MarkMoved();
 }
 
 Vector3 UIRect::AnchoredPosition3D() const {
@@ -162,7 +175,7 @@ Vector3 UIRect::AnchoredPosition3D() const {
 void UIRect::SetAnchoredPosition3D(const Vector3& value) {
     const Vector2 reference = AnchorReference();
     SetLocalPosition(Vector3(reference.x + value.x, reference.y + value.y, value.z));
-    _moved = true;
+    MarkMoved();
 }
 
 template <class F>
@@ -175,6 +188,7 @@ void UIRect::KeepingAnchoredPositions(F&& change) {
     ++g_geometryRevision;
     Restore(kept);
     MarkDirty();
+    LayoutNotes::Resized(*this);
 }
 
 void UIRect::SetAnchorMin(const Vector2& value) {
@@ -262,6 +276,7 @@ void UIRect::OnLinked() {
     below.swap(_belowToRestore);
     Restore(below);
     MarkDirty();
+    LayoutNotes::Resized(*this);
     if (UIRect* parent = ParentRect()) parent->MarkDirty();
 }
 
