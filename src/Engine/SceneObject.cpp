@@ -119,32 +119,29 @@ std::vector<Component*> SceneObject::GetAllComponents() const {
     return all;
 }
 
-namespace {
 // By index, with the count read anew: a visit that adds a component neither invalidates the walk
 // nor costs a copy of the list at each object.
-bool Walk(const SceneObject* object, bool includeInactive, const std::function<bool(Component*)>& visit) {
-    if (!includeInactive && !object->ActiveInHierarchy()) return false;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        if (visit(object->ComponentAt(i))) return true;
-    }
-    const Engine::Transform* t = object->Transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        if (Walk(t->GetChild(i)->SceneObject(), includeInactive, visit)) return true;
-    }
-    return false;
-}
-} // namespace
-
 void SceneObject::WalkChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
-    Walk(this, includeInactive, visit);
+    const auto walk = [&](const auto& self, const SceneObject* object) -> bool {
+        if (!includeInactive && !object->ActiveInHierarchy()) return false;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            if (visit(object->_components[i].get())) return true;
+        }
+        const Engine::Transform* t = object->Transform();
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            if (self(self, t->GetChild(i)->SceneObject())) return true;
+        }
+        return false;
+    };
+    walk(walk, this);
 }
 
 void SceneObject::WalkParents(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     for (const Engine::Transform* t = _transform; t != nullptr; t = t->Parent()) {
         const SceneObject* object = t->SceneObject();
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-            if (visit(object->ComponentAt(i))) return;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            if (visit(object->_components[i].get())) return;
         }
     }
 }

@@ -129,14 +129,6 @@ public:
         });
         return found;
     }
-    // Calls visit on each component that is a T in the order above, without allocating.
-    template <class T, class Visit>
-    void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const {
-        WalkChildren(includeInactive, [&visit](Component* c) {
-            if (T* t = dynamic_cast<T*>(c)) visit(t);
-            return false;
-        });
-    }
     // This object, then its parent and so on up to the root. Without includeInactive, objects
     // inactive in the hierarchy are skipped.
     template <class T>
@@ -160,8 +152,6 @@ public:
     // Every component, the transform first, in the order added.
     std::vector<Component*> GetAllComponents() const;
     std::size_t ComponentCount() const noexcept { return _components.size(); }
-    // The index-th component in that order; index below ComponentCount().
-    Component* ComponentAt(std::size_t index) const noexcept { return _components[index].get(); }
 
     // The first active object of the loaded scenes with this name, in creation order; or a path
     // "Root/Child/Grandchild" from an active root. Nullptr when there is none.

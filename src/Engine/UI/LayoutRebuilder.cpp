@@ -114,12 +114,11 @@ void AddCandidate(State& state, Tracked& entry, const Component* key) {
 void AddCandidatesOn(State& state, const UIRect* rect) {
     const SceneObject* object = rect != nullptr ? rect->SceneObject() : nullptr;
     if (object == nullptr) return;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        const Component* component = object->ComponentAt(i);
+    object->ForEachComponent<Component>([&state](const Component* component) {
         if (auto found = state.tracked.find(component); found != state.tracked.end()) {
             AddCandidate(state, found->second, component);
         }
-    }
+    });
 }
 
 // Those below the rect whose size follows it: children stretched along an axis, and theirs.
@@ -232,14 +231,14 @@ void Snapshot(State& state) {
     for (const UIRect* rect : state.visited) {
         const SceneObject* object = rect->SceneObject();
         if (object == nullptr) continue;
-        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-            auto found = state.tracked.find(object->ComponentAt(i));
-            if (found == state.tracked.end() || found->second.controller.Get() == nullptr) continue;
+        object->ForEachComponent<Component>([&state, rect](const Component* component) {
+            auto found = state.tracked.find(component);
+            if (found == state.tracked.end() || found->second.controller.Get() == nullptr) return;
             Tracked& entry = found->second;
             entry.lastSize = rect->Rect().Size();
             entry.lastChildren = ChildrenSignature(*rect);
             entry.laidOut = true;
-        }
+        });
     }
 }
 
@@ -296,7 +295,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(UIRect& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(UIRect& rect) {
-    rect.MarkDirty();
+    LayoutNotes::MarkDirty(rect);
     GetState().marked.emplace_back(&rect);
 }
 
@@ -321,8 +320,14 @@ void LayoutRebuilder::Unregister(Component& controller) {
     if (Runtime* runtime = Runtime::Current()) runtime->Layout().tracked.erase(&controller);
     if (UIRect* rect = RectOf(controller)) {
         // Its children stay where it put them; the layout around it may change.
-        if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
+        if (UIRect* parent = rect->ParentRect()) LayoutNotes::MarkDirty(*parent);
     }
+}
+
+void LayoutNotes::MarkDirty(UIRect& rect) {
+    const bool clean = !rect.IsDirty() && !rect.IsMoved();
+    rect.MarkDirty();
+    if (clean) Touched(rect);
 }
 
 void LayoutNotes::Touched(UIRect& rect) {

@@ -150,21 +150,10 @@ void UIRect::PlaceAt(const Vector2& anchored) {
     SetLocalPosition(Vector3(reference.x + anchored.x, reference.y + anchored.y, local.z));
 }
 
-void UIRect::MarkDirty() noexcept {
-    if (_dirty) return;
-    _dirty = true;
-    if (!_moved) LayoutNotes::Touched(*this);
-}
-
-void UIRect::MarkMoved() noexcept {
-    if (_moved) return;
-    _moved = true;
-    if (!_dirty) LayoutNotes::Touched(*this);
-}
-
 void UIRect::SetAnchoredPosition(const Vector2& value) {
     PlaceAt(value);
-    MarkMoved();
+    if (!_moved && !_dirty) LayoutNotes::Touched(*this);
+    _moved = true;
 }
 
 Vector3 UIRect::AnchoredPosition3D() const {
@@ -175,7 +164,8 @@ Vector3 UIRect::AnchoredPosition3D() const {
 void UIRect::SetAnchoredPosition3D(const Vector3& value) {
     const Vector2 reference = AnchorReference();
     SetLocalPosition(Vector3(reference.x + value.x, reference.y + value.y, value.z));
-    MarkMoved();
+    if (!_moved && !_dirty) LayoutNotes::Touched(*this);
+    _moved = true;
 }
 
 template <class F>
@@ -187,7 +177,7 @@ void UIRect::KeepingAnchoredPositions(F&& change) {
     change();
     ++g_geometryRevision;
     Restore(kept);
-    MarkDirty();
+    LayoutNotes::MarkDirty(*this);
     LayoutNotes::Resized(*this);
 }
 
@@ -263,7 +253,7 @@ void UIRect::OnUnlinking() {
     if (!_anchoredToRestore) _anchoredToRestore = AnchoredPosition();
     _belowToRestore.clear();
     CollectBelow(this, _belowToRestore);
-    if (UIRect* parent = ParentRect()) parent->MarkDirty();
+    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
 }
 
 void UIRect::OnLinked() {
@@ -275,9 +265,9 @@ void UIRect::OnLinked() {
     AnchoredList below;
     below.swap(_belowToRestore);
     Restore(below);
-    MarkDirty();
+    LayoutNotes::MarkDirty(*this);
     LayoutNotes::Resized(*this);
-    if (UIRect* parent = ParentRect()) parent->MarkDirty();
+    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
 }
 
 Ray UIRectUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {

@@ -90,8 +90,7 @@ public:
     // space, whatever its place).
     bool IsDirty() const noexcept { return _dirty; }
     bool IsMoved() const noexcept { return _moved; }
-    // A clean rect that becomes dirty tells the layout pass, which then looks at it and its parent.
-    void MarkDirty() noexcept;
+    void MarkDirty() noexcept { _dirty = true; }
     void ClearDirty() noexcept {
         _dirty = false;
         _moved = false;
@@ -114,7 +113,6 @@ private:
     Vector2 AnchorReference() const;
     Vector2 AnchorReferenceWithin(const Engine::Rect& parentRect) const;
     void PlaceAt(const Vector2& anchored);
-    void MarkMoved() noexcept;
     // Runs a change of this rect's geometry, keeping the anchored position of it and of every UI
     // rect below it.
     template <class F>
