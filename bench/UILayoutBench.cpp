@@ -2,7 +2,8 @@
 // size fitter) changes height, so the whole group is laid out again, beside a frame in which
 // nothing changed (the phase only checks whether anything is out of date), and beside a frame of
 // the safe-area and text-width components that poll each frame, and an empty frame as the
-// baseline. "allocs/frame" counts heap allocations per frame.
+// baseline; and the same two frames beside 100 columns laid out and standing still. "allocs/frame"
+// counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -75,6 +76,37 @@ void BM_FrameWithALaidOutGroupUnchanged(benchmark::State& state) {
     RunFrames(state, [](Engine::UIRect&, int) {});
 }
 BENCHMARK(BM_FrameWithALaidOutGroupUnchanged);
+
+// Many laid-out groups beside the one that changes: the phase looks only at what was marked, so a
+// frame costs the same with 1 or 100 columns standing still (the nothing-changed frame likewise).
+void LaidOutColumns(benchmark::State& state, bool change) {
+    Engine::ResetForTests();
+    {
+        Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+        std::vector<Engine::UIRect*> columns;
+        for (int i = 0; i < state.range(0); ++i) columns.push_back(MakeColumn());
+        driver.RunFrame(Frame);
+        driver.RunFrame(Frame);
+        const std::uint64_t before = Bench::g_allocations.load();
+        int frame = 0;
+        for (auto _ : state) {
+            if (change) {
+                auto* row = static_cast<Engine::UIRect*>(columns.front()->GetChild(frame % Children));
+                row->SetSizeDelta(Engine::Vector2(100.0F, (frame & 1) != 0 ? 30.0F : 20.0F));
+            }
+            ++frame;
+            driver.RunFrame(Frame);
+        }
+        state.counters["allocs/frame"] =
+            static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations());
+        state.counters["columns"] = static_cast<double>(columns.size());
+    }
+    Engine::ResetForTests();
+}
+void BM_FrameWithStandingColumns(benchmark::State& state) { LaidOutColumns(state, false); }
+BENCHMARK(BM_FrameWithStandingColumns)->Arg(1)->Arg(100);
+void BM_FrameRelayingOutOneOfColumns(benchmark::State& state) { LaidOutColumns(state, true); }
+BENCHMARK(BM_FrameRelayingOutOneOfColumns)->Arg(1)->Arg(100);
 
 void BM_FrameWithPollingUIComponents(benchmark::State& state) {
     Engine::ResetForTests();

@@ -1,8 +1,22 @@
 #include "Engine/ParticleSystem.h"
 
 #include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 
 namespace Engine {
+
+namespace {
+
+// This object's systems, then its children's depth first, inactive ones too (the order of
+// GetComponentsInChildren), in place: collecting them first would allocate at each play or stop.
+template <class F>
+void EachBelow(const Engine::SceneObject& object, F& apply) {
+    object.ForEachComponent<ParticleSystem>([&apply](ParticleSystem* system) { apply(*system); });
+    const Engine::Transform* transform = object.Transform();
+    for (int i = 0; i < transform->ChildCount(); ++i) EachBelow(*transform->GetChild(i)->SceneObject(), apply);
+}
+
+} // namespace
 
 template <class F>
 void ParticleSystem::Each(bool withChildren, F&& apply) {
@@ -10,7 +24,7 @@ void ParticleSystem::Each(bool withChildren, F&& apply) {
         apply(*this);
         return;
     }
-    for (ParticleSystem* system : SceneObject()->GetComponentsInChildren<ParticleSystem>(true)) apply(*system);
+    EachBelow(*SceneObject(), apply);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -6,6 +6,7 @@
 #include "Engine/HierarchyVersion.h"
 #include "Engine/Logger.h"
 #include "Engine/Transform.h"
+#include "Engine/UI/LayoutRebuilder.h"
 
 namespace Engine {
 
@@ -57,6 +58,7 @@ void SceneObject::SetActive(bool active) {
     EngineCore::RequireMainThread();
     _activeSelf = active;
     Detail::BumpActivationVersion();
+    if (Engine::Transform* parent = _transform->Parent()) LayoutNotes::ChildrenChanged(*parent);
     EngineCore::Reconcile(this);
 }
 
@@ -117,30 +119,29 @@ std::vector<Component*> SceneObject::GetAllComponents() const {
     return all;
 }
 
-namespace {
-bool Walk(const SceneObject* object, bool includeInactive, const std::function<bool(Component*)>& visit) {
-    if (!includeInactive && !object->ActiveInHierarchy()) return false;
-    for (Component* c : object->GetAllComponents()) {
-        if (visit(c)) return true;
-    }
-    const Engine::Transform* t = object->Transform();
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        if (Walk(t->GetChild(i)->SceneObject(), includeInactive, visit)) return true;
-    }
-    return false;
-}
-} // namespace
-
+// By index, with the count read anew: a visit that adds a component neither invalidates the walk
+// nor costs a copy of the list at each object.
 void SceneObject::WalkChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
-    Walk(this, includeInactive, visit);
+    const auto walk = [&](const auto& self, const SceneObject* object) -> bool {
+        if (!includeInactive && !object->ActiveInHierarchy()) return false;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            if (visit(object->_components[i].get())) return true;
+        }
+        const Engine::Transform* t = object->Transform();
+        for (int i = 0; i < t->ChildCount(); ++i) {
+            if (self(self, t->GetChild(i)->SceneObject())) return true;
+        }
+        return false;
+    };
+    walk(walk, this);
 }
 
 void SceneObject::WalkParents(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     for (const Engine::Transform* t = _transform; t != nullptr; t = t->Parent()) {
         const SceneObject* object = t->SceneObject();
         if (!includeInactive && !object->ActiveInHierarchy()) continue;
-        for (Component* c : object->GetAllComponents()) {
-            if (visit(c)) return;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) {
+            if (visit(object->_components[i].get())) return;
         }
     }
 }

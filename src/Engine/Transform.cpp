@@ -6,6 +6,7 @@
 #include "Engine/EngineCore.h"
 #include "Engine/Logger.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "System/Exception.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ namespace {
 // Division by a zero scale component gives 0 rather than an infinity.
 float SafeDivide(float value, float by) { return by == 0.0F ? 0.0F : value / by; }
 Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
+    // The common unit scale: dividing by 1 gives the same bits, without three divisions.
+    if (by.x == 1.0F && by.y == 1.0F && by.z == 1.0F) return v;
     return Vector3(SafeDivide(v.x, by.x), SafeDivide(v.y, by.y), SafeDivide(v.z, by.z));
 }
 } // namespace
@@ -63,6 +66,7 @@ void Transform::SetSiblingIndex(int index) {
     list->erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + clamped, this);
+    if (Transform* parent = Parent()) LayoutNotes::ChildrenChanged(*parent);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }

@@ -17,6 +17,8 @@ namespace Engine {
 struct VirtualCameraSystem {
     std::vector<VirtualCamera*> cameras;
     std::vector<CameraBrain*> brains;
+    // The snapshot a frame's brain step walks, kept so the step allocates nothing.
+    std::vector<CameraBrain*> stepping;
     std::uint64_t nextEnableOrder = 1;
 
     VirtualCamera* HighestPriority() const {
@@ -136,11 +138,12 @@ void CameraBrain::Apply(const Vector3& position, const Quaternion& rotation, con
 
 void StepCameraBrains(VirtualCameraSystem& system) {
     // A snapshot: a brain step runs no game code, but a brain may be disabled by one of another.
-    const std::vector<CameraBrain*> brains = system.brains;
-    for (CameraBrain* brain : brains) {
+    system.stepping.assign(system.brains.begin(), system.brains.end());
+    for (CameraBrain* brain : system.stepping) {
         if (std::find(system.brains.begin(), system.brains.end(), brain) == system.brains.end()) continue;
         if (brain->IsActiveAndEnabled()) brain->ManualUpdate();
     }
+    system.stepping.clear();
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -23,7 +24,9 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    Runtime::ClockFunction clock;
+    // Shared so a read copies a pointer, never the function (whose captures may allocate), and a
+    // clock replaced while another thread reads it stays alive until that read ends.
+    std::shared_ptr<const Runtime::ClockFunction> clock;
     // Read without the lock: every frame asks, and a worker posting meanwhile must not wait.
     std::atomic<std::thread::id> mainThread;
     std::vector<std::function<void()>> posts;
@@ -66,18 +69,20 @@ void RunReporting(std::function<void()>& work) {
 
 void Runtime::SetClock(ClockFunction clock) {
     auto& s = GetState();
+    std::shared_ptr<const ClockFunction> installed;
+    if (clock) installed = std::make_shared<const ClockFunction>(std::move(clock));
     std::lock_guard lock(s.mutex);
-    s.clock = std::move(clock);
+    s.clock.swap(installed);
 }
 
 double Runtime::Now() {
     auto& s = GetState();
-    ClockFunction clock;
+    std::shared_ptr<const ClockFunction> clock;
     {
         std::lock_guard lock(s.mutex);
         clock = s.clock;
     }
-    return clock ? clock() : SteadySeconds();
+    return clock ? (*clock)() : SteadySeconds();
 }
 
 SynchronizationContext SynchronizationContext::Current() { return SynchronizationContext(MainThread::IsCurrent()); }

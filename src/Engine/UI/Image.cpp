@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIRect.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ Color32 ToColor32(const Color& c) {
 void Image::SetSprite(std::shared_ptr<const Engine::Sprite> sprite) {
     _sprite = std::move(sprite);
     SetAllDirty();
-    if (UIRect* rect = Rect()) rect->MarkDirty();
+    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
 }
 
 void Image::SetType(Engine::Image::Type type) {

@@ -1,14 +1,15 @@
 #include "Engine/UI/LayoutElement.h"
 
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIRect.h"
 
 namespace Engine {
 
 void LayoutElement::SetDirty() {
     if (auto* rect = dynamic_cast<UIRect*>(Transform())) {
-        rect->MarkDirty();
+        LayoutNotes::MarkDirty(*rect);
         // Being left out or taken back changes the parent's children, not this rect.
-        if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
+        if (UIRect* parent = rect->ParentRect()) LayoutNotes::MarkDirty(*parent);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Ref.h"
@@ -19,16 +20,26 @@ struct Tracked {
     Vector2 lastSize;
     std::uint64_t lastChildren = 0;
     bool laidOut = false;
+    // In the candidates list now.
+    bool candidate = false;
 };
 
+// The pass looks only at candidates: controllers registered since, or out of date at the last
+// look, or on a rect the engine noted (touched, resized or its children changed) or on the parent
+// of a touched rect. Any change that can put a controller out of date is one of those notes.
 struct State {
-    std::vector<Tracked> tracked;
+    std::unordered_map<const Component*, Tracked> tracked;
     std::vector<Ref<UIRect>> marked;
+    std::vector<const Component*> candidates;
+    // Noted since the last look; a rect notes itself once until it is laid out again.
+    std::vector<Ref<UIRect>> touched;
+    std::vector<Ref<UIRect>> resized;
+    std::vector<Ref<UIRect>> childrenChanged;
     // Reused between passes, so a frame with nothing new allocates nothing.
+    std::vector<const Component*> looking;
     std::vector<UIRect*> roots;
     std::vector<UIRect*> visited;
 };
-
 } // namespace
 
 struct LayoutRebuilderState : State {};
@@ -91,6 +102,53 @@ bool OutOfDate(const Tracked& entry) {
     if (rect == nullptr) return false;
     if (!entry.laidOut || rect->IsDirty() || ChildDirty(*rect)) return true;
     return rect->Rect().Size() != entry.lastSize || ChildrenSignature(*rect) != entry.lastChildren;
+}
+
+void AddCandidate(State& state, Tracked& entry, const Component* key) {
+    if (entry.candidate) return;
+    entry.candidate = true;
+    state.candidates.push_back(key);
+}
+
+// The tracked controllers on the rect's own object.
+void AddCandidatesOn(State& state, const UIRect* rect) {
+    const SceneObject* object = rect != nullptr ? rect->SceneObject() : nullptr;
+    if (object == nullptr) return;
+    object->ForEachComponent<Component>([&state](const Component* component) {
+        if (auto found = state.tracked.find(component); found != state.tracked.end()) {
+            AddCandidate(state, found->second, component);
+        }
+    });
+}
+
+// Those below the rect whose size follows it: children stretched along an axis, and theirs.
+void AddStretchedBelow(State& state, const UIRect& rect) {
+    for (int i = 0; i < rect.ChildCount(); ++i) {
+        const auto* child = dynamic_cast<const UIRect*>(rect.GetChild(i));
+        if (child == nullptr) continue;
+        const Vector2 min = child->AnchorMin();
+        const Vector2 max = child->AnchorMax();
+        if (min.x == max.x && min.y == max.y) continue;
+        AddCandidatesOn(state, child);
+        AddStretchedBelow(state, *child);
+    }
+}
+
+// Turns the notes since the last look into candidates.
+void TakeNotes(State& state) {
+    for (const Ref<UIRect>& noted : state.touched) {
+        if (const UIRect* rect = noted.Get()) {
+            AddCandidatesOn(state, rect);
+            AddCandidatesOn(state, rect->ParentRect());
+        }
+    }
+    state.touched.clear();
+    for (const Ref<UIRect>& noted : state.resized) {
+        if (const UIRect* rect = noted.Get()) AddStretchedBelow(state, *rect);
+    }
+    state.resized.clear();
+    for (const Ref<UIRect>& noted : state.childrenChanged) AddCandidatesOn(state, noted.Get());
+    state.childrenChanged.clear();
 }
 
 UIRect* LayoutRoot(UIRect& rect) {
@@ -168,20 +226,23 @@ void Rebuild(UIRect& root, State& state) {
     if (state.visited.empty() || firstVisited == state.visited.size()) root.ClearDirty();
 }
 
+// The controllers on the rects just laid out remember what they were laid out for.
 void Snapshot(State& state) {
-    for (Tracked& entry : state.tracked) {
-        const Component* controller = entry.controller.Get();
-        const UIRect* rect = controller != nullptr ? RectOf(*controller) : nullptr;
-        if (rect == nullptr) continue;
-        if (std::find(state.visited.begin(), state.visited.end(), rect) == state.visited.end()) continue;
-        entry.lastSize = rect->Rect().Size();
-        entry.lastChildren = ChildrenSignature(*rect);
-        entry.laidOut = true;
+    for (const UIRect* rect : state.visited) {
+        const SceneObject* object = rect->SceneObject();
+        if (object == nullptr) continue;
+        object->ForEachComponent<Component>([&state, rect](const Component* component) {
+            auto found = state.tracked.find(component);
+            if (found == state.tracked.end() || found->second.controller.Get() == nullptr) return;
+            Tracked& entry = found->second;
+            entry.lastSize = rect->Rect().Size();
+            entry.lastChildren = ChildrenSignature(*rect);
+            entry.laidOut = true;
+        });
     }
 }
 
 void RebuildOutOfDateNow(State& state) {
-    std::erase_if(state.tracked, [](const Tracked& e) { return e.controller.Get() == nullptr; });
     for (int pass = 0; pass < LayoutRebuilder::MaxPassesPerFrame; ++pass) {
         state.roots.clear();
         state.visited.clear();
@@ -189,9 +250,23 @@ void RebuildOutOfDateNow(State& state) {
             if (UIRect* rect = marked.Get(); rect != nullptr && IsLive(*rect)) state.roots.push_back(LayoutRoot(*rect));
         }
         state.marked.clear();
-        for (const Tracked& entry : state.tracked) {
-            if (OutOfDate(entry)) state.roots.push_back(LayoutRoot(*RectOf(*entry.controller.Get())));
+        TakeNotes(state);
+        // Those out of date stay candidates, to be looked at again after the rebuild.
+        state.looking.swap(state.candidates);
+        for (const Component* key : state.looking) {
+            auto found = state.tracked.find(key);
+            if (found == state.tracked.end()) continue;
+            Tracked& entry = found->second;
+            entry.candidate = false;
+            if (entry.controller.Get() == nullptr) {
+                state.tracked.erase(found);
+                continue;
+            }
+            if (!OutOfDate(entry)) continue;
+            AddCandidate(state, entry, key);
+            state.roots.push_back(LayoutRoot(*RectOf(*entry.controller.Get())));
         }
+        state.looking.clear();
         if (state.roots.empty()) return;
         std::sort(state.roots.begin(), state.roots.end());
         state.roots.erase(std::unique(state.roots.begin(), state.roots.end()), state.roots.end());
@@ -200,6 +275,14 @@ void RebuildOutOfDateNow(State& state) {
         for (UIRect* root : state.roots) Rebuild(*root, state);
         Snapshot(state);
     }
+}
+
+// Notes are kept only while something is tracked: a controller registered later is a candidate anyway.
+State* NotingState() {
+    Runtime* runtime = Runtime::Current();
+    if (runtime == nullptr) return nullptr;
+    State& state = runtime->Layout();
+    return state.tracked.empty() ? nullptr : &state;
 }
 
 } // namespace
@@ -212,7 +295,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(UIRect& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(UIRect& rect) {
-    rect.MarkDirty();
+    LayoutNotes::MarkDirty(rect);
     GetState().marked.emplace_back(&rect);
 }
 
@@ -222,20 +305,43 @@ void LayoutRebuilder::RebuildOutOfDate() { RebuildOutOfDateNow(GetState()); }
 
 void LayoutRebuilder::Register(Component& controller) {
     State& state = GetState();
-    for (const Tracked& entry : state.tracked) {
-        if (entry.controller.Get() == &controller) return;
+    auto [found, added] = state.tracked.try_emplace(&controller);
+    Tracked& entry = found->second;
+    // New, or the place of one destroyed unregistered; one tracked already is looked at again.
+    if (added || entry.controller.Get() != &controller) {
+        const bool wasCandidate = !added && entry.candidate;
+        entry = Tracked{Ref<Component>(&controller), Vector2(), 0, false, wasCandidate};
     }
-    state.tracked.push_back(Tracked{Ref<Component>(&controller), Vector2(), 0, false});
+    AddCandidate(state, entry, &controller);
 }
 
 void LayoutRebuilder::Unregister(Component& controller) {
-    if (Runtime* runtime = Runtime::Current()) {
-        std::erase_if(runtime->Layout().tracked, [&](const Tracked& e) { return e.controller.Get() == &controller; });
-    }
+    // A candidate's key left behind is skipped when the pass finds it gone.
+    if (Runtime* runtime = Runtime::Current()) runtime->Layout().tracked.erase(&controller);
     if (UIRect* rect = RectOf(controller)) {
         // Its children stay where it put them; the layout around it may change.
-        if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
+        if (UIRect* parent = rect->ParentRect()) LayoutNotes::MarkDirty(*parent);
     }
+}
+
+void LayoutNotes::MarkDirty(UIRect& rect) {
+    const bool clean = !rect.IsDirty() && !rect.IsMoved();
+    rect.MarkDirty();
+    if (clean) Touched(rect);
+}
+
+void LayoutNotes::Touched(UIRect& rect) {
+    if (State* state = NotingState()) state->touched.emplace_back(&rect);
+}
+
+void LayoutNotes::Resized(UIRect& rect) {
+    if (State* state = NotingState()) state->resized.emplace_back(&rect);
+}
+
+void LayoutNotes::ChildrenChanged(Transform& parent) {
+    State* state = NotingState();
+    if (state == nullptr) return;
+    if (auto* rect = dynamic_cast<UIRect*>(&parent)) state->childrenChanged.emplace_back(rect);
 }
 
 } // namespace Engine

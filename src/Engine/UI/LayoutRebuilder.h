@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Component;
+class Transform;
 class UIRect;
 
 class LayoutRebuilder {
@@ -36,5 +37,19 @@ public:
     static void Register(Component& controller);
     static void Unregister(Component& controller);
 };
+
+// What the engine tells the pass, so that it looks only at the controllers a change can reach
+// instead of every one it tracks.
+namespace LayoutNotes {
+// Marks the rect dirty (UIRect::MarkDirty) and, when it was clean, notes it as touched. The engine
+// marks rects through this, so that the pass hears of them.
+void MarkDirty(UIRect& rect);
+// The rect turned dirty or moved: its own controllers and its parent's.
+void Touched(UIRect& rect);
+// The rect's size may have changed: also the controllers of the rects below it that stretch with it.
+void Resized(UIRect& rect);
+// A child of this transform was switched on or off or took another place among its siblings.
+void ChildrenChanged(Transform& parent);
+} // namespace LayoutNotes
 
 } // namespace Engine

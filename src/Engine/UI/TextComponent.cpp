@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIRect.h"
 #include "System/Exception.h"
 #include "System/String.h"
@@ -59,13 +60,13 @@ thread_local LayoutScratch t_layout;
 void TextComponent::SetText(std::string text) {
     _text = std::move(text);
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) rect->MarkDirty();
+    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
 }
 
 void TextComponent::SetFontSize(float size) {
     _fontSize = size;
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) rect->MarkDirty();
+    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
 }
 
 void TextComponent::SetWordWrapping(bool value) {
@@ -99,7 +100,7 @@ void TextComponent::SetEnableAutoSizing(bool value) {
 
 void TextComponent::MarkLayoutDirty() {
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) rect->MarkDirty();
+    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
 }
 
 float TextComponent::LaidOutFontSize() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/UIGeometry.h"
 
 #include "Engine/Camera.h"
@@ -151,6 +152,7 @@ void UIRect::PlaceAt(const Vector2& anchored) {
 
 void UIRect::SetAnchoredPosition(const Vector2& value) {
     PlaceAt(value);
+    if (!_moved && !_dirty) LayoutNotes::Touched(*this);
     _moved = true;
 }
 
@@ -162,6 +164,7 @@ Vector3 UIRect::AnchoredPosition3D() const {
 void UIRect::SetAnchoredPosition3D(const Vector3& value) {
     const Vector2 reference = AnchorReference();
     SetLocalPosition(Vector3(reference.x + value.x, reference.y + value.y, value.z));
+    if (!_moved && !_dirty) LayoutNotes::Touched(*this);
     _moved = true;
 }
 
@@ -174,7 +177,8 @@ void UIRect::KeepingAnchoredPositions(F&& change) {
     change();
     ++g_geometryRevision;
     Restore(kept);
-    MarkDirty();
+    LayoutNotes::MarkDirty(*this);
+    LayoutNotes::Resized(*this);
 }
 
 void UIRect::SetAnchorMin(const Vector2& value) {
@@ -249,7 +253,7 @@ void UIRect::OnUnlinking() {
     if (!_anchoredToRestore) _anchoredToRestore = AnchoredPosition();
     _belowToRestore.clear();
     CollectBelow(this, _belowToRestore);
-    if (UIRect* parent = ParentRect()) parent->MarkDirty();
+    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
 }
 
 void UIRect::OnLinked() {
@@ -261,8 +265,9 @@ void UIRect::OnLinked() {
     AnchoredList below;
     below.swap(_belowToRestore);
     Restore(below);
-    MarkDirty();
-    if (UIRect* parent = ParentRect()) parent->MarkDirty();
+    LayoutNotes::MarkDirty(*this);
+    LayoutNotes::Resized(*this);
+    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
 }
 
 Ray UIRectUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {

@@ -73,6 +73,8 @@ void CommandsSender::TryAutoSend() {
     if (frameTime < _lastAutoSendTime + autoSendTime) return;
     _lastAutoSendTime = frameTime;
     TryFinishCollection(true);
+    // Nothing to send: no task made (a quiet frame allocates nothing).
+    if (_queue.empty()) return;
     System::Forget(SendCollection());
 }
 

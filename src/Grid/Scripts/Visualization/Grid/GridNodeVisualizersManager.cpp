@@ -126,16 +126,22 @@ GridPoint GridNodeVisualizersManager::GetGridNodePositionFromWorldPosition(const
 
 std::vector<GridNode*> GridNodeVisualizersManager::GetVisibleNodes() const {
     std::vector<GridNode*> nodes;
-    if (CurrentGrid() == nullptr) return nodes;
+    CollectVisibleNodes(nodes);
+    return nodes;
+}
+
+void GridNodeVisualizersManager::CollectVisibleNodes(std::vector<GridNode*>& nodes) const {
+    nodes.clear();
+    if (CurrentGrid() == nullptr) return;
     nodes.reserve(_nodeIndexes.size());
     for (const auto& [index, node] : _nodeIndexes) nodes.push_back(node);
-    return nodes;
 }
 
 void GridNodeVisualizersManager::Update() {
     if (CurrentGrid() == nullptr) return;
-    const std::vector<GridNode*> visible = GetVisibleNodes();
     if (ForceRenderAllNextFrame) {
+        CollectVisibleNodes(_frameNodes);
+        const std::vector<GridNode*>& visible = _frameNodes;
         Broadcast([](BaseVisualizer& v) { v.ClearMeshMatrices(); });
         for (GridNode* node : visible) Broadcast([node](BaseVisualizer& v) { v.OnNodeHide(node); });
         for (GridNode* node : visible) Broadcast([node](BaseVisualizer& v) { v.ProcessNode(node); });
@@ -145,9 +151,9 @@ void GridNodeVisualizersManager::Update() {
         return;
     }
     if (!ForceRenderNodes.empty()) {
-        const std::vector<GridNode*> forced(ForceRenderNodes.begin(), ForceRenderNodes.end());
+        _frameNodes.assign(ForceRenderNodes.begin(), ForceRenderNodes.end());
         ForceRenderNodes.clear();
-        for (GridNode* node : forced) {
+        for (GridNode* node : _frameNodes) {
             Broadcast([node](BaseVisualizer& v) { v.OnNodeHide(node); });
             Broadcast([node](BaseVisualizer& v) { v.ProcessNode(node); });
             Broadcast([node](BaseVisualizer& v) { v.OnNodeShow(node); });
@@ -155,7 +161,8 @@ void GridNodeVisualizersManager::Update() {
     }
     if (CheckCameras(CameraViewportBounds)) {
         Broadcast([](BaseVisualizer& v) { v.ClearMeshMatrices(); });
-        for (GridNode* node : GetVisibleNodes()) Broadcast([node](BaseVisualizer& v) { v.ProcessNode(node); });
+        CollectVisibleNodes(_frameNodes);
+        for (GridNode* node : _frameNodes) Broadcast([node](BaseVisualizer& v) { v.ProcessNode(node); });
     }
     Broadcast([](BaseVisualizer& v) { v.RenderMeshes(); });
 }

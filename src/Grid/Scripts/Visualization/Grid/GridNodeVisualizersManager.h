@@ -78,6 +78,8 @@ public:
     GridPoint GetGridNodePositionFromWorldPosition(const Engine::Vector3& worldPosition) const override;
     // The visible nodes, in the order they became visible.
     std::vector<GridNode*> GetVisibleNodes() const;
+    // The same into nodes (cleared), for a caller that keeps its list.
+    void CollectVisibleNodes(std::vector<GridNode*>& nodes) const;
     std::vector<GridNode*> GetVisibleNodes_DEBUG() const override { return GetVisibleNodes(); }
     GridData* GetGridData_DEBUG() const override { return CurrentGrid(); }
     // The show and hide steps of the culling, without new footprints.
@@ -94,6 +96,8 @@ private:
     tsl::ordered_map<std::int32_t, GridNode*> _nodeIndexes;
     GridUtilities::PositionSet _nodePositionsToHide;
     GridUtilities::PositionSet _previousCameraBorderNodes;
+    // The nodes a frame's update walks, kept between frames.
+    std::vector<GridNode*> _frameNodes;
 };
 
 class GridCollectionVisualizersManager

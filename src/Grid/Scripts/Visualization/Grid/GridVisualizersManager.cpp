@@ -35,12 +35,11 @@ void GridVisualizersManager::RemoveVisualizer(std::type_index kind) {
     _gridVisualizerExtensions.erase(kind);
 }
 
-std::vector<BaseVisualizer*> GridVisualizersManager::Visualizers() const {
-    std::vector<BaseVisualizer*> visualizers;
+void GridVisualizersManager::CollectVisualizers(std::vector<BaseVisualizer*>& list) const {
+    list.clear();
     for (const auto& [kind, visualizer] : _gridVisualizerExtensions) {
-        if (BaseVisualizer* alive = visualizer.Get()) visualizers.push_back(alive);
+        if (BaseVisualizer* alive = visualizer.Get()) list.push_back(alive);
     }
-    return visualizers;
 }
 
 void SimpleGridVisualizersManager::AssignGridExtensionsManager(GridExtensionsManager* gridExtensionsManager) {

@@ -77,22 +77,58 @@ protected:
     void Awake() override;
     // The extensions shut down first, then the visualisers.
     void OnDestroy() override;
-    // Every registered visualiser hears it, in registration order.
+    // Every visualiser registered when it starts hears it, in registration order. The list is a
+    // kept one, so a frame's broadcasts allocate nothing; a broadcast made from inside another
+    // takes a list of its own.
     template <class F>
     void Broadcast(F&& call) const {
-        for (BaseVisualizer* visualizer : Visualizers()) call(*visualizer);
+        BroadcastList list(*this);
+        for (BaseVisualizer* visualizer : list.Items) call(*visualizer);
     }
 
     void AddVisualizer(std::type_index kind, BaseVisualizer* visualizer);
     void RemoveVisualizer(std::type_index kind);
-    // Every registered visualiser, in registration order (alive ones only).
-    std::vector<BaseVisualizer*> Visualizers() const;
+    // Every registered visualiser, in registration order (alive ones only), into list (cleared).
+    void CollectVisualizers(std::vector<BaseVisualizer*>& list) const;
 
     tsl::ordered_map<std::type_index, Engine::Ref<BaseVisualizer>> _gridVisualizerExtensions;
     Engine::Ref<GridExtensionsManager> _gridExtensionManager;
 
 private:
+    // Borrows the kept list while no other broadcast holds it, and gives it back emptied.
+    struct BroadcastList {
+        explicit BroadcastList(const GridVisualizersManager& manager)
+            : Manager(manager), Borrowed(!manager._broadcastScratch.Busy) {
+            if (Borrowed) {
+                Items.swap(manager._broadcastScratch.List);
+                manager._broadcastScratch.Busy = true;
+            }
+            manager.CollectVisualizers(Items);
+        }
+        ~BroadcastList() {
+            if (!Borrowed) return;
+            Items.clear();
+            Items.swap(Manager._broadcastScratch.List);
+            Manager._broadcastScratch.Busy = false;
+        }
+        BroadcastList(const BroadcastList&) = delete;
+        BroadcastList& operator=(const BroadcastList&) = delete;
+
+        const GridVisualizersManager& Manager;
+        const bool Borrowed;
+        std::vector<BaseVisualizer*> Items;
+    };
+
     float _nodeSize = 6.0f;
+    // A copy starts with a list of its own.
+    struct Scratch {
+        Scratch() = default;
+        Scratch(const Scratch&) {}
+        Scratch& operator=(const Scratch&) { return *this; }
+        std::vector<BaseVisualizer*> List;
+        bool Busy = false;
+    };
+    mutable Scratch _broadcastScratch;
 };
 
 // Every node visible from the start; nothing culled, nothing done per frame.

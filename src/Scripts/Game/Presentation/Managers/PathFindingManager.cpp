@@ -397,9 +397,9 @@ std::optional<PathFindingManager::PathCurve> PathFindingManager::GetRandomCurve(
     return ListExtensions::Random(curves);
 }
 
-std::optional<Engine::AnimationCurve> PathFindingManager::GetRandomSpeedCurve() const {
+const Engine::AnimationCurve* PathFindingManager::GetRandomSpeedCurve() const {
     const PathFindingManagerBehaviour* behaviour = ActiveBehaviour();
-    if (behaviour == nullptr) return std::nullopt;
+    if (behaviour == nullptr) return nullptr;
     return behaviour->GetRandomSpeedCurve();
 }
 

@@ -106,8 +106,9 @@ public:
     std::vector<PathCurve> GetAllStartingCurves(VehiclePathType vehicleType) const;
     // A random curve of a random point with leaving curves; an empty list gives an unusable curve.
     std::optional<PathCurve> GetRandomCurve(VehiclePathType vehicleType) const;
-    // None until the scene component registers, or when it has no profiles.
-    std::optional<Engine::AnimationCurve> GetRandomSpeedCurve() const;
+    // None until the scene component registers, or when it has no profiles; the curve stays the
+    // component's (copy it to keep it).
+    const Engine::AnimationCurve* GetRandomSpeedCurve() const;
 
     // The template position and tangent, quantised to 101 slots per road type (each holding the
     // template's value at the first fraction that fell into it), turned and moved onto the tile.

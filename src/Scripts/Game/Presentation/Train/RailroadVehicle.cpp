@@ -84,7 +84,16 @@ void RailroadVehicle::ApplyCalculatedPositionsRotations() {
     articulation->ApplyCalculatedPositionsRotations();
 }
 
-Engine::AudioSource* RailroadVehicle::RideAudioSource() { return GetComponent<Engine::AudioSource>(); }
+Engine::AudioSource* RailroadVehicle::RideAudioSource() {
+    // Asked every frame of a moving train: a new component moves the version, a destroyed one
+    // drops out of the reference.
+    const std::uint64_t version = Engine::HierarchyVersion();
+    if (_rideAudioHierarchyVersion != version || (!_rideAudioSource.IsEmpty() && !_rideAudioSource)) {
+        _rideAudioSource = Engine::Ref<Engine::AudioSource>(GetComponent<Engine::AudioSource>());
+        _rideAudioHierarchyVersion = version;
+    }
+    return _rideAudioSource.Get();
+}
 
 void RailroadVehicle::ForceNormalMaterials(bool force) {
     _isNormalMaterialForced = force;

@@ -111,6 +111,9 @@ private:
     bool _isNormalMaterialForced = false;
     bool _wheelsLookedUp = false;
     std::uint64_t _wheelsHierarchyVersion = 0;
+    // The ride sound's source, looked up again only when the hierarchy changed (0: never).
+    Engine::Ref<Engine::AudioSource> _rideAudioSource;
+    std::uint64_t _rideAudioHierarchyVersion = 0;
 };
 
 } // namespace Game::Presentation::Train

@@ -69,9 +69,9 @@ float PathFindingManagerBehaviour::GetCityRoadLength(CityRoadType roadType) {
     return length;
 }
 
-std::optional<Engine::AnimationCurve> PathFindingManagerBehaviour::GetRandomSpeedCurve() const {
-    if (SpeedCurves.empty()) return std::nullopt;
-    return SpeedCurves[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(SpeedCurves.size())))];
+const Engine::AnimationCurve* PathFindingManagerBehaviour::GetRandomSpeedCurve() const {
+    if (SpeedCurves.empty()) return nullptr;
+    return &SpeedCurves[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(SpeedCurves.size())))];
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------------

@@ -76,7 +76,7 @@ public:
     // Computed from the template on the first request, then cached.
     float GetCityRoadLength(CityRoadType roadType);
     // Uniform among SpeedCurves; none when the list is empty.
-    std::optional<Engine::AnimationCurve> GetRandomSpeedCurve() const;
+    const Engine::AnimationCurve* GetRandomSpeedCurve() const;
 
     // The two lane positions of a side, the one at 3.5 first: along X for a Down or Up side,
     // along Z for a Left or Right side.

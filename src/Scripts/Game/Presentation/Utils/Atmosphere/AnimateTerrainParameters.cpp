@@ -26,20 +26,25 @@ void AnimateTerrainParameters::ReverseAnimation() {
     StartAnimation();
 }
 
+// A ping-pong turns round inside the one routine, as ReverseAnimation would, without starting another.
 Engine::Routine AnimateTerrainParameters::AnimateRoutine() {
-    const float start = startValue;
-    const float end = endValue;
-    float elapsed = 0.0F;
-    while (elapsed < animationDuration) {
-        if (targetMaterial != nullptr) {
-            targetMaterial->SetFloat(HeightBlendProperty,
-                                     start + Engine::Mathf::Clamp01(elapsed / animationDuration) * (end - start));
+    for (;;) {
+        const float start = startValue;
+        const float end = endValue;
+        float elapsed = 0.0F;
+        while (elapsed < animationDuration) {
+            if (targetMaterial != nullptr) {
+                targetMaterial->SetFloat(HeightBlendProperty,
+                                         start + Engine::Mathf::Clamp01(elapsed / animationDuration) * (end - start));
+            }
+            elapsed += updateInterval * speedMultiplier;
+            co_await Engine::WaitForSeconds{updateInterval};
         }
-        elapsed += updateInterval * speedMultiplier;
-        co_await Engine::WaitForSeconds{updateInterval};
+        if (targetMaterial != nullptr) targetMaterial->SetFloat(HeightBlendProperty, end);
+        if (!pingPong) co_return;
+        isReversing = !isReversing;
+        std::swap(startValue, endValue);
     }
-    if (targetMaterial != nullptr) targetMaterial->SetFloat(HeightBlendProperty, end);
-    if (pingPong) ReverseAnimation();
 }
 
 } // namespace Game::Presentation::Utils

@@ -27,7 +27,15 @@ float CarBehaviour::Draw(const Range& range) { return Engine::Random::Range(rang
 
 void CarBehaviour::DrawSpeedCurve() {
     PathFindingManager* graph = Graph();
-    _speedCurve = graph != nullptr ? graph->GetRandomSpeedCurve() : std::nullopt;
+    const Engine::AnimationCurve* drawn = graph != nullptr ? graph->GetRandomSpeedCurve() : nullptr;
+    if (drawn == nullptr) {
+        _speedCurve.reset();
+    } else if (_speedCurve) {
+        // Into the kept curve: a car that draws again on its way allocates nothing.
+        *_speedCurve = *drawn;
+    } else {
+        _speedCurve.emplace(*drawn);
+    }
 }
 
 void CarBehaviour::Init(const PathCurve& curve, CarBehaviour* templateCarBehaviour, IntPosition3 targetPoint) {
