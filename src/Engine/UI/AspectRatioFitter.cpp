@@ -15,17 +15,17 @@ float AspectRatioFitter::Ratio() const {
 
 void AspectRatioFitter::SetAspectMode(Engine::AspectRatioFitter::AspectMode mode) {
     _aspectMode = mode;
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void AspectRatioFitter::SetAspectRatio(float ratio) {
     _aspectRatio = ratio;
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void AspectRatioFitter::OnEnable() {
     LayoutRebuilder::Register(*this);
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void AspectRatioFitter::OnDisable() { LayoutRebuilder::Unregister(*this); }

@@ -9,7 +9,7 @@ namespace Engine {
 UIRect* ContentSizeFitter::Rect() const { return dynamic_cast<UIRect*>(Transform()); }
 
 void ContentSizeFitter::SetDirty() {
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {

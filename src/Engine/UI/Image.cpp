@@ -24,7 +24,7 @@ Color32 ToColor32(const Color& c) {
 void Image::SetSprite(std::shared_ptr<const Engine::Sprite> sprite) {
     _sprite = std::move(sprite);
     SetAllDirty();
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void Image::SetType(Engine::Image::Type type) {

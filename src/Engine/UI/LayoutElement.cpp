@@ -7,9 +7,9 @@ namespace Engine {
 
 void LayoutElement::SetDirty() {
     if (auto* rect = dynamic_cast<UIRect*>(Transform())) {
-        LayoutNotes::MarkDirty(*rect);
+        rect->MarkDirty();
         // Being left out or taken back changes the parent's children, not this rect.
-        if (UIRect* parent = rect->ParentRect()) LayoutNotes::MarkDirty(*parent);
+        if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
     }
 }
 

@@ -23,7 +23,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 }
 
 void LayoutGroup::SetDirty() {
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void LayoutGroup::OnEnable() {

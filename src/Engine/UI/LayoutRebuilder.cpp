@@ -295,7 +295,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(UIRect& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(UIRect& rect) {
-    LayoutNotes::MarkDirty(rect);
+    rect.MarkDirty();
     GetState().marked.emplace_back(&rect);
 }
 
@@ -320,14 +320,8 @@ void LayoutRebuilder::Unregister(Component& controller) {
     if (Runtime* runtime = Runtime::Current()) runtime->Layout().tracked.erase(&controller);
     if (UIRect* rect = RectOf(controller)) {
         // Its children stay where it put them; the layout around it may change.
-        if (UIRect* parent = rect->ParentRect()) LayoutNotes::MarkDirty(*parent);
+        if (UIRect* parent = rect->ParentRect()) parent->MarkDirty();
     }
-}
-
-void LayoutNotes::MarkDirty(UIRect& rect) {
-    const bool clean = !rect.IsDirty() && !rect.IsMoved();
-    rect.MarkDirty();
-    if (clean) Touched(rect);
 }
 
 void LayoutNotes::Touched(UIRect& rect) {

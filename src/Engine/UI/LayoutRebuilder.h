@@ -41,9 +41,6 @@ public:
 // What the engine tells the pass, so that it looks only at the controllers a change can reach
 // instead of every one it tracks.
 namespace LayoutNotes {
-// Marks the rect dirty (UIRect::MarkDirty) and, when it was clean, notes it as touched. The engine
-// marks rects through this, so that the pass hears of them.
-void MarkDirty(UIRect& rect);
 // The rect turned dirty or moved: its own controllers and its parent's.
 void Touched(UIRect& rect);
 // The rect's size may have changed: also the controllers of the rects below it that stretch with it.

@@ -60,13 +60,13 @@ thread_local LayoutScratch t_layout;
 void TextComponent::SetText(std::string text) {
     _text = std::move(text);
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void TextComponent::SetFontSize(float size) {
     _fontSize = size;
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 void TextComponent::SetWordWrapping(bool value) {
@@ -100,7 +100,7 @@ void TextComponent::SetEnableAutoSizing(bool value) {
 
 void TextComponent::MarkLayoutDirty() {
     _layoutDirty = true;
-    if (UIRect* rect = Rect()) LayoutNotes::MarkDirty(*rect);
+    if (UIRect* rect = Rect()) rect->MarkDirty();
 }
 
 float TextComponent::LaidOutFontSize() const {

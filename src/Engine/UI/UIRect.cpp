@@ -105,6 +105,12 @@ UIRect* UIRect::CreatePrototype(std::string name) {
 
 std::unique_ptr<Component> UIRect::Clone() const { return std::unique_ptr<Component>(new UIRect(*this)); }
 
+void UIRect::MarkDirty() {
+    const bool clean = !_dirty && !_moved;
+    _dirty = true;
+    if (clean) LayoutNotes::Touched(*this);
+}
+
 std::string UIRect::ToString() const { return Name() + " (UIRect)"; }
 
 UIRect* UIRect::ParentRect() const { return dynamic_cast<UIRect*>(Parent()); }
@@ -177,7 +183,7 @@ void UIRect::KeepingAnchoredPositions(F&& change) {
     change();
     ++g_geometryRevision;
     Restore(kept);
-    LayoutNotes::MarkDirty(*this);
+    MarkDirty();
     LayoutNotes::Resized(*this);
 }
 
@@ -253,7 +259,7 @@ void UIRect::OnUnlinking() {
     if (!_anchoredToRestore) _anchoredToRestore = AnchoredPosition();
     _belowToRestore.clear();
     CollectBelow(this, _belowToRestore);
-    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
+    if (UIRect* parent = ParentRect()) parent->MarkDirty();
 }
 
 void UIRect::OnLinked() {
@@ -265,9 +271,9 @@ void UIRect::OnLinked() {
     AnchoredList below;
     below.swap(_belowToRestore);
     Restore(below);
-    LayoutNotes::MarkDirty(*this);
+    MarkDirty();
     LayoutNotes::Resized(*this);
-    if (UIRect* parent = ParentRect()) LayoutNotes::MarkDirty(*parent);
+    if (UIRect* parent = ParentRect()) parent->MarkDirty();
 }
 
 Ray UIRectUtility::ScreenPointToRay(const Camera* camera, const Vector2& screenPoint) {

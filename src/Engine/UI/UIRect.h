@@ -90,7 +90,8 @@ public:
     // space, whatever its place).
     bool IsDirty() const noexcept { return _dirty; }
     bool IsMoved() const noexcept { return _moved; }
-    void MarkDirty() noexcept { _dirty = true; }
+    // A rect that turns dirty is noted for this frame's layout pass.
+    void MarkDirty();
     void ClearDirty() noexcept {
         _dirty = false;
         _moved = false;
