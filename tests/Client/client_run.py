@@ -1248,8 +1248,10 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "wagon-shop":
         # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
         # button chooses two wagons; the card's price button buys both (one purchase each, 200 money
-        # each) and closes the detail.
-        r, noted = play_road(sys.argv[5], 110)
+        # each) and closes the detail. The backend books the wagons: the client started again with
+        # data/touch/wagon-depot.txt finds them in the wagon depot, the money still paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=60,
+                             restart_args=("--touch", os.path.join(touch_folder, "wagon-depot.txt")))
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         bought = [l for l in noted if l.startswith("command RegularContentOffer:Purchase")]
@@ -1260,6 +1262,10 @@ with tempfile.TemporaryDirectory() as data:
                "the shop, the buy detail over it, the shop: " + str(popups_opened(out, collapse=True)), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4600, "the two wagons' 400 money paid: " + str(money), r)
+        again = r.restart
+        expect(again.returncode == 0 and "(touch script done)" in again.stdout,
+               "the restarted client's wagon depot lists the hoppers", again)
+        expect(money_shown(again.stdout)[:1] == [4600], "the money paid after the restart: " + str(money_shown(again.stdout)), again)
     elif case == "pass-offers":
         # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
         # pass; the event pass from the event panel offers its premium and its super-premium pass,
