@@ -734,6 +734,23 @@ with tempfile.TemporaryDirectory() as data:
                "the claim reached the backend, the dispatch was not sent again: " + str(noted), again)
         money = money_shown(back)
         expect(money and money[-1] - money[0] == 500, "the job's 500 money in the stock: " + str(money), again)
+    elif case == "upgrade-restart":
+        # data/touch/upgrade-begun.txt: the warehouse's ten-minute upgrade begun for 1000 money and
+        # left running; the client started again with data/touch/upgrade-countdown.txt finds its
+        # countdown going on in the warehouse's popup, the money still paid and nothing sent again.
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=60,
+                             restart_args=("--touch", os.path.join(touch_folder, "upgrade-countdown.txt")))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        upgrades = [l for l in noted if l.startswith("command Warehouse:")]
+        expect([l.split(" ")[1] for l in upgrades] == ["Warehouse:Upgrade"] and not any(l.startswith("refused") for l in noted),
+               "one upgrade begun, nothing refused: " + str(noted), r)
+        again = r.restart
+        expect(again.returncode == 0 and "(touch script done)" in again.stdout,
+               "the restarted client's warehouse shows the running upgrade's countdown", again)
+        expect(money_shown(out)[-1:] == [4000] and money_shown(again.stdout)[:1] == [4000],
+               "the 1000 money paid, after the restart too: " + str(money_shown(out)) + str(money_shown(again.stdout)), again)
+        expect("popup opened warehouse_upgrade_complete" not in again.stdout, "the upgrade has not ended", again)
     elif case == "passengers":
         # data/touch/passengers.txt: the passenger station's job and its passenger train, the
         # station's passengers boarded and sent, the train back at the platform after its trip,
