@@ -321,6 +321,20 @@ std::optional<std::string> Complete(PlayerState::Player& player, const Json& par
     return std::nullopt;
 }
 
+// A train whose wagons were changed at the crane carries their capacity again.
+std::optional<std::string> Reassemble(PlayerState::Player& player, const Json& parameters, const Lookup& definitions) {
+    const std::string reference = Text(parameters, "LocomotiveReference");
+    Json* locomotive = player.Locomotive(reference);
+    if (locomotive == nullptr) return "no locomotive " + reference;
+    const std::string level = Text(*locomotive, "BasicWagonLevelDefinitionId");
+    if (level.empty()) return std::nullopt;
+    const Json wagons = locomotive->contains("Wagons") && (*locomotive)["Wagons"].is_array() ? (*locomotive)["Wagons"]
+                                                                                             : Json::array();
+    (*locomotive)["WagonCapacity"] = TrainCapacity(definitions, Stat(*locomotive, "Power"), wagons, level);
+    (*locomotive)["ReassembleAvailable"] = false;
+    return std::nullopt;
+}
+
 // The train a dispatch names.
 std::string TrainOf(const Json& parameters) {
     const std::string cargo = Text(parameters, "LocomotiveReference");
@@ -333,7 +347,7 @@ const std::vector<std::string>& JobPlay::Commands() {
     static const std::vector<std::string> commands = {
         CargoDispatch,         PassengerDispatch,          "TrainCargo:Unload",   "Locomotive:DisassembleTrain",
         "PassengerTrain:ParkToDepot", "Locomotive:SpeedUp", "PassengerTrain:SpeedUp", "Job:Complete",
-        "Job:ForceComplete"};
+        "Job:ForceComplete", "Locomotive:ReassembleTrain"};
     return commands;
 }
 
@@ -354,6 +368,7 @@ std::optional<std::string> JobPlay::Apply(const std::string& command, PlayerStat
         return SpeedUp(player, PassengerTrain(player, reference), reference, definitions, now);
     }
     if (command == "Job:Complete" || command == "Job:ForceComplete") return Complete(player, parameters);
+    if (command == "Locomotive:ReassembleTrain") return Reassemble(player, parameters, definitions);
     return "no command of the trainyard's trips: " + command;
 }
 

@@ -16,7 +16,9 @@
 // - "Locomotive:SpeedUp" / "PassengerTrain:SpeedUp": the train must be on a trip; the trip's fuel
 //   price (its job's speed-up fuel cost by the share of the trip left, the route settings' minimum
 //   at the least) leaves the warehouse and the train arrives now.
-// - "Job:Complete": the job must be open; its rewards are booked (RewardItems.h) and it goes.
+// - "Job:Complete" (and the developers' "Job:ForceComplete"): the job must be open; its rewards are
+//   booked (RewardItems.h) and it goes.
+// - "Locomotive:ReassembleTrain": a train whose wagons the crane changed carries their capacity.
 #include <chrono>
 #include <optional>
 #include <string>

@@ -20,6 +20,7 @@
 #include "TestBackend/JobPlay.h"
 #include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/ProgressPlay.h"
 #include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
 #include "TestBackend/RestorePlay.h"
@@ -41,9 +42,6 @@ constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
                                          "CargoJobDispatchingWizard:SetupTrain",
                                          "PassengerJobDispatchingWizard:SetupJobDefinition",
                                          "PassengerJobDispatchingWizard:SetupTrain",
-                                         "WeeklyTask:ClaimMilestoneRewards",
-                                         "DailyTasks:ClaimRewards",
-                                         "Message:Read",
                                          "Market:Offer:Purchase",
                                          "RegularContentOffer:Purchase",
                                          "Locomotive:UseDurabilityConsumable",
@@ -104,7 +102,9 @@ void Plays::Install(Server& server) {
     EraPlay::Install(server, _players, definitions);
     CityPlay::Install(server, _players, definitions);
     HeadquartersPlay::Install(server, _players, definitions);
-    RateBoxPlay::Install(server, _settings.AskRating);
+    RateBoxPlay::Install(server, _players, _settings.AskRating);
+    // Regions, locations, news, surveys, materials, the fuel station's collect and the tasks.
+    ProgressPlay::Install(server, _players, definitions);
     if (_settings.OfferRestore) RestorePlay::Install(server, _players);
     // The tutorial's groups, the end of a new player's first session (TutorialPlay.h), the
     // player's level-ups (LevelUpPlay.h) and the client's own entries (ClientStoragePlay.h).
