@@ -82,8 +82,6 @@ const std::map<std::string, std::string>& NotBookedYet() {
         {"Factory:ScheduleProductProduction", factory},
         {"Factory:CollectProduct", factory},
         {"Factory:PurchaseSlot", factory},
-        {"EraPass:ClaimMilestoneRewards", "the era pass milestone's claim and its rewards"},
-        {"EraPass:ClaimMilestoneRewardsWithVideoAd", "the era pass milestone's claim and its doubled rewards"},
         {"AdCrate:Claim", "the ad crate's claim count, its next spawn and its reward"},
         {"Crate:Spawn", "the crate fallen from a train, which a restart no longer has"},
         {"Crate:Claim", "the crate's reward"},
