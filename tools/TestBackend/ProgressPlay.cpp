@@ -203,13 +203,35 @@ std::optional<std::string> ClaimDailyTasks(PlayerState::Player& player, const Lo
     return std::nullopt;
 }
 
+// The crates that fell for the player are kept in its "crate" block ("Spawned"), which the client
+// does not read, until claimed.
+std::optional<std::string> SpawnCrate(PlayerState::Player& player, const Json& parameters) {
+    const std::string id = Text(parameters, "CrateId");
+    if (id.empty()) return "no crate";
+    Json& spawned = ListOf(player, "crate", "Spawned");
+    if (Entry(spawned, "CrateId", id) != nullptr) return "crate " + id + " fell already";
+    spawned.push_back(Json{{"CrateId", id}, {"Rewards", TrainyardPlay::CrateReward()}});
+    return std::nullopt;
+}
+
+std::optional<std::string> ClaimCrate(PlayerState::Player& player, const Json& parameters) {
+    const std::string id = Text(parameters, "CrateId");
+    Json& spawned = ListOf(player, "crate", "Spawned");
+    Json* crate = Entry(spawned, "CrateId", id);
+    if (crate == nullptr) return "no crate " + id;
+    RewardItems::Give(player, crate->value("Rewards", Json::object()));
+    spawned.erase(std::find(spawned.begin(), spawned.end(), *crate));
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::vector<std::string>& ProgressPlay::Commands() {
     static const std::vector<std::string> commands = {
         "Region:Unlock",       "Location:Unlock",          "Location:Disable",          "Location:IncrementVisualIndex",
         "Message:Read",        "Survey:Read",              "MaterialAvailability:Unlock", "Warehouse:RemoveMaterial",
-        "Warehouse:ForceAddMaterials", "FuelStation:Collect", "WeeklyTask:ClaimMilestoneRewards", "DailyTasks:ClaimRewards"};
+        "Warehouse:ForceAddMaterials", "FuelStation:Collect", "WeeklyTask:ClaimMilestoneRewards", "DailyTasks:ClaimRewards",
+        "Crate:Spawn",         "Crate:Claim"};
     return commands;
 }
 
@@ -228,6 +250,8 @@ std::optional<std::string> ProgressPlay::Apply(const std::string& command, Playe
     if (command == "FuelStation:Collect") return CollectFuel(player, definitions);
     if (command == "WeeklyTask:ClaimMilestoneRewards") return ClaimWeeklyMilestone(player, definitions);
     if (command == "DailyTasks:ClaimRewards") return ClaimDailyTasks(player, definitions, at);
+    if (command == "Crate:Spawn") return SpawnCrate(player, parameters);
+    if (command == "Crate:Claim") return ClaimCrate(player, parameters);
     return "no command of the player's progress: " + command;
 }
 
@@ -236,6 +260,8 @@ void ProgressPlay::Install(Server& server, PlayerState& players, Lookup definiti
         players.SetRule(command, [command, definitions](PlayerState::Player& player, const Json& parameters) {
             return Apply(command, player, parameters, definitions, Clock::now());
         });
+        // The crate's own answer is the trainyard's (TrainyardPlay.h).
+        if (command == "Crate:Spawn") continue;
         server.Commands().Respond(command, [command](const Json& parameters) {
             CommandNotes::Command(command, parameters);
             return std::vector<Json>();

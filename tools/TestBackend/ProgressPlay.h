@@ -18,6 +18,8 @@
 //   claimed one pays its rewards and is the last claimed.
 // - "DailyTasks:ClaimRewards": the day's set pays its rewards once the set's least number of tasks
 //   is done, once.
+// - "Crate:Spawn" / "Crate:Claim": a crate fallen from a train is kept with what the backend put in it
+//   (TrainyardPlay::CrateReward) until its claim books that.
 // Rewards are booked as the definitions list them (RewardItems.h), without the client's scaling.
 #include <chrono>
 #include <optional>

@@ -118,6 +118,11 @@ Json WithGivenJobs(const Json& trainyard, const Json& given) {
 
 } // namespace
 
+TrainyardPlay::Json TrainyardPlay::CrateReward() {
+    return Json{
+        {"Items", Json::array({Json{{"Id", 1}, {"Value", "coal"}, {"Amount", 5}, {"IsDoubleable", false}, {"Weight", 0}}})}};
+}
+
 std::string TrainyardPlay::Iso(Clock::time_point time) {
     const std::time_t seconds = Clock::to_time_t(time);
     std::tm utc{};
@@ -253,8 +258,7 @@ void TrainyardPlay::Install(Server& server, const JobDistance& distance, Clock::
         std::vector<Json> commands;
         const std::string crate = Text(parameters, "CrateId");
         if (crate.empty()) return commands;
-        const Json reward = {
-            {"Items", Json::array({Json{{"Id", 1}, {"Value", "coal"}, {"Amount", 5}, {"IsDoubleable", false}, {"Weight", 0}}})}};
+        const Json reward = CrateReward();
         commands.push_back(CommandEndpoints::ServerCommand("Crate:Spawn", "crate-spawn-" + std::to_string(++*serial),
                                                            Json{{"Crate", Json{{"CrateId", crate}, {"Rewards", reward}}}}));
         return commands;

@@ -75,6 +75,9 @@ public:
     // takes on a loaded machine.
     static void InstallWithClockStanding(Server& server, const JobDistance& distance);
 
+    // What every crate that falls from a dispatched train holds, as the backend's "Crate:Spawn" says.
+    static Json CrateReward();
+
     // ISO 8601 UTC with a "Z", whole seconds.
     static std::string Iso(Clock::time_point time);
 

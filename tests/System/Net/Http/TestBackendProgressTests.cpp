@@ -121,6 +121,16 @@ TEST(ProgressPlayTest, TheWeeksMilestonesAreClaimedInTheirOrderUpToTheProgressAn
     EXPECT_EQ(Apply("DailyTasks:ClaimRewards", player), "the day's reward is claimed already");
 }
 
+TEST(ProgressPlayTest, AFallenCrateIsKeptWithTheBackendsCoalUntilItsClaimPaysIt) {
+    Player player = Money(0);
+    EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), "no crate crate-1");
+    EXPECT_EQ(Apply("Crate:Spawn", player, {{"CrateId", "crate-1"}}), std::nullopt);
+    EXPECT_EQ(Apply("Crate:Spawn", player, {{"CrateId", "crate-1"}}), "crate crate-1 fell already");
+    EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), std::nullopt);
+    EXPECT_EQ(player.Amount("coal"), 5);
+    EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), "no crate crate-1");
+}
+
 TEST(EventPlayTest, AnEraPassMilestoneIsClaimedInItsRowsOrderOnceReachedItsDoubleableRewardsTwiceWithTheVideo) {
     Player player = Money(0);
     player.Blocks.push_back(InitialDataEndpoints::Block(
