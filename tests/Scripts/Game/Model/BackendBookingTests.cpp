@@ -50,6 +50,12 @@ const std::map<std::string, std::string>& ChangingNothing() {
         {"Event:Join", asksTheBackend},
         {"Market:Refresh", asksTheBackend},
         {"DailyTasks:Regenerate", asksTheBackend},
+        {"LocomotiveMegaJob:Unlock", asksTheBackend},
+        {"LocomotiveMegaJob:SpeedUpWithVideoAd", asksTheBackend},
+        {"WagonMegaJob:Unlock", asksTheBackend},
+        {"WagonMegaJob:Dispatch", asksTheBackend},
+        {"MegaJobWagon:SpeedUp", asksTheBackend},
+        {"MegaJobWagon:Collect", asksTheBackend},
     };
     return table;
 }
@@ -57,18 +63,10 @@ const std::map<std::string, std::string>& ChangingNothing() {
 // The commands that change the player and that the test backend does not book yet, each with what
 // a client started again loses. Each one booked leaves this table (the test says so).
 const std::map<std::string, std::string>& NotBookedYet() {
-    static const std::string megaJob = "the mega job's step; a restart shows the mega job as it was before it";
     static const std::string passengerStat = "the passenger train's stat level and its price";
     static const std::string passengerLine = "the passenger line's slots, trains and income";
     static const std::string factory = "the factory's production, slots and products";
     static const std::map<std::string, std::string> table = {
-        {"LocomotiveMegaJob:ForceCollect", megaJob},
-        {"LocomotiveMegaJob:Unlock", megaJob},
-        {"LocomotiveMegaJob:SpeedUpWithVideoAd", megaJob},
-        {"MegaJobWagon:Collect", megaJob},
-        {"MegaJobWagon:SpeedUp", megaJob},
-        {"WagonMegaJob:Dispatch", megaJob},
-        {"WagonMegaJob:Unlock", megaJob},
         {"PassengerTrain:UpgradeCapacityStat", passengerStat},
         {"PassengerTrain:UpgradeDurabilityStat", passengerStat},
         {"PassengerTrain:UpgradeFuelEfficiencyStat", passengerStat},
@@ -83,8 +81,6 @@ const std::map<std::string, std::string>& NotBookedYet() {
         {"Factory:CollectProduct", factory},
         {"Factory:PurchaseSlot", factory},
         {"AdCrate:Claim", "the ad crate's claim count, its next spawn and its reward"},
-        {"Crate:Spawn", "the crate fallen from a train, which a restart no longer has"},
-        {"Crate:Claim", "the crate's reward"},
         {"BonusCoins:Consume", "the coin transaction's consumption"},
     };
     return table;
