@@ -20,6 +20,7 @@
 #include "TestBackend/JobPlay.h"
 #include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/PassengerDepotPlay.h"
 #include "TestBackend/ProgressPlay.h"
 #include "TestBackend/RateBoxPlay.h"
 #include "TestBackend/RepairPlay.h"
@@ -92,6 +93,7 @@ void Plays::Install(Server& server) {
     ShowRoomPlay::Install(server, _players, definitions);
     RepairPlay::Install(server, _players, definitions);
     DepotPlay::Install(server, _players, definitions);
+    PassengerDepotPlay::Install(server, _players, definitions);
     MegaJobPlay::Install(server, _players, definitions);
     _payments.Install(server);
     UpgradePlay::Install(server, _players, definitions);

@@ -224,6 +224,25 @@ std::optional<std::string> ClaimCrate(PlayerState::Player& player, const Json& p
     return std::nullopt;
 }
 
+// The ad crate's claim counts, and the next one may fall after the settings' interval of that many
+// claims (the last interval past the list's end). What it held is the backend's answer to its
+// spawn, which this backend does not give.
+std::optional<std::string> ClaimAdCrate(PlayerState::Player& player, const Lookup& definitions, ProgressPlay::Clock::time_point now) {
+    if (player.Block("ad_crate") == nullptr) player.Blocks.push_back(InitialDataEndpoints::Block("ad_crate", Json::object()));
+    Json& crate = *player.Block("ad_crate");
+    const std::int64_t claims = Number(crate, "Claims") + 1;
+    const Json intervals = Json::parse(
+        Column(definitions, "SELECT value FROM game_settings WHERE module = 'ad_crate' AND name = ?", "spawn_durations")
+            .value_or(""),
+        nullptr, false);
+    if (!intervals.is_array() || intervals.empty() || !intervals.back().is_number_integer())
+        return "no spawn intervals of the ad crate";
+    const Json& interval = intervals[static_cast<std::size_t>(std::min<std::int64_t>(claims, std::int64_t(intervals.size()) - 1))];
+    crate["Claims"] = claims;
+    crate["NextSpawnAvailableAt"] = TrainyardPlay::Iso(now + std::chrono::seconds(interval.get<std::int64_t>()));
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::vector<std::string>& ProgressPlay::Commands() {
@@ -231,7 +250,7 @@ const std::vector<std::string>& ProgressPlay::Commands() {
         "Region:Unlock",       "Location:Unlock",          "Location:Disable",          "Location:IncrementVisualIndex",
         "Message:Read",        "Survey:Read",              "MaterialAvailability:Unlock", "Warehouse:RemoveMaterial",
         "Warehouse:ForceAddMaterials", "FuelStation:Collect", "WeeklyTask:ClaimMilestoneRewards", "DailyTasks:ClaimRewards",
-        "Crate:Spawn",         "Crate:Claim"};
+        "Crate:Spawn",         "Crate:Claim",              "AdCrate:Claim"};
     return commands;
 }
 
@@ -252,6 +271,7 @@ std::optional<std::string> ProgressPlay::Apply(const std::string& command, Playe
     if (command == "DailyTasks:ClaimRewards") return ClaimDailyTasks(player, definitions, at);
     if (command == "Crate:Spawn") return SpawnCrate(player, parameters);
     if (command == "Crate:Claim") return ClaimCrate(player, parameters);
+    if (command == "AdCrate:Claim") return ClaimAdCrate(player, definitions, now);
     return "no command of the player's progress: " + command;
 }
 

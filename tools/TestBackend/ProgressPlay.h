@@ -20,6 +20,9 @@
 //   is done, once.
 // - "Crate:Spawn" / "Crate:Claim": a crate fallen from a train is kept with what the backend put in it
 //   (TrainyardPlay::CrateReward) until its claim books that.
+// - "AdCrate:Claim": the ad crate's claims count one more and its next one falls after the settings'
+//   interval of that many claims (what it held is the backend's answer to its spawn, which this
+//   backend does not give).
 // Rewards are booked as the definitions list them (RewardItems.h), without the client's scaling.
 #include <chrono>
 #include <optional>

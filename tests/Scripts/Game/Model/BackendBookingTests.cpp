@@ -63,14 +63,9 @@ const std::map<std::string, std::string>& ChangingNothing() {
 // The commands that change the player and that the test backend does not book yet, each with what
 // a client started again loses. Each one booked leaves this table (the test says so).
 const std::map<std::string, std::string>& NotBookedYet() {
-    static const std::string passengerStat = "the passenger train's stat level and its price";
     static const std::string passengerLine = "the passenger line's slots, trains and income";
     static const std::string factory = "the factory's production, slots and products";
     static const std::map<std::string, std::string> table = {
-        {"PassengerTrain:UpgradeCapacityStat", passengerStat},
-        {"PassengerTrain:UpgradeDurabilityStat", passengerStat},
-        {"PassengerTrain:UpgradeFuelEfficiencyStat", passengerStat},
-        {"PassengerTrain:UpgradeSpeedStat", passengerStat},
         {"PassengerTrain:UseDurabilityConsumable", "the passenger train's repair and the consumable it used"},
         {"PassengerAutomationDepot:UnlockLine", passengerLine},
         {"PassengerAutomationDepot:UnlockLineSlot", passengerLine},
@@ -80,7 +75,6 @@ const std::map<std::string, std::string>& NotBookedYet() {
         {"Factory:ScheduleProductProduction", factory},
         {"Factory:CollectProduct", factory},
         {"Factory:PurchaseSlot", factory},
-        {"AdCrate:Claim", "the ad crate's claim count, its next spawn and its reward"},
         {"BonusCoins:Consume", "the coin transaction's consumption"},
     };
     return table;

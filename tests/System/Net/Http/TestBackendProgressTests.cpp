@@ -1,9 +1,10 @@
 // The test backend's rules of the player's progress (regions, locations, news, surveys, materials,
-// the fuel collect, the tasks' claims) and of the era pass's claims, each over a player's blocks and
-// the fixture definitions file.
+// the fuel collect, the tasks' claims, the crates), of the era pass's claims and of the passenger
+// trains' stat upgrades, each over a player's blocks and the fixture definitions file.
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "TestBackend/EventPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/PassengerDepotPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/ProgressPlay.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -121,7 +123,7 @@ TEST(ProgressPlayTest, TheWeeksMilestonesAreClaimedInTheirOrderUpToTheProgressAn
     EXPECT_EQ(Apply("DailyTasks:ClaimRewards", player), "the day's reward is claimed already");
 }
 
-TEST(ProgressPlayTest, AFallenCrateIsKeptWithTheBackendsCoalUntilItsClaimPaysIt) {
+TEST(ProgressPlayTest, AFallenCrateIsKeptUntilItsClaimPaysTheBackendsCoalAndAdCrateClaimsSetTheNextFall) {
     Player player = Money(0);
     EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), "no crate crate-1");
     EXPECT_EQ(Apply("Crate:Spawn", player, {{"CrateId", "crate-1"}}), std::nullopt);
@@ -129,6 +131,13 @@ TEST(ProgressPlayTest, AFallenCrateIsKeptWithTheBackendsCoalUntilItsClaimPaysIt)
     EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), std::nullopt);
     EXPECT_EQ(player.Amount("coal"), 5);
     EXPECT_EQ(Apply("Crate:Claim", player, {{"CrateId", "crate-1"}}), "no crate crate-1");
+
+    // The ad crate's intervals are 60, 120 and 300 seconds: the first claim waits 120, the later 300.
+    for (const int wait : {120, 300, 300}) {
+        EXPECT_EQ(Apply("AdCrate:Claim", player), std::nullopt);
+        EXPECT_EQ((*player.Block("ad_crate"))["NextSpawnAvailableAt"], TestBackend::TrainyardPlay::Iso(Now + std::chrono::seconds(wait)));
+    }
+    EXPECT_EQ((*player.Block("ad_crate"))["Claims"], 3);
 }
 
 TEST(EventPlayTest, AnEraPassMilestoneIsClaimedInItsRowsOrderOnceReachedItsDoubleableRewardsTwiceWithTheVideo) {
@@ -150,6 +159,30 @@ TEST(EventPlayTest, AnEraPassMilestoneIsClaimedInItsRowsOrderOnceReachedItsDoubl
     EXPECT_EQ(player.Amount("gem"), 10);
     EXPECT_EQ(player.Amount("money"), 100);
     EXPECT_EQ(claim("p1930_free_10", "pass_1930_free"), "milestone p1930_free_10 is not the next of row pass_1930_free");
+}
+
+TEST(PassengerDepotPlayTest, AStatStepIsBookedUpToItsBasicCapAndOnlyWhenPaid) {
+    Player player = Money(25);
+    std::vector<Json> blocks = TestBackend::TrainyardPlay::WithTrains({}, Now);
+    for (const Json& block : blocks) {
+        if (block["Type"] == "passenger_train") player.Blocks.push_back(block);
+    }
+    const auto upgrade = [&](const char* stat, const char* train = TestBackend::TrainyardPlay::PassengerTrain) {
+        return TestBackend::PassengerDepotPlay::UpgradeStat(stat, player, {{"PassengerTrainReference", train}}, Definitions());
+    };
+    const auto figures = [&] {
+        return (*player.Block("passenger_train"))["PassengerTrains"][0]["Stats"]["PassengerCapacity"];
+    };
+    EXPECT_EQ(upgrade("PassengerCapacity", "pt_none"), "no passenger train pt_none");
+    // The row's two basic steps for 10 and 20 money, each 10 more seats; then the cap.
+    EXPECT_EQ(upgrade("PassengerCapacity"), std::nullopt);
+    EXPECT_EQ(upgrade("PassengerCapacity"), "not enough money");
+    player.Add("money", 10);
+    EXPECT_EQ(upgrade("PassengerCapacity"), std::nullopt);
+    EXPECT_EQ(figures(), (Json{{"Capacity", TestBackend::TrainyardPlay::PassengerTrainCapacity + 20}, {"Level", 3}}));
+    EXPECT_EQ(player.Amount("money"), 5);
+    EXPECT_EQ(upgrade("PassengerCapacity"), "PassengerCapacity is at its last level");
+    EXPECT_EQ((*player.Block("passenger_train"))["PassengerTrains"][0]["Level"], 3);
 }
 
 } // namespace
