@@ -66,7 +66,6 @@ const std::map<std::string, std::string>& NotBookedYet() {
     static const std::string passengerLine = "the passenger line's slots, trains and income";
     static const std::string factory = "the factory's production, slots and products";
     static const std::map<std::string, std::string> table = {
-        {"PassengerTrain:UseDurabilityConsumable", "the passenger train's repair and the consumable it used"},
         {"PassengerAutomationDepot:UnlockLine", passengerLine},
         {"PassengerAutomationDepot:UnlockLineSlot", passengerLine},
         {"PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots", passengerLine},

@@ -459,6 +459,18 @@ TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMater
     EXPECT_EQ(use(other, "someone_elses", "kit"), "no locomotive someone_elses");
     EXPECT_EQ(use(other, TestBackend::TrainyardPlay::IdleTrain, "glue"), "no durability consumable glue");
     EXPECT_EQ(other.Amount("coal"), 3);
+
+    // A passenger train is repaired alike.
+    other.Blocks.push_back(TestBackend::InitialDataEndpoints::Block(
+        "passenger_train", {{"PassengerTrains", Json::array({Json{{"Reference", "pt"}, {"Durability", 2}}})}}));
+    const auto repair = [&](const char* train) {
+        return TestBackend::RepairPlay::UsePassengerDurabilityConsumable(
+            other, {{"PassengerTrainReference", train}, {"LocomotiveDurabilityConsumableDefinitionId", "kit"}}, rows);
+    };
+    EXPECT_EQ(repair("pt_none"), "no passenger train pt_none");
+    EXPECT_EQ(repair("pt"), std::nullopt);
+    EXPECT_EQ((*other.Block("passenger_train"))["PassengerTrains"][0]["Durability"], 7);
+    EXPECT_EQ(other.Amount("coal"), 2);
 }
 
 TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {
