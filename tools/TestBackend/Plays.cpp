@@ -15,11 +15,13 @@
 #include "TestBackend/DepotPlay.h"
 #include "TestBackend/EraPlay.h"
 #include "TestBackend/EventPlay.h"
+#include "TestBackend/FactoryPlay.h"
 #include "TestBackend/GiftPlay.h"
 #include "TestBackend/HeadquartersPlay.h"
 #include "TestBackend/JobPlay.h"
 #include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/MegaJobPlay.h"
+#include "TestBackend/PassengerAutomationPlay.h"
 #include "TestBackend/PassengerDepotPlay.h"
 #include "TestBackend/ProgressPlay.h"
 #include "TestBackend/RateBoxPlay.h"
@@ -86,7 +88,7 @@ void Plays::Install(Server& server) {
     const PlayerState::Lookup& definitions = _definitions;
     // The trainyard's trips: dispatches with their routes, unloads, returns and claims.
     JobPlay::Install(server, _players, definitions, distances);
-    _coins.Install(server);
+    _coins.Install(server, _players);
     ShopPlay::Install(_players, definitions,
                       [this](PlayerState::Player& player, const std::string& reference, std::int64_t slot,
                              const ShopPlay::Json& offer) { return _coins.Spend(player, reference, slot, offer); });
@@ -94,9 +96,11 @@ void Plays::Install(Server& server) {
     RepairPlay::Install(server, _players, definitions);
     DepotPlay::Install(server, _players, definitions);
     PassengerDepotPlay::Install(server, _players, definitions);
+    PassengerAutomationPlay::Install(server, _players, definitions);
     MegaJobPlay::Install(server, _players, definitions);
     _payments.Install(server);
     UpgradePlay::Install(server, _players, definitions);
+    FactoryPlay::Install(server, _players, definitions);
     CompanyPlay::Install(server, _players, definitions);
     GiftPlay::Install(server, _players);
     SupplyDepotPlay::Install(server, _players, definitions);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "TestBackend/CommandRoutes.h"
@@ -130,6 +132,15 @@ std::string TrainyardPlay::Iso(Clock::time_point time) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+std::optional<TrainyardPlay::Clock::time_point> TrainyardPlay::TimeOf(const Json& text) {
+    if (!text.is_string()) return std::nullopt;
+    std::tm parts{};
+    std::istringstream in(text.get<std::string>());
+    in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || parts.tm_year < 70 || parts.tm_year > 1100) return std::nullopt;
+    return Clock::from_time_t(timegm(&parts));
 }
 
 std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blocks, Clock::time_point start) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
 
     // ISO 8601 UTC with a "Z", whole seconds.
     static std::string Iso(Clock::time_point time);
+    // A time of the blocks ("2026-01-01T00:00:00Z", fractions of a second dropped); none for
+    // another text, and for one before the epoch (the client's tick 0 among them) or centuries on.
+    static std::optional<Clock::time_point> TimeOf(const Json& text);
 
 private:
     static void Install(Server& server, const JobDistance& distance, Clock::time_point start, bool clockStands);

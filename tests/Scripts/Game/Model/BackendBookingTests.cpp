@@ -60,25 +60,6 @@ const std::map<std::string, std::string>& ChangingNothing() {
     return table;
 }
 
-// The commands that change the player and that the test backend does not book yet, each with what
-// a client started again loses. Each one booked leaves this table (the test says so).
-const std::map<std::string, std::string>& NotBookedYet() {
-    static const std::string passengerLine = "the passenger line's slots, trains and income";
-    static const std::string factory = "the factory's production, slots and products";
-    static const std::map<std::string, std::string> table = {
-        {"PassengerAutomationDepot:UnlockLine", passengerLine},
-        {"PassengerAutomationDepot:UnlockLineSlot", passengerLine},
-        {"PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots", passengerLine},
-        {"PassengerAutomationDepot:CollectIncome", passengerLine},
-        {"Factory:Unlock", factory},
-        {"Factory:ScheduleProductProduction", factory},
-        {"Factory:CollectProduct", factory},
-        {"Factory:PurchaseSlot", factory},
-        {"BonusCoins:Consume", "the coin transaction's consumption"},
-    };
-    return table;
-}
-
 TEST(BackendBookingTest, EveryCommandOfTheGameIsBookedByTheTestBackendOrChangesNothingItKeeps) {
     TestBackend::Options options;
     options.DefinitionsFile = TestSupport::FixturePaths::Definitions();
@@ -97,19 +78,16 @@ TEST(BackendBookingTest, EveryCommandOfTheGameIsBookedByTheTestBackendOrChangesN
         // A command without a wire name stays in the client.
         if (name.empty()) continue;
         sent.insert(name);
-        if (!booked.contains(name) && !ChangingNothing().contains(name) && !NotBookedYet().contains(name))
+        if (!booked.contains(name) && !ChangingNothing().contains(name))
             unbooked.push_back(name);
     }
     for (const std::string& name : unbooked) ADD_FAILURE() << name << " is neither booked nor named as changing nothing";
-    for (const auto* table : {&ChangingNothing(), &NotBookedYet()}) {
-        for (const auto& [name, why] : *table) {
-            SCOPED_TRACE(name);
-            EXPECT_TRUE(sent.contains(name)) << "no command of the game";
-            EXPECT_FALSE(booked.contains(name)) << "booked, yet named as not booked";
-            EXPECT_FALSE(why.empty());
-        }
+    for (const auto& [name, why] : ChangingNothing()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(sent.contains(name)) << "no command of the game";
+        EXPECT_FALSE(booked.contains(name)) << "booked, yet named as changing nothing";
+        EXPECT_FALSE(why.empty());
     }
-    for (const auto& [name, why] : ChangingNothing()) EXPECT_FALSE(NotBookedYet().contains(name)) << name;
     // The requests of their own the game sends (the facade's SendApiCommandAsync) are the account's.
     for (const std::string_view name :
          {Player::PlayerNameSetInput::AsyncCommand.CommandName(),

@@ -2,33 +2,14 @@
 // loopback with every play installed on the fixture data: a cargo job sent, unloaded, claimed and
 // its train taken apart survives in the initial data a restarted client reads; a command it cannot
 // book is refused whole and changes nothing.
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "../../RuntimeFixture.h"
-#include "System/Net/Http/HttpClient.h"
-#include "TestBackend/PlayerState.h"
-#include "TestBackend/Plays.h"
-#include "TestBackend/TestBackend.h"
-#include "TestSupport/FixturePaths.h"
+#include "TestBackendLoopback.h"
 
 namespace System::Net::Http {
 namespace {
-
-using Json = TestBackend::PlayerState::Json;
-
-TestBackend::Options FixtureData() {
-    TestBackend::Options options;
-    options.DefinitionsFile = TestSupport::FixturePaths::Definitions();
-    options.InitialDataFolder = TestSupport::FixturePaths::InitialData();
-    return options;
-}
-
-Json Command(const char* name, Json parameters) { return Json{{"Command", name}, {"Parameters", std::move(parameters)}}; }
 
 const Json& SendCoal() {
     static const Json command = Command("CargoJobDispatchingWizard:Complete",
@@ -40,70 +21,7 @@ const Json& SendCoal() {
     return command;
 }
 
-class TestBackendJobTest : public System::Testing::RuntimeFixture {
-protected:
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        _plays.Install(_server);
-    }
-    void TearDown() override {
-        _client.reset();
-        RuntimeFixture::TearDown();
-    }
-
-    // One collection of the player's, its answer.
-    Json Send(std::vector<Json> commands) {
-        HttpRequestMessage request;
-        request.Method = HttpMethod::Post;
-        request.RequestUri = _server.Url("command_processing_collection");
-        request.Headers.Add("Content-Type", "application/json");
-        request.Headers.Add("QRWE-Player-Id", "player-a");
-        request.Headers.Add("QRWE-Request-Id", "request-" + std::to_string(++_collection));
-        request.Content = Json{{"Id", _collection}, {"Commands", std::move(commands)}}.dump();
-        return Json::parse(Receive(_client->SendAsync(std::move(request))).Content);
-    }
-    // The player's initial data as a client started again reads it.
-    Json Served() {
-        HttpRequestMessage request;
-        request.Method = HttpMethod::Get;
-        request.RequestUri = _server.InitialDataUrl("1");
-        request.Headers.Add("QRWE-Player-Id", "player-a");
-        return Json::parse(Receive(_client->SendAsync(std::move(request))).Content)["Data"];
-    }
-    static Json BlockOf(const Json& blocks, const char* type) {
-        for (const Json& block : blocks) {
-            if (block["Type"] == type) return block["Data"];
-        }
-        return nullptr;
-    }
-    static std::int64_t Amount(const Json& blocks, const char* material) {
-        const Json warehouse = BlockOf(blocks, "warehouse");
-        for (const Json& entry : warehouse["Materials"]) {
-            if (entry["DefinitionId"] == material) return entry["Amount"].get<std::int64_t>();
-        }
-        return 0;
-    }
-    static Json Find(const Json& list, const char* key, const char* value) {
-        for (const Json& entry : list) {
-            if (entry.contains(key) && entry[key] == value) return entry;
-        }
-        return nullptr;
-    }
-    static Json ServerCommand(const Json& answer, const char* name) {
-        return Find(answer["Data"]["Commands"], "Command", name);
-    }
-
-    HttpResponseMessage Receive(System::Task<HttpResponseMessage> task) {
-        EXPECT_TRUE(Pump([&] { return task.IsCompleted(); }));
-        return task.GetResult();
-    }
-
-    TestBackend::PlayerState _players;
-    TestBackend::Plays _plays{_players, {TestSupport::FixturePaths::Definitions()}};
-    TestBackend::Server _server{FixtureData()};
-    std::unique_ptr<HttpClient> _client = std::make_unique<HttpClient>();
-    std::int64_t _collection = 0;
-};
+class TestBackendJobTest : public TestBackendLoopbackTest {};
 
 TEST_F(TestBackendJobTest, ACargoJobSentIsKeptWithItsRouteFuelAndCoalUntilItsClaimAndItsTrainIsTakenApart) {
     const Json before = Served();
