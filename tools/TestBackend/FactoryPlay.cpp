@@ -84,7 +84,8 @@ std::int64_t Integer(const Json& record, const char* member) {
 
 Reason Unlock(Player& player, const Json& parameters, const Lookup& definitions, Clock::time_point now) {
     const std::string id = parameters.value("FactoryDefinitionId", "");
-    const std::optional<std::int64_t> slots = Number(definitions, "SELECT default_slot_count FROM factory WHERE id = ?", id);
+    const std::optional<std::int64_t> slots =
+        Number(definitions, "SELECT default_slot_count FROM factory WHERE id = ?", id);
     if (!slots) return "no factory " + id;
     if (FactoryOf(player, id) != nullptr) return "factory " + id + " is unlocked already";
     const std::optional<std::string> first =
@@ -105,8 +106,10 @@ Reason Unlock(Player& player, const Json& parameters, const Lookup& definitions,
 // they were last counted (half to even, as the level row's share), up to the level's maximum.
 void RegenerateWorkers(Json& factory, const Lookup& definitions, Clock::time_point now) {
     const std::string level = factory.value("LevelDefinitionId", "");
-    const std::int64_t most = Number(definitions, "SELECT max_workers FROM factory_level WHERE id = ?", level).value_or(0);
-    const std::int64_t full = Number(definitions, "SELECT full_workers_regen FROM factory_level WHERE id = ?", level).value_or(0);
+    const std::int64_t most =
+        Number(definitions, "SELECT max_workers FROM factory_level WHERE id = ?", level).value_or(0);
+    const std::int64_t full =
+        Number(definitions, "SELECT full_workers_regen FROM factory_level WHERE id = ?", level).value_or(0);
     const std::int64_t workers = Integer(factory, "Workers");
     if (workers >= most) {
         factory["WorkersRegeneratedAt"] = TrainyardPlay::Iso(now);
@@ -114,7 +117,8 @@ void RegenerateWorkers(Json& factory, const Lookup& definitions, Clock::time_poi
     }
     const std::optional<Clock::time_point> since = TrainyardPlay::TimeOf(factory.value("WorkersRegeneratedAt", Json()));
     if (!since || most <= 0) return;
-    const auto perWorker = static_cast<std::int64_t>(std::nearbyint(static_cast<float>(full) / static_cast<float>(most)));
+    const auto perWorker =
+        static_cast<std::int64_t>(std::nearbyint(static_cast<float>(full) / static_cast<float>(most)));
     if (perWorker <= 0) return;
     const std::int64_t elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - *since).count();
     if (elapsed <= perWorker) return;
@@ -128,8 +132,8 @@ std::optional<std::string> LatestWithTag(Player& player, const Lookup& definitio
     if (available == nullptr) return std::nullopt;
     for (const Json& material : available->value("Materials", Json::array())) {
         if (!material.is_string()) continue;
-        const std::vector<std::string> tags =
-            Split(Text(definitions, "SELECT tags FROM material WHERE id = ?", material.get<std::string>()).value_or(""), ';');
+        const std::vector<std::string> tags = Split(
+            Text(definitions, "SELECT tags FROM material WHERE id = ?", material.get<std::string>()).value_or(""), ';');
         if (std::find(tags.begin(), tags.end(), tag) != tags.end()) return material.get<std::string>();
     }
     return std::nullopt;
@@ -141,24 +145,28 @@ Reason Schedule(Player& player, const Json& parameters, const Lookup& definition
     const std::string slotId = parameters.value("FactorySlotId", "");
     Json* factory = FactoryOf(player, id);
     if (factory == nullptr) return "factory " + id + " is not unlocked";
-    const std::optional<std::string> levels = Text(definitions, "SELECT levels FROM factory_recipe WHERE id = ?", recipe);
+    const std::optional<std::string> levels =
+        Text(definitions, "SELECT levels FROM factory_recipe WHERE id = ?", recipe);
     if (!levels) return "no recipe " + recipe;
     const std::vector<std::string> made = Split(*levels, ';');
     if (std::find(made.begin(), made.end(), factory->value("LevelDefinitionId", "")) == made.end())
         return "recipe " + recipe + " is not made at the factory's level";
     if (slotId.empty() || SlotOf(*factory, slotId) != nullptr) return "slot " + slotId + " is busy already";
-    if (static_cast<std::int64_t>((*factory)["Slots"].size()) >= Integer(*factory, "SlotsCount")) return "every slot is busy";
-    const Json product =
-        Json::parse(Text(definitions, "SELECT product FROM factory_recipe WHERE id = ?", recipe).value_or(""), nullptr, false);
+    if (static_cast<std::int64_t>((*factory)["Slots"].size()) >= Integer(*factory, "SlotsCount"))
+        return "every slot is busy";
+    const Json product = Json::parse(
+        Text(definitions, "SELECT product FROM factory_recipe WHERE id = ?", recipe).value_or(""), nullptr, false);
     const Json first = FirstItem(product);
-    if (!first.is_object() || !first.value("Value", Json()).is_string()) return "recipe " + recipe + " makes no product";
+    if (!first.is_object() || !first.value("Value", Json()).is_string())
+        return "recipe " + recipe + " makes no product";
 
     // The workers are the client's to check: a boost may raise their maximum beyond the level's,
     // so the count here may fall short of the client's; it is booked as the client books it.
     RegenerateWorkers(*factory, definitions, now);
-    const std::int64_t workers = Number(definitions, "SELECT workers FROM factory_recipe WHERE id = ?", recipe).value_or(0);
-    const Json price =
-        Json::parse(Text(definitions, "SELECT price FROM factory_recipe WHERE id = ?", recipe).value_or(""), nullptr, false);
+    const std::int64_t workers =
+        Number(definitions, "SELECT workers FROM factory_recipe WHERE id = ?", recipe).value_or(0);
+    const Json price = Json::parse(
+        Text(definitions, "SELECT price FROM factory_recipe WHERE id = ?", recipe).value_or(""), nullptr, false);
     const Json entries = price.is_object() ? price.value("Items", Json::array()) : Json::array();
     for (const Json& entry : entries.is_array() ? entries : Json::array()) {
         if (!entry.is_object()) continue;
@@ -171,18 +179,21 @@ Reason Schedule(Player& player, const Json& parameters, const Lookup& definition
             if (!material) return "no available material of tag " + value;
         }
         // A refused command's changes are dropped with the player's copy (PlayerState.h).
-        if (material && !player.Take(*material, entry.value("Amount", std::int64_t{0}))) return "not enough " + *material;
+        if (material && !player.Take(*material, entry.value("Amount", std::int64_t{0})))
+            return "not enough " + *material;
     }
     (*factory)["Workers"] = Integer(*factory, "Workers") - workers;
-    const std::int64_t duration = Number(definitions, "SELECT duration FROM factory_recipe WHERE id = ?", recipe).value_or(0);
-    (*factory)["Slots"].push_back(
-        Json{{"Id", slotId},
-             {"RecipeDefinitionId", recipe},
-             {"StartedAt", TrainyardPlay::Iso(now)},
-             {"FinishAt", TrainyardPlay::Iso(now + std::chrono::seconds(duration))},
-             {"MaterialAmounts",
-              {{"Items", Json::array({Json{{"DefinitionId", first["Value"]}, {"Amount", first.value("Amount", std::int64_t{0})}}})}}},
-             {"IsProductionCompleted", false}});
+    const std::int64_t duration =
+        Number(definitions, "SELECT duration FROM factory_recipe WHERE id = ?", recipe).value_or(0);
+    (*factory)["Slots"].push_back(Json{
+        {"Id", slotId},
+        {"RecipeDefinitionId", recipe},
+        {"StartedAt", TrainyardPlay::Iso(now)},
+        {"FinishAt", TrainyardPlay::Iso(now + std::chrono::seconds(duration))},
+        {"MaterialAmounts",
+         {{"Items",
+           Json::array({Json{{"DefinitionId", first["Value"]}, {"Amount", first.value("Amount", std::int64_t{0})}}})}}},
+        {"IsProductionCompleted", false}});
     return std::nullopt;
 }
 
@@ -210,7 +221,8 @@ Reason Collect(Player& player, const Json& parameters, Clock::time_point now) {
         held["Amount"] = holds - amount;
     } else {
         Json& slots = (*factory)["Slots"];
-        slots.erase(std::find_if(slots.begin(), slots.end(), [&](const Json& each) { return each.value("Id", "") == slotId; }));
+        slots.erase(
+            std::find_if(slots.begin(), slots.end(), [&](const Json& each) { return each.value("Id", "") == slotId; }));
     }
     // Last: the warehouse may be a new block, which moves the others.
     player.Add(material, amount);
@@ -221,7 +233,8 @@ Reason PurchaseSlot(Player& player, const Json& parameters, const Lookup& defini
     const std::string id = parameters.value("FactoryDefinitionId", "");
     Json* factory = FactoryOf(player, id);
     if (factory == nullptr) return "factory " + id + " is not unlocked";
-    const std::int64_t defaults = Number(definitions, "SELECT default_slot_count FROM factory WHERE id = ?", id).value_or(0);
+    const std::int64_t defaults =
+        Number(definitions, "SELECT default_slot_count FROM factory WHERE id = ?", id).value_or(0);
     const std::vector<std::string> prices =
         Split(Text(definitions, "SELECT slot_gem_price_amount FROM factory WHERE id = ?", id).value_or(""), ';');
     const std::int64_t index = Integer(*factory, "SlotsCount") - defaults;
@@ -235,8 +248,9 @@ Reason PurchaseSlot(Player& player, const Json& parameters, const Lookup& defini
 
 } // namespace
 
-std::optional<std::string> FactoryPlay::Apply(const std::string& command, PlayerState::Player& player, const Json& parameters,
-                                              const Lookup& definitions, Clock::time_point now) {
+std::optional<std::string> FactoryPlay::Apply(const std::string& command, PlayerState::Player& player,
+                                              const Json& parameters, const Lookup& definitions,
+                                              Clock::time_point now) {
     if (command == "Factory:Unlock") return Unlock(player, parameters, definitions, now);
     if (command == "Factory:ScheduleProductProduction") return Schedule(player, parameters, definitions, now);
     if (command == "Factory:CollectProduct") return Collect(player, parameters, now);

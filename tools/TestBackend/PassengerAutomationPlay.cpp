@@ -37,7 +37,8 @@ std::optional<std::int64_t> Number(const Lookup& definitions, const char* query,
 }
 
 std::int64_t TravelTime(const Lookup& definitions) {
-    return Number(definitions, "SELECT value FROM game_settings WHERE module = 'passenger_automation_depot' AND name = ?",
+    return Number(definitions,
+                  "SELECT value FROM game_settings WHERE module = 'passenger_automation_depot' AND name = ?",
                   "travel_time")
         .value_or(0);
 }
@@ -80,7 +81,8 @@ Json* LineOf(Json& depot, const std::string& id) {
 
 Json* TrainOf(Player& player, const std::string& reference) {
     Json* block = player.Block("passenger_train");
-    if (block == nullptr || !block->contains("PassengerTrains") || !(*block)["PassengerTrains"].is_array()) return nullptr;
+    if (block == nullptr || !block->contains("PassengerTrains") || !(*block)["PassengerTrains"].is_array())
+        return nullptr;
     for (Json& train : (*block)["PassengerTrains"]) {
         if (train.is_object() && train.value("Reference", "") == reference) return &train;
     }
@@ -93,20 +95,24 @@ std::int64_t CapacityOf(const Json& train) {
     return capacity.is_object() ? capacity.value("Capacity", std::int64_t{0}) : 0;
 }
 
-bool Running(const Json& depot) { return depot.value("LastRecalculatedAt", Json()) != depot.value("NextCollectAvailableAt", Json()); }
+bool Running(const Json& depot) {
+    return depot.value("LastRecalculatedAt", Json()) != depot.value("NextCollectAvailableAt", Json());
+}
 
 // Adds the share of a cycle of every line with a milestone to the running cycle's income.
 void Accrue(Json& depot, const Lookup& definitions, Clock::time_point from, Clock::time_point to) {
     const std::int64_t travel = TravelTime(definitions);
     if (travel <= 0) return;
-    const float share = std::clamp(static_cast<float>(std::chrono::duration_cast<std::chrono::seconds>(to - from).count()) /
-                                       static_cast<float>(travel),
-                                   0.0F, 1.0F);
+    const float share =
+        std::clamp(static_cast<float>(std::chrono::duration_cast<std::chrono::seconds>(to - from).count()) /
+                       static_cast<float>(travel),
+                   0.0F, 1.0F);
     for (const Json& line : depot["Lines"]) {
         const Json milestone = line.value("CurrentMilestoneDefinitionId", Json());
         if (!milestone.is_string()) continue;
-        for (const auto& [material, amount] : PlayerState::Materials(Text(
-                 definitions, "SELECT income_reward FROM passenger_automation_line_milestone WHERE id = ?", milestone.get<std::string>())))
+        for (const auto& [material, amount] : PlayerState::Materials(
+                 Text(definitions, "SELECT income_reward FROM passenger_automation_line_milestone WHERE id = ?",
+                      milestone.get<std::string>())))
             AddTo(depot["CurrentIncome"], material, std::llround(std::nearbyint(share * static_cast<float>(amount))));
     }
 }
@@ -135,7 +141,8 @@ void StartCycle(Json& depot, const Lookup& definitions, Clock::time_point now) {
 
 Reason UnlockLine(Player& player, const Json& parameters, const Lookup& definitions, Clock::time_point now) {
     const std::string id = parameters.value("PassengerAutomationLineDefinitionId", "");
-    if (!Text(definitions, "SELECT id FROM passenger_automation_line WHERE id = ?", id)) return "no passenger line " + id;
+    if (!Text(definitions, "SELECT id FROM passenger_automation_line WHERE id = ?", id))
+        return "no passenger line " + id;
     Json& depot = Depot(player);
     Settle(depot, definitions, now);
     if (LineOf(depot, id) != nullptr) return "passenger line " + id + " is unlocked already";
@@ -150,7 +157,8 @@ Reason UnlockLine(Player& player, const Json& parameters, const Lookup& definiti
                                 id)
                                .value_or(""));
     for (std::string slot; std::getline(ids, slot, ',');) {
-        if (PlayerState::Materials(Text(definitions, "SELECT unlock_price FROM passenger_automation_line_slot WHERE id = ?", slot))
+        if (PlayerState::Materials(
+                Text(definitions, "SELECT unlock_price FROM passenger_automation_line_slot WHERE id = ?", slot))
                 .empty())
             slots.push_back(Json{{"Definition", slot}, {"Train", nullptr}});
     }
@@ -161,7 +169,8 @@ Reason UnlockLine(Player& player, const Json& parameters, const Lookup& definiti
                                   {"UnlockedAt", TrainyardPlay::Iso(now)}});
     // By the rows' sort, the earlier line first on a tie.
     const auto sortOf = [&](const Json& line) {
-        return Number(definitions, "SELECT sort FROM passenger_automation_line WHERE id = ?", line.value("DefinitionId", ""))
+        return Number(definitions, "SELECT sort FROM passenger_automation_line WHERE id = ?",
+                      line.value("DefinitionId", ""))
             .value_or(0);
     };
     std::stable_sort(depot["Lines"].begin(), depot["Lines"].end(),
@@ -182,8 +191,8 @@ Reason UnlockSlot(Player& player, const Json& parameters, const Lookup& definiti
         if (held.value("Definition", "") == slot) return "slot " + slot + " is bought already";
     }
     // A refused command's changes are dropped with the player's copy (PlayerState.h).
-    for (const auto& [material, amount] :
-         PlayerState::Materials(Text(definitions, "SELECT unlock_price FROM passenger_automation_line_slot WHERE id = ?", slot))) {
+    for (const auto& [material, amount] : PlayerState::Materials(
+             Text(definitions, "SELECT unlock_price FROM passenger_automation_line_slot WHERE id = ?", slot))) {
         if (!player.Take(material, amount)) return "not enough " + material;
     }
     (*line)["Slots"].push_back(Json{{"Definition", slot}, {"Train", nullptr}});
@@ -207,7 +216,8 @@ Reason Sync(Player& player, const Json& parameters, const Lookup& definitions, C
     }
     Settle(depot, definitions, now);
     if (Running(depot)) {
-        if (const auto last = TrainyardPlay::TimeOf(depot.value("LastRecalculatedAt", Json()))) Accrue(depot, definitions, *last, now);
+        if (const auto last = TrainyardPlay::TimeOf(depot.value("LastRecalculatedAt", Json())))
+            Accrue(depot, definitions, *last, now);
         depot["LastRecalculatedAt"] = TrainyardPlay::Iso(now);
     }
     const auto release = [&](const Json& held, bool replaced) {
@@ -220,8 +230,9 @@ Reason Sync(Player& player, const Json& parameters, const Lookup& definitions, C
     bool firstFill = true;
     std::int64_t capacity = 0;
     for (Json& slot : (*line)["Slots"]) {
-        const std::optional<std::int64_t> order = Number(
-            definitions, "SELECT slot_id FROM passenger_automation_line_slot WHERE id = ?", slot.value("Definition", ""));
+        const std::optional<std::int64_t> order =
+            Number(definitions, "SELECT slot_id FROM passenger_automation_line_slot WHERE id = ?",
+                   slot.value("Definition", ""));
         const Json held = slot.value("Train", Json());
         const auto entry = std::find_if(configuration.begin(), configuration.end(), [&](const Json& wanted) {
             return order && wanted.value("SlotId", std::int64_t{-1}) == *order;
@@ -238,13 +249,14 @@ Reason Sync(Player& player, const Json& parameters, const Lookup& definitions, C
         }
         Json& train = *TrainOf(player, reference);
         train["PassengerAutomationLineDefinitionId"] = id;
-        slot["Train"] = Json{{"Reference", reference}, {"Capacity", CapacityOf(train)}, {"AssignedFrom", TrainyardPlay::Iso(now)}};
+        slot["Train"] =
+            Json{{"Reference", reference}, {"Capacity", CapacityOf(train)}, {"AssignedFrom", TrainyardPlay::Iso(now)}};
         capacity += CapacityOf(train);
     }
     if (firstFill) StartCycle(depot, definitions, now);
     const std::string milestone =
-        "SELECT id FROM passenger_automation_line_milestone WHERE line_id = ? AND min_capacity <= " + std::to_string(capacity) +
-        " ORDER BY min_capacity DESC, rowid DESC LIMIT 1";
+        "SELECT id FROM passenger_automation_line_milestone WHERE line_id = ? AND min_capacity <= " +
+        std::to_string(capacity) + " ORDER BY min_capacity DESC, rowid DESC LIMIT 1";
     const std::optional<std::string> reached = Text(definitions, milestone.c_str(), id);
     (*line)["CurrentMilestoneDefinitionId"] = reached ? Json(*reached) : Json();
     (*line)["Active"] = reached.has_value();
@@ -260,9 +272,11 @@ Reason Sync(Player& player, const Json& parameters, const Lookup& definitions, C
     Settle(depot, definitions, now);
     // Last: a reward may add a block, which moves the others.
     if (firstFill)
-        RewardItems::Give(player, Json::parse(Text(definitions, "SELECT first_time_reward FROM passenger_automation_line WHERE id = ?", id)
-                                                  .value_or(""),
-                                              nullptr, false));
+        RewardItems::Give(
+            player,
+            Json::parse(Text(definitions, "SELECT first_time_reward FROM passenger_automation_line WHERE id = ?", id)
+                            .value_or(""),
+                        nullptr, false));
     return std::nullopt;
 }
 
@@ -303,7 +317,8 @@ Reason Collect(Player& player, const Json& parameters, const Lookup& definitions
         if (amount < 0 || left < 0) return "ItemCollectionVO, YOU CANT HAVE AMOUNT LESS THAN 0!";
         if (held != waiting.end()) (*held)["Amount"] = left;
     }
-    if (!Running(depot)) depot["NextCollectAvailableAt"] = TrainyardPlay::Iso(now + std::chrono::seconds(TravelTime(definitions)));
+    if (!Running(depot))
+        depot["NextCollectAvailableAt"] = TrainyardPlay::Iso(now + std::chrono::seconds(TravelTime(definitions)));
     depot["LastRecalculatedAt"] = TrainyardPlay::Iso(now);
     Settle(depot, definitions, now);
     // Last: the warehouse may be a new block, which moves the others. The money is reduced by what
@@ -320,11 +335,13 @@ Reason Collect(Player& player, const Json& parameters, const Lookup& definitions
 
 } // namespace
 
-std::optional<std::string> PassengerAutomationPlay::Apply(const std::string& command, PlayerState::Player& player, const Json& parameters,
-                                                          const Lookup& definitions, Clock::time_point now) {
+std::optional<std::string> PassengerAutomationPlay::Apply(const std::string& command, PlayerState::Player& player,
+                                                          const Json& parameters, const Lookup& definitions,
+                                                          Clock::time_point now) {
     if (command == "PassengerAutomationDepot:UnlockLine") return UnlockLine(player, parameters, definitions, now);
     if (command == "PassengerAutomationDepot:UnlockLineSlot") return UnlockSlot(player, parameters, definitions, now);
-    if (command == "PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots") return Sync(player, parameters, definitions, now);
+    if (command == "PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots")
+        return Sync(player, parameters, definitions, now);
     if (command == "PassengerAutomationDepot:CollectIncome") return Collect(player, parameters, definitions, now);
     return "no passenger depot command " + command;
 }

@@ -27,7 +27,9 @@ inline TestBackend::Options FixtureData() {
     return options;
 }
 
-inline Json Command(const char* name, Json parameters) { return Json{{"Command", name}, {"Parameters", std::move(parameters)}}; }
+inline Json Command(const char* name, Json parameters) {
+    return Json{{"Command", name}, {"Parameters", std::move(parameters)}};
+}
 
 class TestBackendLoopbackTest : public System::Testing::RuntimeFixture {
 protected:

@@ -5,10 +5,16 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "TestBackend/FactoryPlay.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/PassengerAutomationPlay.h"
 #include "TestBackend/TrainyardPlay.h"
 #include "TestBackendLoopback.h"
 
@@ -22,6 +28,81 @@ std::string Ago(int seconds) { return TestBackend::TrainyardPlay::Iso(Clock::now
 
 Json Items(const char* material, int amount) {
     return Json{{"Items", Json::array({Json{{"DefinitionId", material}, {"Amount", amount}}})}};
+}
+
+// The rules at a fixed moment, over the fixture definitions.
+const Clock::time_point Now = Clock::from_time_t(1798761600);
+
+const TestBackend::PlayerState::Lookup& Definitions() {
+    static const TestBackend::PlayerState::Lookup lookup =
+        TestBackend::PlayerState::DefinitionsOf(TestSupport::FixturePaths::Definitions());
+    return lookup;
+}
+
+Json Stock(std::initializer_list<std::pair<const char*, int>> materials) {
+    Json list = Json::array();
+    for (const auto& [material, amount] : materials)
+        list.push_back(Json{{"DefinitionId", material}, {"Amount", amount}});
+    return TestBackend::InitialDataEndpoints::Block("warehouse", Json{{"Materials", list}});
+}
+
+TEST(FactoryPlayTest, ATagPriceTakesTheLatestAvailableMaterialWithTheTagAfterTheWorkersHaveRegenerated) {
+    // The mill at level 3 regenerates a worker every 500 / 8 = 62 seconds (half to even).
+    Player player{
+        {Stock({{"coal", 10}, {"diesel", 4}}),
+         TestBackend::InitialDataEndpoints::Block("material_availability",
+                                                  Json{{"Materials", Json::array({"diesel", "coal"})}}),
+         TestBackend::InitialDataEndpoints::Block(
+             "factory",
+             Json{{"Factories", Json::array({Json{{"DefinitionId", "mill"},
+                                                  {"Workers", 2},
+                                                  {"LevelDefinitionId", "3_mill"},
+                                                  {"WorkersRegeneratedAt",
+                                                   TestBackend::TrainyardPlay::Iso(Now - std::chrono::seconds(130))},
+                                                  {"SlotsCount", 1},
+                                                  {"Slots", Json::array()}}})}})}};
+    const Json diesel = {
+        {"FactoryDefinitionId", "mill"}, {"FactoryRecipeDefinitionId", "recipe_diesel_a"}, {"FactorySlotId", "0"}};
+    EXPECT_EQ(TestBackend::FactoryPlay::Apply("Factory:ScheduleProductProduction", player, diesel, Definitions(), Now),
+              std::nullopt);
+    // 3 of the latest "raw" material, diesel, not coal; two workers came back before the recipe took 3.
+    EXPECT_EQ(player.Amount("diesel"), 1);
+    EXPECT_EQ(player.Amount("coal"), 10);
+    const Json mill = (*player.Block("factory"))["Factories"][0];
+    EXPECT_EQ(mill["Workers"], 1);
+    EXPECT_EQ(mill["WorkersRegeneratedAt"], TestBackend::TrainyardPlay::Iso(Now - std::chrono::seconds(130 % 62)));
+    EXPECT_EQ(mill["Slots"][0]["FinishAt"], TestBackend::TrainyardPlay::Iso(Now + std::chrono::seconds(300)));
+    EXPECT_EQ(
+        TestBackend::FactoryPlay::Apply(
+            "Factory:ScheduleProductProduction", player,
+            {{"FactoryDefinitionId", "mill"}, {"FactoryRecipeDefinitionId", "recipe_diesel_a"}, {"FactorySlotId", "1"}},
+            Definitions(), Now),
+        "every slot is busy");
+}
+
+TEST(PassengerAutomationPlayTest, CollectedMoneyIsReducedByTheErasReductionOfTheMoneyHeld) {
+    // In 1930, 100,000 money or more pays three quarters of a collect.
+    const auto collect = [](int held) {
+        Player player{{Stock({{"money", held}}),
+                       TestBackend::InitialDataEndpoints::Block("era", Json{{"DefinitionId", "1930"}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "passenger_automation_depot",
+                           Json{{"Lines", Json::array()},
+                                {"CurrentIncome", {{"Items", Json::array()}}},
+                                {"UncollectedIncome", Items("money", 100)},
+                                {"LastRecalculatedAt", TestBackend::TrainyardPlay::Iso(Now)},
+                                {"NextCollectAvailableAt", TestBackend::TrainyardPlay::Iso(Now)}})}};
+        EXPECT_EQ(
+            TestBackend::PassengerAutomationPlay::Apply("PassengerAutomationDepot:CollectIncome", player,
+                                                        {{"MaterialAmounts", Items("money", 100)}}, Definitions(), Now),
+            std::nullopt);
+        // The standing depot runs a new cycle of an hour.
+        EXPECT_EQ((*player.Block("passenger_automation_depot"))["NextCollectAvailableAt"],
+                  TestBackend::TrainyardPlay::Iso(Now + std::chrono::seconds(3600)));
+        return player.Amount("money") - held;
+    };
+    EXPECT_EQ(collect(99999), 100);
+    EXPECT_EQ(collect(100000), 75);
 }
 
 class TestBackendProductionTest : public TestBackendLoopbackTest {
@@ -42,9 +123,10 @@ TEST_F(TestBackendProductionTest, AFactoryIsBuiltProducesIsCollectedInPartsAndBu
     EXPECT_EQ(built["Slots"], Json::array());
 
     // 30 coal for 5 money and 2 workers, in 120 seconds.
-    ASSERT_TRUE(Sent(Command("Factory:ScheduleProductProduction", {{"FactoryDefinitionId", "workshop"},
-                                                                   {"FactoryRecipeDefinitionId", "recipe_workshop_coal"},
-                                                                   {"FactorySlotId", "0"}})));
+    ASSERT_TRUE(
+        Sent(Command("Factory:ScheduleProductProduction", {{"FactoryDefinitionId", "workshop"},
+                                                           {"FactoryRecipeDefinitionId", "recipe_workshop_coal"},
+                                                           {"FactorySlotId", "0"}})));
     Json producing = Served();
     const Json factory = Find(BlockOf(producing, "factory")["Factories"], "DefinitionId", "workshop");
     EXPECT_EQ(Amount(producing, "money"), 4995);
@@ -56,9 +138,9 @@ TEST_F(TestBackendProductionTest, AFactoryIsBuiltProducesIsCollectedInPartsAndBu
     // Two minutes on, the product is collected in two parts; the second frees the slot.
     Lay([](Player& player) { (*player.Block("factory"))["Factories"][0]["Slots"][0]["FinishAt"] = Ago(1); });
     const auto collect = [](int amount) {
-        return Command("Factory:CollectProduct", {{"FactoryDefinitionId", "workshop"},
-                                                  {"FactorySlotId", "0"},
-                                                  {"MaterialAmounts", Items("coal", amount)}});
+        return Command(
+            "Factory:CollectProduct",
+            {{"FactoryDefinitionId", "workshop"}, {"FactorySlotId", "0"}, {"MaterialAmounts", Items("coal", amount)}});
     };
     ASSERT_TRUE(Sent(collect(10)));
     EXPECT_EQ(Amount(Served(), "coal"), 30);
@@ -82,19 +164,22 @@ TEST_F(TestBackendProductionTest, APassengerLineIsUnlockedFilledItsIncomeCollect
                  {"PassengerAutomationLineDefinitionId", nullptr}});
     });
     // The line comes with its two unpriced slots; the depot's first line starts its cycle.
-    ASSERT_TRUE(Sent(Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "passenger_line_1"}})));
+    ASSERT_TRUE(Sent(
+        Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "passenger_line_1"}})));
     Json depot = BlockOf(Served(), "passenger_automation_depot");
     ASSERT_EQ(depot["Lines"].size(), 1u);
-    EXPECT_EQ(depot["Lines"][0]["Slots"],
-              (Json::array({Json{{"Definition", "pl1_s1"}, {"Train", nullptr}}, Json{{"Definition", "pl1_s2"}, {"Train", nullptr}}})));
+    EXPECT_EQ(depot["Lines"][0]["Slots"], (Json::array({Json{{"Definition", "pl1_s1"}, {"Train", nullptr}},
+                                                        Json{{"Definition", "pl1_s2"}, {"Train", nullptr}}})));
     EXPECT_NE(depot["LastRecalculatedAt"], depot["NextCollectAvailableAt"]);
-    ASSERT_TRUE(Sent(Command("PassengerAutomationDepot:UnlockLineSlot", {{"PassengerAutomationLineSlotDefinitionId", "pl1_s3"}})));
+    ASSERT_TRUE(Sent(
+        Command("PassengerAutomationDepot:UnlockLineSlot", {{"PassengerAutomationLineSlotDefinitionId", "pl1_s3"}})));
     EXPECT_EQ(Amount(Served(), "money"), 4970);
 
     // The first fill: 40 seats reach the second milestone, and the line's first-time reward pays 3 gems.
     const auto sync = [](Json slots) {
-        return Command("PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots",
-                       {{"PassengerAutomationLineDefinitionId", "passenger_line_1"}, {"SlotsConfiguration", std::move(slots)}});
+        return Command(
+            "PassengerAutomationDepot:SyncPassengerTrainsOnLineSlots",
+            {{"PassengerAutomationLineDefinitionId", "passenger_line_1"}, {"SlotsConfiguration", std::move(slots)}});
     };
     ASSERT_TRUE(Sent(sync(Json::array({Json{{"SlotId", 1}, {"PassengerTrainReference", "ptrain"}}}))));
     Json filled = Served();
@@ -104,7 +189,8 @@ TEST_F(TestBackendProductionTest, APassengerLineIsUnlockedFilledItsIncomeCollect
     EXPECT_EQ(depot["Lines"][0]["Slots"][0]["Train"]["Capacity"], 40);
     EXPECT_EQ(depot["UsedPassengersAmount"], 80);
     EXPECT_EQ(Amount(filled, "gem"), 103);
-    EXPECT_EQ(Find(BlockOf(filled, "passenger_train")["PassengerTrains"], "Reference", "ptrain")["PassengerAutomationLineDefinitionId"],
+    EXPECT_EQ(Find(BlockOf(filled, "passenger_train")["PassengerTrains"], "Reference",
+                   "ptrain")["PassengerAutomationLineDefinitionId"],
               "passenger_line_1");
 
     // A whole cycle on, its 120 money wait; 100 of them are collected, and the standing depot runs again.
@@ -149,24 +235,27 @@ TEST_F(TestBackendProductionTest, AConsumableCoinTransactionIsClaimedOnceForItsM
 // the player's, a price the player lacks, a product not ended, more than waits.
 TEST_F(TestBackendProductionTest, ACommandTheBackendCannotBookIsRefusedWholeAndChangesNothing) {
     Lay([](Player& player) {
-        (*player.Block("factory"))["Factories"] = Json::array({Json{{"DefinitionId", "workshop"},
-                                                            {"Workers", 1},
-                                                            {"LevelDefinitionId", "1_workshop"},
-                                                            {"WorkersRegeneratedAt", Ago(0)},
-                                                            {"SlotsCount", 3},
-                                                            {"Slots", Json::array({Json{{"Id", "0"},
-                                                                                        {"RecipeDefinitionId", "recipe_workshop_coal"},
-                                                                                        {"FinishAt", Ago(-600)},
-                                                                                        {"MaterialAmounts", Items("coal", 30)}}})},
-                                                            {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}});
-        (*player.Block("bonus_coins"))["Transactions"].push_back(Json{{"TransactionId", "coins-open"}, {"IsConsumable", false}});
+        (*player.Block("factory"))["Factories"] =
+            Json::array({Json{{"DefinitionId", "workshop"},
+                              {"Workers", 1},
+                              {"LevelDefinitionId", "1_workshop"},
+                              {"WorkersRegeneratedAt", Ago(0)},
+                              {"SlotsCount", 3},
+                              {"Slots", Json::array({Json{{"Id", "0"},
+                                                          {"RecipeDefinitionId", "recipe_workshop_coal"},
+                                                          {"FinishAt", Ago(-600)},
+                                                          {"MaterialAmounts", Items("coal", 30)}}})},
+                              {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}});
+        (*player.Block("bonus_coins"))["Transactions"].push_back(
+            Json{{"TransactionId", "coins-open"}, {"IsConsumable", false}});
         // Short of the 5 money of the workshop's coal.
         player.Take("money", player.Amount("money") - 4);
     });
     const Json before = Served();
     const auto schedule = [](const char* recipe, const char* slot) {
-        return Command("Factory:ScheduleProductProduction",
-                       {{"FactoryDefinitionId", "workshop"}, {"FactoryRecipeDefinitionId", recipe}, {"FactorySlotId", slot}});
+        return Command(
+            "Factory:ScheduleProductProduction",
+            {{"FactoryDefinitionId", "workshop"}, {"FactoryRecipeDefinitionId", recipe}, {"FactorySlotId", slot}});
     };
     const struct {
         const char* Why;
@@ -178,11 +267,12 @@ TEST_F(TestBackendProductionTest, ACommandTheBackendCannotBookIsRefusedWholeAndC
         {"a busy slot", schedule("recipe_workshop_fuel", "0")},
         {"an unknown recipe", schedule("recipe_none", "1")},
         {"a price the player lacks", schedule("recipe_workshop_coal", "1")},
-        {"a product not ended",
-         Command("Factory:CollectProduct",
-                 {{"FactoryDefinitionId", "workshop"}, {"FactorySlotId", "0"}, {"MaterialAmounts", Items("coal", 30)}})},
+        {"a product not ended", Command("Factory:CollectProduct", {{"FactoryDefinitionId", "workshop"},
+                                                                   {"FactorySlotId", "0"},
+                                                                   {"MaterialAmounts", Items("coal", 30)}})},
         {"a slot beyond the row's prices", Command("Factory:PurchaseSlot", {{"FactoryDefinitionId", "workshop"}})},
-        {"an unknown passenger line", Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "line_none"}})},
+        {"an unknown passenger line",
+         Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "line_none"}})},
         {"a slot of a line not unlocked",
          Command("PassengerAutomationDepot:UnlockLineSlot", {{"PassengerAutomationLineSlotDefinitionId", "pl1_s3"}})},
         {"more income than waits",
@@ -193,9 +283,9 @@ TEST_F(TestBackendProductionTest, ACommandTheBackendCannotBookIsRefusedWholeAndC
     for (const auto& refused : cases) {
         SCOPED_TRACE(refused.Why);
         // Sent after a command the backend could book: the whole request is refused.
-        const Json answer =
-            Send({Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "passenger_line_2"}}),
-                  refused.Sent});
+        const Json answer = Send({Command("PassengerAutomationDepot:UnlockLine",
+                                          {{"PassengerAutomationLineDefinitionId", "passenger_line_2"}}),
+                                  refused.Sent});
         EXPECT_EQ(answer["Success"], false);
         EXPECT_EQ(answer["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
         EXPECT_EQ(answer["Error"]["Context"]["Command"], refused.Sent["Command"]);
