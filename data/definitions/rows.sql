@@ -1082,7 +1082,7 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
      '{"Items":[{"Id":"locomotive","Value":"loco_diesel_1","Amount":3,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 1, '1930', '1930', 'locomotive'),
     ('offer_hopper', '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}',
-     '{"Items":[{"Id":"wagon","Value":"hopper_large","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"wagon","Value":"hopper_large_1930","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'WAGON'),
     ('offer_boxcar', '{"Items":[{"Id":"material","Value":"money","Amount":150,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"wagon","Value":"boxcar_large_1930","Amount":1,"IsDoubleable":false,"Weight":0}]}',

@@ -68,13 +68,37 @@ def run(args, timeout=120, **kw):
     return r
 
 
+def run_killed(args, kill_on, timeout):
+    """Runs the client until a line of its output holds kill_on, then kills it with SIGKILL (no clean
+    stop: what it had not sent is lost, as on a phone whose game is swiped away); the run, its
+    returncode -9 when it was killed."""
+    # One pipe for both: a full pipe left unread would stall the client before its line.
+    p = subprocess.Popen([client] + args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    seen = []
+    timer = threading.Timer(timeout, p.kill)
+    timer.start()
+    try:
+        for line in p.stdout:
+            seen.append(line)
+            if kill_on in line:
+                os.kill(p.pid, signal.SIGKILL)
+                break
+        out, _ = p.communicate(timeout=60)
+    finally:
+        timer.cancel()
+    r = subprocess.CompletedProcess([client] + args, p.returncode, "".join(seen) + out, "")
+    note_road_popups(args, r.stdout)
+    return r
+
+
 def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), client_args=(), definitions=None,
-              restart_args=(), setup=True):
+              restart_args=(), setup=True, kill_on=None):
     """Plays a touch script against the test backend over HTTPS; the run and the backend's noted lines.
     The backend and the client start with the setup the script's header names (touch_setup.py:
     its scenarios and switches; none with setup=False), the client started again too. With
     restart_seconds the client is started again against the same backend and data folder once
-    the road is done, and shows for that long; that run is the road run's `restart`. What a test
+    the road is done, and shows for that long; that run is the road run's `restart`. With kill_on
+    the road's client is killed with SIGKILL once a line of its output holds that text (run_killed). What a test
     adds of its own is laid after the header's: blocks replaces initial data files of the player by
     name (e.g. {"era_pass": {...}}) and definitions is SQL run on the definitions, as a scenario of
     the test's made in the data folder; backend_args are given to the backend (e.g.
@@ -100,8 +124,12 @@ def play_road(script, seconds, restart_seconds=0, blocks=None, backend_args=(), 
         if not url.startswith("https://"):
             expect(False, "the backend starts: " + url + server.stdout.read())
         # A road's own limit, and time to stop after it.
-        r = run(["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
-                 "--ca-file", ca, *header.client, *client_args], timeout=max(120, seconds + 30))
+        road = ["--touch", script, "--show", "--seconds", str(seconds), "--data-dir", data, "--backend", url,
+                "--ca-file", ca, *header.client, *client_args]
+        if kill_on:
+            r = run_killed(road, kill_on, timeout=max(120, seconds + 30))
+        else:
+            r = run(road, timeout=max(120, seconds + 30))
         if restart_seconds:
             r.restart = run(["--show", "--seconds", str(restart_seconds), "--data-dir", data, "--backend", url,
                              "--ca-file", ca, *header.client, *restart_args])
@@ -672,6 +700,57 @@ with tempfile.TemporaryDirectory() as data:
         thrown = [l for l in (out + r.stderr).splitlines()
                   if "Exception" in l and "No catalog entry of type Sprite" not in l and not lost_on_closed_connection(l)]
         expect(not thrown, "no exception: " + str(thrown), r)
+    elif case == "trip-kill":
+        # data/touch/trip-kill.txt: the coal job sent with the arriving train's locomotive once it is
+        # back in the depot, the client killed
+        # with SIGKILL during the trip, then started again with data/touch/trip-return.txt: the
+        # backend kept the trip it confirmed, so the restarted client has the fuel and the coal
+        # spent, the train comes back on the server clock and its job is claimed for its 500 money.
+        scheduled = "route of train loco_ref_arriving for job job_coal_1 scheduled by the backend"
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=90, kill_on=scheduled,
+                             restart_args=("--touch", os.path.join(touch_folder, "trip-return.txt")))
+        out = r.stdout
+        expect(r.returncode == -signal.SIGKILL and scheduled in out and "(touch script done)" not in out,
+               "the client is killed during the trip (code %s)" % r.returncode, r)
+        expect(not any("arrived from job job_coal_1" in l for l in out.splitlines()), "killed before the train came back", r)
+        complete = [i for i, l in enumerate(noted) if l.startswith("command CargoJobDispatchingWizard:Complete")]
+        expect(len(complete) == 1 and not any(l.startswith("refused") for l in noted),
+               "one dispatch, nothing refused: " + str(noted), r)
+        again = r.restart
+        back = again.stdout
+        expect(again.returncode == 0 and "(touch script done)" in back,
+               "the restarted client plays its script: " + str(noted), again)
+        # The fuel of the trip stays spent; nothing is dispatched again.
+        status = [l for l in back.splitlines() if "warehouse: " in l]
+        expect(status and "train_fuel 49" in status[0], "the trip's fuel spent after the restart: " + str(status[:1]), again)
+        steps = ["train loco_ref_arriving arrived from job job_coal_1 on the server clock",
+                 "train loco_ref_arriving at its unload point",
+                 "popup opened job_complete"]
+        positions = [back.find(step) for step in steps]
+        expect(all(x >= 0 for x in positions) and positions == sorted(positions),
+               "the kept trip ends after the restart: " + str(list(zip(steps, positions))), again)
+        claim = [l for l in noted if l.startswith("command Job:Complete")]
+        expect(len(claim) == 1 and "job_coal_1" in claim[0] and len(complete) == 1,
+               "the claim reached the backend, the dispatch was not sent again: " + str(noted), again)
+        money = money_shown(back)
+        expect(money and money[-1] - money[0] == 500, "the job's 500 money in the stock: " + str(money), again)
+    elif case == "upgrade-restart":
+        # data/touch/upgrade-begun.txt: the warehouse's ten-minute upgrade begun for 1000 money and
+        # left running; the client started again with data/touch/upgrade-countdown.txt finds its
+        # countdown going on in the warehouse's popup, the money still paid and nothing sent again.
+        r, noted = play_road(sys.argv[5], 80, restart_seconds=60,
+                             restart_args=("--touch", os.path.join(touch_folder, "upgrade-countdown.txt")))
+        out = r.stdout
+        expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
+        upgrades = [l for l in noted if l.startswith("command Warehouse:")]
+        expect([l.split(" ")[1] for l in upgrades] == ["Warehouse:Upgrade"] and not any(l.startswith("refused") for l in noted),
+               "one upgrade begun, nothing refused: " + str(noted), r)
+        again = r.restart
+        expect(again.returncode == 0 and "(touch script done)" in again.stdout,
+               "the restarted client's warehouse shows the running upgrade's countdown", again)
+        expect(money_shown(out)[-1:] == [4000] and money_shown(again.stdout)[:1] == [4000],
+               "the 1000 money paid, after the restart too: " + str(money_shown(out)) + str(money_shown(again.stdout)), again)
+        expect("popup opened warehouse_upgrade_complete" not in again.stdout, "the upgrade has not ended", again)
     elif case == "passengers":
         # data/touch/passengers.txt: the passenger station's job and its passenger train, the
         # station's passengers boarded and sent, the train back at the platform after its trip,
@@ -1186,8 +1265,10 @@ with tempfile.TemporaryDirectory() as data:
     elif case == "wagon-shop":
         # data/touch/wagon-shop.txt: the vehicle shop's hopper card opens its buy detail, whose plus
         # button chooses two wagons; the card's price button buys both (one purchase each, 200 money
-        # each) and closes the detail.
-        r, noted = play_road(sys.argv[5], 110)
+        # each) and closes the detail. The backend books the wagons: the client started again with
+        # data/touch/wagon-depot.txt finds them in the wagon depot, the money still paid.
+        r, noted = play_road(sys.argv[5], 110, restart_seconds=60,
+                             restart_args=("--touch", os.path.join(touch_folder, "wagon-depot.txt")))
         out = r.stdout
         expect(r.returncode == 0 and "(touch script done)" in out, "the script plays to its end", r)
         bought = [l for l in noted if l.startswith("command RegularContentOffer:Purchase")]
@@ -1198,6 +1279,10 @@ with tempfile.TemporaryDirectory() as data:
                "the shop, the buy detail over it, the shop: " + str(popups_opened(out, collapse=True)), r)
         money = money_shown(out)
         expect(money and money[0] == 5000 and money[-1] == 4600, "the two wagons' 400 money paid: " + str(money), r)
+        again = r.restart
+        expect(again.returncode == 0 and "(touch script done)" in again.stdout,
+               "the restarted client's wagon depot lists the hoppers", again)
+        expect(money_shown(again.stdout)[:1] == [4600], "the money paid after the restart: " + str(money_shown(again.stdout)), again)
     elif case == "pass-offers":
         # data/touch/pass-offers.txt: the era pass from the HUD's era pass panel offers its premium
         # pass; the event pass from the event panel offers its premium and its super-premium pass,

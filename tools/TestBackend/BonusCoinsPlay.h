@@ -6,6 +6,12 @@
 // ("BonusCoins:Transaction:Create"), updates it as not consumable with that status
 // ("BonusCoins:Transaction:Update") and ends the pending state ("BonusCoins:PendingStatus:Update");
 // the balance, the offer and the warehouse stay as they were.
+//
+// "BonusCoins:Consume" claims a consumable transaction of the player's "bonus_coins" block: a
+// market payload's offer (by its reference and slot in the "market" block) counts one purchase more
+// and gives its rewards (an offer no longer there gives nothing), and the transaction, claimed,
+// leaves the block so that a restart offers it no more. Refused: an unknown transaction, one not
+// consumable, and one whose payload is not a market's.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -29,8 +35,12 @@ public:
 
     explicit BonusCoinsPlay(std::optional<std::int64_t> failingStatus) : _failingStatus(failingStatus) {}
 
-    // The answer of each coin-priced purchase, after the shop's rule accepted it.
-    void Install(Server& server);
+    // The answer of each coin-priced purchase, after the shop's rule accepted it, and the rule of
+    // the claim.
+    void Install(Server& server, PlayerState& players);
+
+    // The rule of "BonusCoins:Consume": the reason it is refused, or none once it is booked.
+    static std::optional<std::string> Consume(PlayerState::Player& player, const Json& parameters);
 
     // The shop's rule for an offer priced in the coin: the reason it is refused, or none once the
     // charge's answer is kept for the purchase's answer.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* ChangeLogoCommand = "Player:ChangeHeadquartersLogo";
 constexpr const char* AnswerSurveyCommand = "Player:AnswerDemographicSurvey";
+constexpr const char* ChangeNameCommand = "Player:ChangeName";
 constexpr int LogoParts = 6;
 
 bool IsLogo(const std::string& text) {
@@ -39,7 +40,8 @@ void CompanyPlay::Install(Server& server, PlayerState& players, PlayerState::Loo
     players.SetRule(AnswerSurveyCommand, [definitions](PlayerState::Player& player, const Json& parameters) {
         return AnswerSurvey(player, parameters, definitions, std::chrono::system_clock::now());
     });
-    for (const char* command : {ChangeLogoCommand, AnswerSurveyCommand}) {
+    players.SetRule(ChangeNameCommand, &ChangeName);
+    for (const char* command : {ChangeLogoCommand, AnswerSurveyCommand, ChangeNameCommand}) {
         server.Commands().Respond(command, [command](const CommandEndpoints::Json& parameters) {
             CommandNotes::Command(command, parameters);
             return std::vector<CommandEndpoints::Json>();
@@ -71,6 +73,15 @@ std::optional<std::string> CompanyPlay::ChangeLogo(PlayerState::Player& player, 
     Json* profile = player.Block("player");
     if (profile == nullptr) return "the player has no profile";
     (*profile)["HeadquartersLogo"] = logo;
+    return std::nullopt;
+}
+
+std::optional<std::string> CompanyPlay::ChangeName(PlayerState::Player& player, const Json& parameters) {
+    const Json name = parameters.value("Name", Json());
+    if (!name.is_string() || name.get<std::string>().empty()) return "no name: " + name.dump();
+    Json* profile = player.Block("player");
+    if (profile == nullptr) return "the player has no profile";
+    (*profile)["Name"] = name;
     return std::nullopt;
 }
 

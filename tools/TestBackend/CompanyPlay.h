@@ -25,6 +25,9 @@ public:
     static void Install(Server& server, PlayerState& players, PlayerState::Lookup definitions);
     // The rule of "Player:ChangeHeadquartersLogo": the reason it is refused, or none once it is kept.
     static std::optional<std::string> ChangeLogo(PlayerState::Player& player, const Json& parameters);
+    // The rule of "Player:ChangeName": a name that is not empty becomes the profile's "Name" (the
+    // words and names refused are the player endpoints', PlayerRoutes.h).
+    static std::optional<std::string> ChangeName(PlayerState::Player& player, const Json& parameters);
     // The rule of "Player:AnswerDemographicSurvey" at that time.
     static std::optional<std::string> AnswerSurvey(PlayerState::Player& player, const Json& parameters,
                                                    const PlayerState::Lookup& definitions,

@@ -5,7 +5,9 @@
 // must be of a row of one of the player's passes, that row bought when it is not the free one,
 // reached by the pass's progress and the next of its row (the row's first when none is claimed
 // yet). Its material rewards enter the warehouse and the row keeps it as its last claim, so a
-// client started again shows it claimed. Each claim is noted as it arrives.
+// client started again shows it claimed. An era pass milestone claimed with
+// "EraPass:ClaimMilestoneRewards" (or "...WithVideoAd") is checked and booked alike in the player's
+// era passes, its pass the one its row is of. Each claim is noted as it arrives.
 #include <optional>
 #include <string>
 
@@ -25,6 +27,9 @@ public:
     // The rule of a claim: the reason it is refused, or none once it is booked.
     static std::optional<std::string> ClaimMilestone(PlayerState::Player& player, const Json& parameters,
                                                      const PlayerState::Lookup& definitions, bool withVideo);
+    // The rule of an era pass claim.
+    static std::optional<std::string> ClaimEraMilestone(PlayerState::Player& player, const Json& parameters,
+                                                        const PlayerState::Lookup& definitions, bool withVideo);
 };
 
 } // namespace TestBackend

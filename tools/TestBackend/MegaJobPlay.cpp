@@ -22,6 +22,7 @@ using Json = MegaJobPlay::Json;
 constexpr const char* DispatchCommand = "LocomotiveMegaJob:Dispatch";
 constexpr const char* SpeedUpCommand = "LocomotiveMegaJob:SpeedUp";
 constexpr const char* CollectCommand = "LocomotiveMegaJob:Collect";
+constexpr const char* ForceCollectCommand = "LocomotiveMegaJob:ForceCollect";
 // The share of a full speed-up a late one costs at least, in percent, without a setting.
 constexpr double DefaultCoefficient = 33.0;
 constexpr const char* Fuel = "train_fuel";
@@ -74,10 +75,13 @@ void MegaJobPlay::Install(Server& server, PlayerState& players, PlayerState::Loo
     players.SetRule(SpeedUpCommand, [definitions](PlayerState::Player& player, const Json& parameters) {
         return SpeedUp(player, parameters, definitions, Clock::now());
     });
-    players.SetRule(CollectCommand, [definitions](PlayerState::Player& player, const Json& parameters) {
-        return Collect(player, parameters, definitions);
-    });
-    for (const char* command : {DispatchCommand, SpeedUpCommand, CollectCommand}) {
+    // The developers' collect before the trip's end books as the collect: the reward is the backend's.
+    for (const char* collect : {CollectCommand, ForceCollectCommand}) {
+        players.SetRule(collect, [definitions](PlayerState::Player& player, const Json& parameters) {
+            return Collect(player, parameters, definitions);
+        });
+    }
+    for (const char* command : {DispatchCommand, SpeedUpCommand, CollectCommand, ForceCollectCommand}) {
         server.Commands().Respond(command, [command](const Json& parameters) {
             CommandNotes::Command(command, parameters);
             return std::vector<Json>();

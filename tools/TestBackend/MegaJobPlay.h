@@ -13,7 +13,8 @@
 //   price of ending the trip now (SpeedUpPrice) leaves the warehouse and the trip ends now.
 // - "LocomotiveMegaJob:Collect": the mega job must be held and sent; it is removed, the reward of
 //   its "mega_job_locomotive" row (the backend's own, not the one the client lists) enters the
-//   warehouse, and the region of its location counts one more completed mega job.
+//   warehouse, and the region of its location counts one more completed mega job. The developers'
+//   "LocomotiveMegaJob:ForceCollect" is booked alike.
 // The end of the trip is not checked against the backend's clock: the client's server clock runs
 // on its frames and may run ahead of the wall clock in a road.
 #include <chrono>

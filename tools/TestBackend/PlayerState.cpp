@@ -135,6 +135,13 @@ void PlayerState::AlsoRule(std::string command, Rule rule) {
     };
 }
 
+std::vector<std::string> PlayerState::Booked() const {
+    std::lock_guard lock(_mutex);
+    std::vector<std::string> names;
+    for (const auto& [name, rule] : _rules) names.push_back(name);
+    return names;
+}
+
 void PlayerState::OnRefusal(RefusalObserver observer) {
     std::lock_guard lock(_mutex);
     _observer = std::move(observer);

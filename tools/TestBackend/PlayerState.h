@@ -77,6 +77,8 @@ public:
     // As SetRule, but after the rule the command has already (when it has one): the command passes
     // when both pass, the earlier checked first (a command whose parts several plays book).
     void AlsoRule(std::string command, Rule rule);
+    // The commands that have a rule, in name order.
+    std::vector<std::string> Booked() const;
     // Told of each refusal, with the command and the reason, as it is answered.
     using RefusalObserver = std::function<void(const std::string& command, const std::string& reason)>;
     void OnRefusal(RefusalObserver observer);

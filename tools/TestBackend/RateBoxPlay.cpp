@@ -2,16 +2,29 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CommandRoutes.h"
+#include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/PlayerState.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace TestBackend::RateBoxPlay {
 
-void Install(Server& server, bool askRating) {
+void Install(Server& server, PlayerState& players, bool askRating) {
     for (const char* answer : {"RateBox:Accept", "RateBox:Reject", "RateBox:Postpone"}) {
+        players.SetRule(answer, [answer](PlayerState::Player& player, const PlayerState::Json&) -> std::optional<std::string> {
+            if (player.Block("rate_box") == nullptr)
+                player.Blocks.push_back(InitialDataEndpoints::Block("rate_box", PlayerState::Json::object()));
+            PlayerState::Json& box = *player.Block("rate_box");
+            box["Answer"] = std::string(answer).substr(std::string("RateBox:").size());
+            box["AnsweredAt"] = TrainyardPlay::Iso(TrainyardPlay::Clock::now());
+            return std::nullopt;
+        });
         server.Commands().Respond(answer, [answer](const CommandEndpoints::Json& parameters) {
             CommandNotes::Command(answer, parameters);
             return std::vector<CommandEndpoints::Json>();

@@ -6,6 +6,7 @@
 // blocks as the client books it: the locomotive must be the player's and the consumable a
 // "locomotive_durability_consumable" row whose material the warehouse holds; one of that
 // material leaves the warehouse and the row's durability amount is added to the locomotive.
+// "PassengerTrain:UseDurabilityConsumable" repairs one of the player's passenger trains alike.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     // The rule of "Locomotive:UseDurabilityConsumable": the reason it is refused, or none once it is booked.
     static std::optional<std::string> UseDurabilityConsumable(PlayerState::Player& player, const Json& parameters,
                                                               const PlayerState::Lookup& definitions);
+    // The rule of "PassengerTrain:UseDurabilityConsumable".
+    static std::optional<std::string> UsePassengerDurabilityConsumable(PlayerState::Player& player, const Json& parameters,
+                                                                       const PlayerState::Lookup& definitions);
 };
 
 } // namespace TestBackend

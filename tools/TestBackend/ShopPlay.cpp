@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "TestBackend/RewardItems.h"
+
 namespace TestBackend {
 
 namespace {
@@ -57,10 +59,7 @@ std::optional<std::string> ShopPlay::PurchaseMarketOffer(PlayerState::Player& pl
         if (PlayerState::IsMaterial(item) && !player.Take(item.value("Value", ""), item.value("Amount", std::int64_t{0})))
             return "not enough " + item.value("Value", "");
     }
-    const Json rewards = Items(offer->value("Rewards", Json::object()));
-    for (const Json& item : rewards) {
-        if (PlayerState::IsMaterial(item)) player.Add(item.value("Value", ""), item.value("Amount", std::int64_t{0}));
-    }
+    RewardItems::Give(player, offer->value("Rewards", Json::object()));
     (*offer)["PurchasedCount"] = purchased + 1;
     return std::nullopt;
 }
@@ -86,6 +85,9 @@ std::optional<std::string> ShopPlay::PurchaseRegularOffer(PlayerState::Player& p
     for (const auto& [material, amount] : PlayerState::Materials(priceText)) {
         if (!player.Take(material, amount)) return "not enough " + material;
     }
+    // Its materials and wagons; its locomotives are the show room's to name (ShowRoomPlay.h).
+    RewardItems::Give(player, Json::parse(definitions("SELECT reward FROM regular_content_offer WHERE id = ?", id).value_or(""),
+                                          nullptr, false));
     if (bought == nullptr) {
         (*block)["Offers"].push_back(Json{{"DefinitionId", id}, {"PurchasedCount", 1}});
     } else {

@@ -4,13 +4,14 @@
 // books it. The offer must be in the player's market under that reference and slot, not sold out
 // (its "market_offer" row's availability count, when not negative, above the offer's purchase
 // count), and paid by the warehouse; then its purchase count rises, its price leaves the
-// warehouse and its material rewards enter it. An offer priced in the maker's coin is the coin
+// warehouse and its materials and wagons are booked (RewardItems.h). An offer priced in the maker's coin is the coin
 // service's to charge (the coin spending given, BonusCoinsPlay.h): the shop books nothing for it. Rewards are booked as the offer lists
 // them (materials without a scale of their own, as the test data's are).
 // A vehicle bought with "RegularContentOffer:Purchase" must be a "regular_content_offer" row not
 // bought out (the player's purchase count of it below its max purchase count) and paid by the
-// warehouse; then its price leaves the warehouse and the player's purchase count of it rises. The
-// vehicle itself is the client's to add: its reference is made by the client.
+// warehouse; then its price leaves the warehouse, its materials and wagons are booked
+// (RewardItems.h) and the player's purchase count of it rises. Its locomotives are named by the
+// show room (ShowRoomPlay.h).
 #include <cstdint>
 #include <functional>
 #include <optional>

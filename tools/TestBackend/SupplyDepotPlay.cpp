@@ -33,16 +33,7 @@ constexpr const char* Commands[] = {
     "CargoAutomationLine:UnlockSlot", "CargoAutomationLine:SyncLocomotiveToSlots",
     "CargoAutomationLine:CollectIncome", "CargoAutomationLine:SpeedUp", "CargoAutomationLine:ClaimAdBonus"};
 
-// A time of the blocks ("2026-01-01T00:00:00Z", fractions of a second dropped); none for another text.
-std::optional<Clock::time_point> TimeOf(const Json& text) {
-    if (!text.is_string()) return std::nullopt;
-    std::tm parts{};
-    std::istringstream in(text.get<std::string>());
-    in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
-    // Before the epoch (the client's tick 0 among them) or centuries on is no time the clock holds.
-    if (in.fail() || parts.tm_year < 70 || parts.tm_year > 1100) return std::nullopt;
-    return Clock::from_time_t(timegm(&parts));
-}
+std::optional<Clock::time_point> TimeOf(const Json& text) { return TrainyardPlay::TimeOf(text); }
 
 // An upgrade time that means none: tick 0 or the epoch (or no time at all).
 bool NoUpgradeAt(const Json& text) {

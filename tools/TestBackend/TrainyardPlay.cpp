@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "TestBackend/CommandRoutes.h"
@@ -118,6 +120,11 @@ Json WithGivenJobs(const Json& trainyard, const Json& given) {
 
 } // namespace
 
+TrainyardPlay::Json TrainyardPlay::CrateReward() {
+    return Json{
+        {"Items", Json::array({Json{{"Id", 1}, {"Value", "coal"}, {"Amount", 5}, {"IsDoubleable", false}, {"Weight", 0}}})}};
+}
+
 std::string TrainyardPlay::Iso(Clock::time_point time) {
     const std::time_t seconds = Clock::to_time_t(time);
     std::tm utc{};
@@ -125,6 +132,15 @@ std::string TrainyardPlay::Iso(Clock::time_point time) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+std::optional<TrainyardPlay::Clock::time_point> TrainyardPlay::TimeOf(const Json& text) {
+    if (!text.is_string()) return std::nullopt;
+    std::tm parts{};
+    std::istringstream in(text.get<std::string>());
+    in >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%S");
+    if (in.fail() || parts.tm_year < 70 || parts.tm_year > 1100) return std::nullopt;
+    return Clock::from_time_t(timegm(&parts));
 }
 
 std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blocks, Clock::time_point start) {
@@ -253,8 +269,7 @@ void TrainyardPlay::Install(Server& server, const JobDistance& distance, Clock::
         std::vector<Json> commands;
         const std::string crate = Text(parameters, "CrateId");
         if (crate.empty()) return commands;
-        const Json reward = {
-            {"Items", Json::array({Json{{"Id", 1}, {"Value", "coal"}, {"Amount", 5}, {"IsDoubleable", false}, {"Weight", 0}}})}};
+        const Json reward = CrateReward();
         commands.push_back(CommandEndpoints::ServerCommand("Crate:Spawn", "crate-spawn-" + std::to_string(++*serial),
                                                            Json{{"Crate", Json{{"CrateId", crate}, {"Rewards", reward}}}}));
         return commands;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,14 @@ public:
     // takes on a loaded machine.
     static void InstallWithClockStanding(Server& server, const JobDistance& distance);
 
+    // What every crate that falls from a dispatched train holds, as the backend's "Crate:Spawn" says.
+    static Json CrateReward();
+
     // ISO 8601 UTC with a "Z", whole seconds.
     static std::string Iso(Clock::time_point time);
+    // A time of the blocks ("2026-01-01T00:00:00Z", fractions of a second dropped); none for
+    // another text, and for one before the epoch (the client's tick 0 among them) or centuries on.
+    static std::optional<Clock::time_point> TimeOf(const Json& text);
 
 private:
     static void Install(Server& server, const JobDistance& distance, Clock::time_point start, bool clockStands);

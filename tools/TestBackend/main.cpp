@@ -12,13 +12,9 @@
 // setting. With the initial data it plays the trainyard of a new player (TrainyardPlay.h) and
 // prints a line for each such command it receives (CommandNotes.h): "Test backend: command NAME
 // PARAMETERS", and one for each server command it answers with: "Test backend: server command NAME
-// DATA". It keeps each player's blocks by player id (PlayerState.h): the market purchases
-// (ShopPlay.h), the repairs of its worn idle locomotive (RepairPlay.h), its stat upgrades
-// (DepotPlay.h), its mega job (MegaJobPlay.h), its buildings' upgrades (UpgradePlay.h), its
-// company's logo (CompanyPlay.h), its gifts (GiftPlay.h), its supply depot and cargo lines
-// (SupplyDepotPlay.h), its event pass claims (EventPlay.h), its era change (EraPlay.h) and its
-// era goals and company level (HeadquartersPlay.h) are
-// checked and booked there, and a refused request is noted as "Test backend: refused NAME: REASON".
+// DATA". It keeps each player's blocks by player id (PlayerState.h): every command that changes
+// the player is checked and booked there by its play (Plays.h), and a refused request is noted as
+// "Test backend: refused NAME: REASON".
 // --dispatch-error CODE answers every request that carries a dispatch's
 // "CargoJobDispatchingWizard:Complete" with that error code instead; --command-error CODE answers
 // every request of the command endpoints so (4 asks for a newer client version); --refuse-command
@@ -45,90 +41,17 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include "TestBackend/ClientStoragePlay.h"
-#include "TestBackend/BonusCoinsPlay.h"
-#include "TestBackend/CityPlay.h"
-#include "TestBackend/CommandNotes.h"
-#include "TestBackend/CompanyPlay.h"
-#include "TestBackend/DepotPlay.h"
-#include "TestBackend/EraPlay.h"
-#include "TestBackend/EventPlay.h"
-#include "TestBackend/GiftPlay.h"
-#include "TestBackend/LevelUpPlay.h"
-#include "TestBackend/HeadquartersPlay.h"
-#include "TestBackend/MegaJobPlay.h"
-#include "TestBackend/PaymentPlay.h"
 #include "TestBackend/PlayerState.h"
-#include "TestBackend/RateBoxPlay.h"
-#include "TestBackend/RepairPlay.h"
-#include "TestBackend/RestorePlay.h"
+#include "TestBackend/Plays.h"
 #include "TestBackend/Scenarios.h"
-#include "TestBackend/ShopPlay.h"
-#include "TestBackend/ShowRoomPlay.h"
-#include "TestBackend/SupplyDepotPlay.h"
 #include "TestBackend/TestBackend.h"
-#include "TestBackend/TrainyardPlay.h"
-#include "TestBackend/TutorialPlay.h"
-#include "TestBackend/UpgradePlay.h"
 
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-// The distance of the job's location in the definitions file; -1 without one.
-TestBackend::TrainyardPlay::JobDistance JobDistances(const std::string& definitionsFile) {
-    if (definitionsFile.empty()) return {};
-    return [definitionsFile](const std::string& jobId) -> std::int32_t {
-        try {
-            SQLite::Database database(definitionsFile, SQLite::OPEN_READONLY);
-            SQLite::Statement query(database,
-                                    "SELECT location.distance FROM job JOIN location ON location.id = job.location_id "
-                                    "WHERE job.id = ?");
-            query.bind(1, jobId);
-            if (query.executeStep()) return query.getColumn(0).getInt();
-        } catch (const std::exception& error) {
-            std::cerr << "TestBackend: cannot read the job's distance: " << error.what() << "\n";
-        }
-        return -1;
-    };
-}
-
-// The trainyard commands the backend notes on its output, as they arrive.
-constexpr const char* NotedCommands[] = {"CargoCrane:ReserveRail",
-                                         "TrainCargo:Unload",
-                                         "Locomotive:DisassembleTrain",
-                                         "PassengerTrain:ParkToDepot",
-                                         "Job:Complete",
-                                         "CargoJobDispatchingWizard:SetupJobDefinition",
-                                         "CargoJobDispatchingWizard:SetupTrain",
-                                         "PassengerJobDispatchingWizard:SetupJobDefinition",
-                                         "PassengerJobDispatchingWizard:SetupTrain",
-                                         "WeeklyTask:ClaimMilestoneRewards",
-                                         "DailyTasks:ClaimRewards",
-                                         "Message:Read",
-                                         "Market:Offer:Purchase",
-                                         "RegularContentOffer:Purchase",
-                                         "Locomotive:UseDurabilityConsumable",
-                                         "Locomotive:UpgradeSpeedStat"};
 constexpr const char* DispatchCommand = "CargoJobDispatchingWizard:Complete";
-constexpr const char* PassengerDispatchCommand = "PassengerJobDispatchingWizard:Complete";
-
-// The dispatch's answer as TrainyardPlay makes it, noted on the output.
-void NoteDispatches(TestBackend::Server& server, const TestBackend::TrainyardPlay::JobDistance& distance) {
-    using TestBackend::TrainyardPlay;
-    auto serial = std::make_shared<std::uint64_t>(0);
-    for (const char* dispatch : {DispatchCommand, PassengerDispatchCommand}) {
-        server.Commands().Respond(dispatch, [dispatch, distance, serial](const TrainyardPlay::Json& parameters) {
-            TestBackend::CommandNotes::Command(dispatch, parameters);
-            auto commands = TrainyardPlay::AnswerDispatch(parameters, TrainyardPlay::Clock::now(), distance, ++*serial);
-            TestBackend::CommandNotes::ServerCommands(commands);
-            return commands;
-        });
-    }
-}
 
 // Every request of the command endpoints that carries the command (every request, for none) is
 // answered with the error code.
@@ -271,51 +194,14 @@ int main(int argc, char** argv) {
     try {
         // Declared before the server, whose handlers use it, so that it outlives them.
         TestBackend::PlayerState players;
-        TestBackend::PaymentPlay payments(players, TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile), declinedPurchases);
-        TestBackend::BonusCoinsPlay coins(coinSpendingFails);
+        TestBackend::Plays plays(players, {options.DefinitionsFile, declinedPurchases, coinSpendingFails, askRating,
+                                           offerRestore});
         TestBackend::Server server(options);
         if (!options.InitialDataFolder.empty()) {
-            const auto distances = JobDistances(options.DefinitionsFile);
-            TestBackend::TrainyardPlay::Install(server, distances);
-            NoteDispatches(server, distances);
-            for (const char* name : NotedCommands) {
-                server.Commands().Respond(name, [name](const TestBackend::TrainyardPlay::Json& parameters) {
-                    TestBackend::CommandNotes::Command(name, parameters);
-                    return std::vector<TestBackend::TrainyardPlay::Json>();
-                });
-            }
-            // Each player's state, with the refusals noted as they are answered.
-            const auto definitions = TestBackend::PlayerState::DefinitionsOf(options.DefinitionsFile);
-            coins.Install(server);
-            TestBackend::ShopPlay::Install(players, definitions,
-                                           [&coins](TestBackend::PlayerState::Player& player, const std::string& reference,
-                                                    std::int64_t slot, const TestBackend::ShopPlay::Json& offer) {
-                                               return coins.Spend(player, reference, slot, offer);
-                                           });
-            TestBackend::ShowRoomPlay::Install(server, players, definitions);
-            TestBackend::RepairPlay::Install(server, players, definitions);
-            TestBackend::DepotPlay::Install(server, players, definitions);
-            TestBackend::MegaJobPlay::Install(server, players, definitions);
-            payments.Install(server);
-            TestBackend::UpgradePlay::Install(server, players, definitions);
-            TestBackend::CompanyPlay::Install(server, players, definitions);
-            TestBackend::GiftPlay::Install(server, players);
-            TestBackend::SupplyDepotPlay::Install(server, players, definitions);
-            TestBackend::EventPlay::Install(server, players, definitions);
-            TestBackend::EraPlay::Install(server, players, definitions);
-            TestBackend::CityPlay::Install(server, players, definitions);
-            TestBackend::HeadquartersPlay::Install(server, players, definitions);
-            TestBackend::RateBoxPlay::Install(server, askRating);
-            if (offerRestore) TestBackend::RestorePlay::Install(server, players);
-            // The tutorial's groups, the end of a new player's first session (TutorialPlay.h), the
-            // player's level-ups (LevelUpPlay.h) and the client's own entries (ClientStoragePlay.h).
-            TestBackend::TutorialPlay::Install(server, players);
-            TestBackend::LevelUpPlay::Install(server, players, definitions);
-            TestBackend::ClientStoragePlay::Install(players);
             players.OnRefusal([](const std::string& command, const std::string& reason) {
                 std::cout << "Test backend: refused " << command << ": " << reason << std::endl;
             });
-            players.Install(server);
+            plays.Install(server);
         }
         if (dispatchError) RefuseCommands(server, *dispatchError, DispatchCommand);
         if (commandError) RefuseCommands(server, *commandError, std::nullopt);

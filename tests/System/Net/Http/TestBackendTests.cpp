@@ -386,33 +386,43 @@ TEST(ShopPlayTest, ACoinPurchaseIsChargedByTheCoinPlayWhoseFailureBooksNothing) 
     EXPECT_EQ(plain.Spend(other, "ref", 2, Json::object()), std::nullopt);
 }
 
-TEST(ShopPlayTest, AVehiclePurchaseIsBookedOnlyForAKnownOfferNotBoughtOutAndPaid) {
+TEST(ShopPlayTest, AVehiclePurchaseIsBookedOnlyForAKnownOfferNotBoughtOutAndPaidAndPutsItsWagonsInTheDepot) {
     using Player = TestBackend::PlayerState::Player;
-    // The diesel costs 50 gems and is sold once.
+    // Two hoppers cost 50 gems and are sold once.
     const TestBackend::ShopPlay::Lookup rows = [](const char* query, const std::string& offer) -> std::optional<std::string> {
-        if (offer != "offer_diesel") return std::nullopt;
-        if (std::string(query).find("max_purchase_count") != std::string::npos) return "1";
+        if (offer != "offer_hoppers") return std::nullopt;
+        const std::string sql = query;
+        if (sql.find("max_purchase_count") != std::string::npos) return "1";
+        if (sql.find("SELECT reward") != std::string::npos)
+            return R"({"Items":[{"Id":"wagon","Value":"hopper_large","Amount":2}]})";
         return R"({"Items":[{"Id":"material","Value":"gem","Amount":50}]})";
     };
     const auto player = [](int gems) {
         return Player{{TestBackend::InitialDataEndpoints::Block("regular_content_offer", {{"Offers", Json::array()}}),
                        TestBackend::InitialDataEndpoints::Block(
-                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "gem"}, {"Amount", gems}}})}})}};
+                           "warehouse", {{"Materials", Json::array({Json{{"DefinitionId", "gem"}, {"Amount", gems}}})}}),
+                       TestBackend::InitialDataEndpoints::Block(
+                           "wagon_depot", {{"Level", 1}, {"Wagons", Json::array()}, {"FilledCapacity", 3}})}};
     };
     const auto buy = [&](Player& buyer, const char* offer) {
         return TestBackend::ShopPlay::PurchaseRegularOffer(buyer, {{"RegularContentOfferDefinitionId", offer}}, rows);
     };
 
     Player rich = player(120);
-    EXPECT_EQ(buy(rich, "offer_diesel"), std::nullopt);
+    EXPECT_EQ(buy(rich, "offer_hoppers"), std::nullopt);
     EXPECT_EQ(rich.Amount("gem"), 70);
     EXPECT_EQ((*rich.Block("regular_content_offer"))["Offers"],
-              Json::array({Json{{"DefinitionId", "offer_diesel"}, {"PurchasedCount", 1}}}));
-    EXPECT_EQ(buy(rich, "offer_diesel"), "the offer offer_diesel is bought out");
+              Json::array({Json{{"DefinitionId", "offer_hoppers"}, {"PurchasedCount", 1}}}));
+    // Owned and in the depot, each filling a place of it.
+    EXPECT_EQ(*rich.Block("wagon_depot"),
+              (Json{{"Level", 1},
+                    {"Wagons", Json::array({Json{{"DefinitionId", "hopper_large"}, {"AvailableAmount", 2}, {"TotalAmount", 2}}})},
+                    {"FilledCapacity", 5}}));
+    EXPECT_EQ(buy(rich, "offer_hoppers"), "the offer offer_hoppers is bought out");
     EXPECT_EQ(buy(rich, "offer_none"), "no regular content offer offer_none");
 
     Player poor = player(49);
-    EXPECT_EQ(buy(poor, "offer_diesel"), "not enough gem");
+    EXPECT_EQ(buy(poor, "offer_hoppers"), "not enough gem");
 }
 
 TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMaterialIsHeld) {
@@ -449,6 +459,18 @@ TEST(RepairPlayTest, AKitIsUsedOnlyOnThePlayersLocomotiveFromAKnownRowWhoseMater
     EXPECT_EQ(use(other, "someone_elses", "kit"), "no locomotive someone_elses");
     EXPECT_EQ(use(other, TestBackend::TrainyardPlay::IdleTrain, "glue"), "no durability consumable glue");
     EXPECT_EQ(other.Amount("coal"), 3);
+
+    // A passenger train is repaired alike.
+    other.Blocks.push_back(TestBackend::InitialDataEndpoints::Block(
+        "passenger_train", {{"PassengerTrains", Json::array({Json{{"Reference", "pt"}, {"Durability", 2}}})}}));
+    const auto repair = [&](const char* train) {
+        return TestBackend::RepairPlay::UsePassengerDurabilityConsumable(
+            other, {{"PassengerTrainReference", train}, {"LocomotiveDurabilityConsumableDefinitionId", "kit"}}, rows);
+    };
+    EXPECT_EQ(repair("pt_none"), "no passenger train pt_none");
+    EXPECT_EQ(repair("pt"), std::nullopt);
+    EXPECT_EQ((*other.Block("passenger_train"))["PassengerTrains"][0]["Durability"], 7);
+    EXPECT_EQ(other.Amount("coal"), 2);
 }
 
 TEST(DepotPlayTest, AStatStepIsBookedUpToItsCapAndOnlyWhenPaid) {

@@ -137,7 +137,7 @@ TEST_F(RegularContentOfferModelTest, APurchasePaysGrantsAndCountsEachBuy) {
     context->CommandProcessor().Process(RegularContentOfferPurchaseInput{RegularContentOfferId("offer_hopper")});
 
     EXPECT_EQ(Stock().GetAmount(MaterialId("money")), money - 400);
-    EXPECT_EQ(depot.GetAdvancedWagonsTotalCount(WagonId("hopper_large")), 2);
+    EXPECT_EQ(depot.GetAdvancedWagonsTotalCount(WagonId("hopper_large_1930")), 2);
     EXPECT_EQ(model->GetBuyCount(RegularContentOfferId("offer_hopper")), 2);
     ASSERT_EQ(model->GetData().Offers.size(), 1u) << "one entry, counted up";
     EXPECT_EQ(journal, (std::vector<std::string>{"changed offer_hopper", "changed offer_hopper"}));
