@@ -124,6 +124,7 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
+        {{"special-offer-running"}, {"special_offers"}},
     };
     return screens;
 }
@@ -370,7 +371,6 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
         {"automatization_cargo_location", "its location cards name the lines"},
         {"automatization_passenger_location", "its location cards name the lines"},
-        {"special_offers", "each page is an offer's card, named on it"},
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
         {"mega_job", "the job's name stands on its panel's button"},

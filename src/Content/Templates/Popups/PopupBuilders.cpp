@@ -200,6 +200,13 @@ bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObjec
     return false;
 }
 
+// The text is a bar's figure: it stands on the bar's dark track, whatever the control around the bar.
+bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& root) {
+    for (const Engine::Transform* at = text.Transform(); at != nullptr && at != root.Transform(); at = at->Parent())
+        if (at->SceneObject()->GetComponent<UX::UXLibProgressBar>() != nullptr) return true;
+    return false;
+}
+
 // The mark of a popup's standard button by its name: the buttons that close it (or every popup)
 // and those that explain it.
 std::string_view StandardMark(const std::string& name) {
@@ -289,7 +296,8 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         bool held = false;
         const bool onControl = StandsOnControl(*text, root, face, held);
         if (!onControl) continue;
-        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color())) text->SetColor(LabelOnLightColour);
+        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color()) && !StandsOnBar(*text, root))
+            text->SetColor(LabelOnLightColour);
         FitToRect(*text);
         if (held && text->Alignment() == Engine::TextAnchor::UpperLeft) Centre(*text);
     }
