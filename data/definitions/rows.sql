@@ -1115,9 +1115,10 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
                       tags, unlock_by_keys, popup_action) VALUES
     ('nuvo_coin', 'currency', 'material_nuvo_coin', 'icon_nuvo_coin', '', 1, 'era_1', 0, 0, '', 'currency', '', 'no_action');
 
--- Milestones inserted out of progress order, two of them at the same progress; a task without any.
+-- Milestones inserted out of progress order, two of them at the same progress; a task without any;
+-- the player's week (weekly_3), its milestones spread along its bar.
 INSERT INTO weekly_task (id, is_tutorial, "order") VALUES ('weekly_1', 0, 1), ('weekly_2', 0, 2), ('weekly_empty', 1, 0),
-    ('weekly_showcase', 0, 3);
+    ('weekly_showcase', 0, 3), ('weekly_3', 0, 4);
 
 INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
     ('wm_20', 20, '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
@@ -1125,6 +1126,9 @@ INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
     ('wm_30_b', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm_30_a', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":4,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm2_5', 5, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_2'),
+    ('wm3_2', 2, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
+    ('wm3_5', 5, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
+    ('wm3_8', 8, '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
     -- A locomotive reward: its amount names the locomotive's stat category.
     ('wms_10', 10, '{"Items":[{"Id":"locomotive","Value":"loco_steam_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      'weekly_showcase');
