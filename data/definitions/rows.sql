@@ -890,6 +890,8 @@ INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_l
     ('goal_city', 'city_growth', 'population', 'goal_city_name', 'goal_city_desc', 'icon_goal_city'),
     ('goal_fleet', 'train_fleet', 'locomotives', 'goal_fleet_name', 'goal_fleet_desc', 'icon_goal_fleet'),
     ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard'),
+    ('goal_fleet_trains', 'train_fleet', 'locomotives', 'goal_fleet_trains_name', 'goal_fleet_trains_desc', 'icon_goal_fleet'),
+    ('goal_fleet_wagons', 'train_fleet', 'locomotives', 'goal_fleet_wagons_name', 'goal_fleet_wagons_desc', 'icon_goal_fleet'),
     ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge');
 
 INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
@@ -900,6 +902,10 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
     ('goal_city_3', 'goal_city', 3, 100, '', ''),
     ('goal_fleet_2', 'goal_fleet', 2, 5, '', ''),
     ('goal_yard_1', 'goal_yard', 1, 3, '', ''),
+    ('goal_fleet_trains_1', 'goal_fleet_trains', 1, 2,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]}', 'goal_fleet_trains_2'),
+    ('goal_fleet_trains_2', 'goal_fleet_trains', 2, 6, '', ''),
+    ('goal_fleet_wagons_1', 'goal_fleet_wagons', 1, 10, '', ''),
     ('goal_challenge_1', 'goal_challenge', 1, 1,
      '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '');
 

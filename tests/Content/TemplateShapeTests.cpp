@@ -203,7 +203,7 @@ constexpr Shape Shapes[] = {
     {"Popups/regular_offer_shop", 139727297770300849ULL},
     {"Popups/wagon_shop_buy_detail", 8153388784079464642ULL},
     {"Popups/wagon_shop_stats_detail", 12561200409566360998ULL},
-    {"PopupItems/Headquarters/TaskCard", 6772200120517829918ULL},
+    {"PopupItems/Headquarters/TaskCard", 4062710422877422957ULL},
     {"Popups/achievements", 14167255153198841687ULL},
     {"Popups/challenges", 11866545284381269414ULL},
     {"Popups/video", 144075486266404727ULL},
