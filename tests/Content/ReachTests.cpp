@@ -374,7 +374,6 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
         {"mega_job", "the job's name stands on its panel's button"},
-        {"material", "its panels name the material and where it comes from"},
     };
     return popups;
 }

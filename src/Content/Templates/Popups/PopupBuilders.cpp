@@ -207,6 +207,27 @@ bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& r
     return false;
 }
 
+// The text stands over some of the face. Only a text placed at a point of its control's fixed-size
+// face is told apart: a caption the control holds beside or under its face stands on what is
+// behind the control instead.
+bool Overlap(const Engine::TextComponent& text, const Engine::Graphic& face) {
+    const auto* textRect = dynamic_cast<const Engine::UIRect*>(text.Transform());
+    const auto* faceRect = dynamic_cast<const Engine::UIRect*>(face.Transform());
+    if (textRect == nullptr || faceRect == nullptr || textRect->Parent() != faceRect) return true;
+    if (textRect->AnchorMin() != textRect->AnchorMax() || faceRect->AnchorMin() != faceRect->AnchorMax()) return true;
+    const Engine::Vector2 faceSize = faceRect->SizeDelta();
+    const Engine::Vector2 textSize = textRect->SizeDelta();
+    // In the face's local space, its pivot at the origin.
+    const float faceLeft = -faceRect->Pivot().x * faceSize.x;
+    const float faceBottom = -faceRect->Pivot().y * faceSize.y;
+    const float left = faceLeft + textRect->AnchorMin().x * faceSize.x + textRect->AnchoredPosition().x -
+                       textRect->Pivot().x * textSize.x;
+    const float bottom = faceBottom + textRect->AnchorMin().y * faceSize.y + textRect->AnchoredPosition().y -
+                         textRect->Pivot().y * textSize.y;
+    return left < faceLeft + faceSize.x && faceLeft < left + textSize.x && bottom < faceBottom + faceSize.y &&
+           faceBottom < bottom + textSize.y;
+}
+
 // The mark of a popup's standard button by its name: the buttons that close it (or every popup)
 // and those that explain it.
 std::string_view StandardMark(const std::string& name) {
@@ -296,7 +317,8 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         bool held = false;
         const bool onControl = StandsOnControl(*text, root, face, held);
         if (!onControl) continue;
-        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color()) && !StandsOnBar(*text, root))
+        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color()) && !StandsOnBar(*text, root) &&
+            Overlap(*text, *face))
             text->SetColor(LabelOnLightColour);
         FitToRect(*text);
         if (held && text->Alignment() == Engine::TextAnchor::UpperLeft) Centre(*text);
