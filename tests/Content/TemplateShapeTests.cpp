@@ -157,7 +157,7 @@ constexpr Shape Shapes[] = {
     {"Popups/factory_upgrade", 10603612230228359091ULL},
     {"Popups/factory_upgrade_complete", 3132826515303376995ULL},
     {"Popups/factory_consumables", 8599936785647321469ULL},
-    {"Popups/locomotive_detail", 15502941359167066715ULL},
+    {"Popups/locomotive_detail", 8030151075645053738ULL},
     {"PopupItems/Depots/locomotive_depot_card", 17899281183095540026ULL},
     {"PopupItems/Depots/locomotive_depot_tab", 10593212888150689580ULL},
     {"PopupItems/Depots/locomotive_depot_era_tab", 594120635315662588ULL},
