@@ -64,9 +64,6 @@ void BuildWeeklyTasksReward(Engine::SceneObject& card) {
     Stretch(reward->_rewardImageText->Image.Get());
     reward->_materialItemComponent = Card<SW::MaterialItemComponentBehaviour>(card, MaterialTileKey, "MaterialItemComponent");
     At(reward->_materialItemComponent.Get(), Spot::Bottom, {0.0F, -70.0F}, {200.0F, 64.0F});
-    // The point the rewards fly from takes no room: the material's name follows its amount.
-    for (auto& part : reward->_materialItemComponent->_itemComponent->SubComponents)
-        if (part.Name == "ItemCollectSource") part.MainHolder->SetSizeDelta({0.0F, 64.0F});
     reward->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
     Stretch(RectOf(*reward->_checkMarkImageTransform->SceneObject()));
     reward->_stateManager = States(card, "StateManager",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -692,6 +693,8 @@ Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(
     UX::UXLibBasicComponent* item = TileComponent(object, "Item");
     for (const char* part : {"ItemCollectSource", "ItemName"}) {
         Engine::UIRect* holder = Rect(*item->SceneObject(), part);
+        // The point the rewards fly from takes no room in the row: the name follows the amount.
+        if (std::string_view(part) == "ItemCollectSource") holder->SetSizeDelta({0.0F, 0.0F});
         UX::UXLibSubComponent sub;
         sub.Name = part;
         sub.MainHolder = holder;
