@@ -608,7 +608,7 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
     (1, 10, 0, '', '', '', '', 0, 1, 1, 1, ''),
     (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', '1930', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":7,"IsDoubleable":"0","Weight":0}]}', 1, 2, 2, 2,
-     '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
+     '{"boxcar":2,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
     (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', '1940', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
 

@@ -201,34 +201,6 @@ bool StandsOnControl(const Engine::TextComponent& text, const Engine::SceneObjec
     return false;
 }
 
-// The text is a bar's figure: it stands on the bar's dark track, whatever the control around the bar.
-bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& root) {
-    for (const Engine::Transform* at = text.Transform(); at != nullptr && at != root.Transform(); at = at->Parent())
-        if (at->SceneObject()->GetComponent<UX::UXLibProgressBar>() != nullptr) return true;
-    return false;
-}
-
-// The text stands over some of the face. Only a text placed at a point of its control's fixed-size
-// face is told apart: a caption the control holds beside or under its face stands on what is
-// behind the control instead.
-bool Overlap(const Engine::TextComponent& text, const Engine::Graphic& face) {
-    const auto* textRect = dynamic_cast<const Engine::UIRect*>(text.Transform());
-    const auto* faceRect = dynamic_cast<const Engine::UIRect*>(face.Transform());
-    if (textRect == nullptr || faceRect == nullptr || textRect->Parent() != faceRect) return true;
-    if (textRect->AnchorMin() != textRect->AnchorMax() || faceRect->AnchorMin() != faceRect->AnchorMax()) return true;
-    const Engine::Vector2 faceSize = faceRect->SizeDelta();
-    const Engine::Vector2 textSize = textRect->SizeDelta();
-    // In the face's local space, its pivot at the origin.
-    const float faceLeft = -faceRect->Pivot().x * faceSize.x;
-    const float faceBottom = -faceRect->Pivot().y * faceSize.y;
-    const float left = faceLeft + textRect->AnchorMin().x * faceSize.x + textRect->AnchoredPosition().x -
-                       textRect->Pivot().x * textSize.x;
-    const float bottom = faceBottom + textRect->AnchorMin().y * faceSize.y + textRect->AnchoredPosition().y -
-                         textRect->Pivot().y * textSize.y;
-    return left < faceLeft + faceSize.x && faceLeft < left + textSize.x && bottom < faceBottom + faceSize.y &&
-           faceBottom < bottom + textSize.y;
-}
-
 // The mark of a popup's standard button by its name: the buttons that close it (or every popup)
 // and those that explain it.
 std::string_view StandardMark(const std::string& name) {
@@ -289,6 +261,44 @@ Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
     return element;
 }
 
+namespace {
+// The rect hangs just outside its parent's edge: anchored to that edge with its pivot on its far
+// side (a bar's label in a row below the bar).
+bool HangsOutside(const Engine::UIRect& rect) {
+    const auto outside = [](float anchorMin, float anchorMax, float pivot) {
+        return anchorMin == anchorMax && (anchorMin == 0.0F || anchorMin == 1.0F) && pivot == 1.0F - anchorMin;
+    };
+    return outside(rect.AnchorMin().x, rect.AnchorMax().x, rect.Pivot().x) ||
+           outside(rect.AnchorMin().y, rect.AnchorMax().y, rect.Pivot().y);
+}
+} // namespace
+
+bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& root) {
+    for (const Engine::Transform* at = text.Transform(); at != nullptr && at != root.Transform(); at = at->Parent()) {
+        if (at->SceneObject()->GetComponent<UX::UXLibProgressBar>() != nullptr) return true;
+        if (const auto* rect = dynamic_cast<const Engine::UIRect*>(at); rect != nullptr && HangsOutside(*rect)) return false;
+    }
+    return false;
+}
+
+bool StandsOnFace(const Engine::TextComponent& text, const Engine::Graphic& face) {
+    const auto* textRect = dynamic_cast<const Engine::UIRect*>(text.Transform());
+    const auto* faceRect = dynamic_cast<const Engine::UIRect*>(face.Transform());
+    if (textRect == nullptr || faceRect == nullptr || textRect->Parent() != faceRect) return true;
+    if (textRect->AnchorMin() != textRect->AnchorMax() || faceRect->AnchorMin() != faceRect->AnchorMax()) return true;
+    const Engine::Vector2 faceSize = faceRect->SizeDelta();
+    const Engine::Vector2 textSize = textRect->SizeDelta();
+    // In the face's local space, its pivot at the origin.
+    const float faceLeft = -faceRect->Pivot().x * faceSize.x;
+    const float faceBottom = -faceRect->Pivot().y * faceSize.y;
+    const float left = faceLeft + textRect->AnchorMin().x * faceSize.x + textRect->AnchoredPosition().x -
+                       textRect->Pivot().x * textSize.x;
+    const float bottom = faceBottom + textRect->AnchorMin().y * faceSize.y + textRect->AnchoredPosition().y -
+                         textRect->Pivot().y * textSize.y;
+    return left < faceLeft + faceSize.x && faceLeft < left + textSize.x && bottom < faceBottom + faceSize.y &&
+           faceBottom < bottom + textSize.y;
+}
+
 void GivePressSurfaces(Engine::SceneObject& root) {
     for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
         Engine::SceneObject& object = *control->SceneObject();
@@ -319,7 +329,7 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         const bool onControl = StandsOnControl(*text, root, face, held);
         if (!onControl) continue;
         if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color()) && !StandsOnBar(*text, root) &&
-            Overlap(*text, *face))
+            StandsOnFace(*text, *face))
             text->SetColor(LabelOnLightColour);
         FitToRect(*text);
         if (held && text->Alignment() == Engine::TextAnchor::UpperLeft) Centre(*text);
