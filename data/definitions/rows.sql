@@ -612,7 +612,7 @@ INSERT INTO wagon_depot_level (level, capacity, upgrade_cooldown, price, req_era
     (1, 10, 0, '', '', '', '', 0, 1, 1, 1, ''),
     (2, 20, 600, '{"Items":[{"Id":1,"Value":"money","Amount":100,"IsDoubleable":"0","Weight":0}]}', '1930', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":7,"IsDoubleable":"0","Weight":0}]}', 1, 2, 2, 2,
-     '{"boxcar":0,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
+     '{"boxcar":2,"container_car":0,"flatcar":0,"hopper_closed":0,"livestock_car":0,"tank_car":0}'),
     (3, 30, 1200, '{"Items":[{"Id":1,"Value":"money","Amount":300,"IsDoubleable":"0","Weight":0}]}', '1940', '1930',
      '{"Items":[{"Id":1,"Value":"gem","Amount":20,"IsDoubleable":"0","Weight":0}]}', 0, 3, 2, 3, '');
 
@@ -898,6 +898,8 @@ INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_l
     ('goal_city', 'city_growth', 'population', 'goal_city_name', 'goal_city_desc', 'icon_goal_city'),
     ('goal_fleet', 'train_fleet', 'locomotives', 'goal_fleet_name', 'goal_fleet_desc', 'icon_goal_fleet'),
     ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard'),
+    ('goal_fleet_trains', 'train_fleet', 'locomotives', 'goal_fleet_trains_name', 'goal_fleet_trains_desc', 'icon_goal_fleet'),
+    ('goal_fleet_wagons', 'train_fleet', 'locomotives', 'goal_fleet_wagons_name', 'goal_fleet_wagons_desc', 'icon_goal_fleet'),
     ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge');
 
 INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
@@ -908,6 +910,10 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
     ('goal_city_3', 'goal_city', 3, 100, '', ''),
     ('goal_fleet_2', 'goal_fleet', 2, 5, '', ''),
     ('goal_yard_1', 'goal_yard', 1, 3, '', ''),
+    ('goal_fleet_trains_1', 'goal_fleet_trains', 1, 2,
+     '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]}', 'goal_fleet_trains_2'),
+    ('goal_fleet_trains_2', 'goal_fleet_trains', 2, 6, '', ''),
+    ('goal_fleet_wagons_1', 'goal_fleet_wagons', 1, 10, '', ''),
     ('goal_challenge_1', 'goal_challenge', 1, 1,
      '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '');
 
@@ -1123,9 +1129,10 @@ INSERT INTO material (id, type, name_loca_key, sprite_id, scale_type, hidden, er
                       tags, unlock_by_keys, popup_action) VALUES
     ('nuvo_coin', 'currency', 'material_nuvo_coin', 'icon_nuvo_coin', '', 1, 'era_1', 0, 0, '', 'currency', '', 'no_action');
 
--- Milestones inserted out of progress order, two of them at the same progress; a task without any.
+-- Milestones inserted out of progress order, two of them at the same progress; a task without any;
+-- the player's week (weekly_3), its milestones spread along its bar.
 INSERT INTO weekly_task (id, is_tutorial, "order") VALUES ('weekly_1', 0, 1), ('weekly_2', 0, 2), ('weekly_empty', 1, 0),
-    ('weekly_showcase', 0, 3);
+    ('weekly_showcase', 0, 3), ('weekly_3', 0, 4);
 
 INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
     ('wm_20', 20, '{"Items":[{"Id":"material","Value":"money","Amount":200,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
@@ -1133,6 +1140,9 @@ INSERT INTO weekly_task_milestone (id, progress, rewards, weekly_task_id) VALUES
     ('wm_30_b', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm_30_a', 30, '{"Items":[{"Id":"material","Value":"gem","Amount":4,"IsDoubleable":false,"Weight":0}]}', 'weekly_1'),
     ('wm2_5', 5, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_2'),
+    ('wm3_2', 2, '{"Items":[{"Id":"material","Value":"money","Amount":50,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
+    ('wm3_5', 5, '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
+    ('wm3_8', 8, '{"Items":[{"Id":"material","Value":"money","Amount":300,"IsDoubleable":false,"Weight":0}]}', 'weekly_3'),
     -- A locomotive reward: its amount names the locomotive's stat category.
     ('wms_10', 10, '{"Items":[{"Id":"locomotive","Value":"loco_steam_1","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      'weekly_showcase');

@@ -411,10 +411,12 @@ inline const std::map<std::string, Opener>& Openers() {
          }},
         // The rate-box model opens it by its id when the backend asks.
         {"rate_box", [](const OpenerContext&) { return std::any(UIP::RateBoxPopupParameters{}); }},
+        // The cargo jobs' info: each of its pages has its text and picture (the trains' info leaves
+        // its middle page's text out on purpose).
         {"info_popup",
          [](const OpenerContext& c) {
              return std::any(P::Popups::InfoPopupParameters{
-                 c.Presentation.Services().Definitions->Get<::Definitions::InfoPopupDefinition>(std::int32_t{1})});
+                 c.Presentation.Services().Definitions->Get<::Definitions::InfoPopupDefinition>(std::int32_t{3})});
          }},
         {"gift",
          [](const OpenerContext& c) {

@@ -136,6 +136,7 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"ticket-bundles"}, {"passengers_station_consumables"}},
         // The supply depot's cards of its lines and the passenger lines' cards.
         {{"automation-lines"}, {"automatization_cargo_location", "automatization_passenger_location"}},
+        {{"special-offer-running"}, {"special_offers"}},
     };
     return screens;
 }
@@ -415,11 +416,9 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"event_endless_chest_claim", "it shows the chest's reward and its claim button"},
         {"era_screen_transition", "it shows the era left and the era entered side by side"},
         {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
-        {"special_offers", "each page is an offer's card, named on it"},
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
         {"mega_job", "the job's name stands on its panel's button"},
-        {"material", "its panels name the material and where it comes from"},
     };
     return popups;
 }

@@ -1,6 +1,6 @@
 // A player can read every label on a control: a text standing on a control whose face is opaque
-// contrasts with that face, and it shrinks to fit the control rather than run out of it; in every
-// shipped template and on the HUD.
+// contrasts with that face (a bar's figure with the bar's track), and it shrinks to fit the
+// control rather than run out of it; in every shipped template and on the HUD.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -72,10 +72,17 @@ std::vector<std::string> UnreadableLabels(const Engine::SceneObject& root) {
             }
         }
         if (face == nullptr || face->Color().a < 1.0F) continue;
+        // A bar's figure reads on the bar's track; a caption beside or under the face stands on
+        // what is behind the control.
+        Engine::Color behind = face->Color();
+        if (Popups::StandsOnBar(*text, root))
+            behind = Popups::BarTrackColour;
+        else if (!Popups::StandsOnFace(*text, *face))
+            continue;
         std::string path = text->SceneObject()->Name();
         for (const Engine::Transform* at = text->Transform()->Parent(); at != nullptr; at = at->Parent())
             path = at->SceneObject()->Name() + "/" + path;
-        const float contrast = Contrast(Engine::Color(text->Color()), face->Color());
+        const float contrast = Contrast(Engine::Color(text->Color()), behind);
         if (contrast < ReadableContrast) faults.push_back(path + ": contrast " + std::to_string(contrast));
         if (!text->EnableAutoSizing()) faults.push_back(path + ": does not fit itself to the control");
     }

@@ -389,7 +389,7 @@ TEST_F(SpecialOffersPopupTest, TheSectionOrdersItsPacksByTheStoresDecimalPriceTh
 }
 
 // The badge of the shipped mixed page by its pack row: the number alone, the caption alone, or
-// neither (the badge's "Deactivated" look).
+// neither (the badge's "Deactivated" look, which hides it).
 TEST_F(SpecialOffersPopupTest, ThePagesBadgeShowsOnlyTheNumberOrOnlyTheCaptionItsPackHas) {
     Boot(R"({"Offers": [
         {"DefinitionId": "101", "ExpireAt": "2030-01-01T00:00:00Z", "AvailableFrom": "2026-01-01T00:00:00Z",
@@ -421,6 +421,8 @@ TEST_F(SpecialOffersPopupTest, ThePagesBadgeShowsOnlyTheNumberOrOnlyTheCaptionIt
         MixItemsOfferBehaviour* page = Engine::Instantiate(shipped);
         page->Init(Quarrowe::Common::UxLibrary::UXLibAnimations(), *offer, [](BaseSpecialOfferBehaviour&) {});
         EXPECT_EQ(page->_badgeStateManager->CurrentStateName(), c.State);
+        // A pack without a badge shows none: no empty badge box.
+        EXPECT_EQ(page->_badgeHolder->SceneObject()->ActiveSelf(), c.Number || c.Caption);
         if (c.Number || c.Caption) {
             const auto& parts = page->_badgeHolder->SubComponents;
             EXPECT_EQ(parts[0].MainHolder->SceneObject()->ActiveSelf(), c.Number.has_value());

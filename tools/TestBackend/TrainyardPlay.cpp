@@ -206,6 +206,12 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
           {"NextRefuelAt", Iso(start + seconds(FirstRefuelSeconds))},
           {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}},
     };
+    // The week's and the day's tasks end within their week and day, counted from the start.
+    for (Json& block : blocks) {
+        const std::string type = Text(block, "Type");
+        if ((type != "weekly_task" && type != "daily_task") || !block["Data"].is_object()) continue;
+        block["Data"]["AvailableTo"] = Iso(start + seconds(type == "weekly_task" ? WeeklyTaskSecondsLeft : DailyTaskSecondsLeft));
+    }
     for (Json& block : blocks) {
         if (Text(block, "Type") != "warehouse") continue;
         Json& materials = block["Data"]["Materials"];

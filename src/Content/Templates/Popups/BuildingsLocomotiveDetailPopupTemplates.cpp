@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/BuildingsPopupTemplates.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -78,6 +79,15 @@ UI::LocomotiveDetailInfoBehaviour* Header(Engine::SceneObject& root, Engine::Sce
     header->_typeComponent = Basic(object, "Type", 480.0F, WithIcon::No);
     Column({header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}, Spot::TopLeft,
            {0.0F, 0.0F}, {560.0F, 64.0F}, 72.0F);
+    // The name, the level after its caption and the engine's type start at one left edge under
+    // each other: no row layout moves the level, a figure between its caption and the row's end.
+    Engine::Object::DestroyImmediate(header->_levelComponent->Layout.Get());
+    header->_levelComponent->Layout = nullptr;
+    CaptionedFigure(*header->_levelComponent, LevelCaptionKey, 120.0F);
+    for (UX::UXLibBasicComponent* line : {header->_nameComponent.Get(), header->_levelComponent.Get(), header->_typeComponent.Get()}) {
+        line->Text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+        if (auto* row = dynamic_cast<UX::UXLibHorizontalLayout*>(line->Layout.Get())) row->SetChildAlignment(UX::TextAnchor::MiddleLeft);
+    }
     header->_historyButton = PlainButton(object, "History");
     FaceLabel(OwnText(*header->_historyButton->SceneObject(), "Label", "locomotive_detail_history"));
     At(header->_historyButton, Spot::TopRight, {0.0F, 0.0F}, {110.0F, 100.0F});
@@ -201,7 +211,9 @@ UI::LocomotiveDetailDurabilityPanel* DurabilityPanel(Engine::SceneObject& root) 
     panel->_repairButton = KitButton(object, "Repair");
     At(panel->_repairButton, Spot::Right, {0.0F, 0.0F}, {160.0F, 100.0F});
     FaceLabel(Localized(panel->_repairButton->Text.Get(), "locomotive_detail_repair"));
-    panel->_stateManager = States(object, "DurabilityStates", {"Default", "InMaintenance"});
+    // The time to full durability shows while the depot regenerates it; at full there is none.
+    panel->_stateManager = ShowingStates(object, "DurabilityStates",
+                                         {{"Default", {}}, {"InMaintenance", {&RectOf(panel->_maintenanceTimerText.Get())}}});
     return panel;
 }
 

@@ -232,8 +232,14 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     for (int i = 0; i < UpgradeRequirementRows; ++i) popup._upgradeRequirements.emplace_back(Requirement(root, i));
     Column({popup._upgradeRequirements[0].Get(), popup._upgradeRequirements[1].Get(), popup._upgradeRequirements[2].Get()},
            Spot::TopLeft, {SideInset + 100.0F, -BodyTop - 120.0F}, FromToSize, FromToStep);
+    // What the building unlocks: its picture with its name as a caption under it, not over it.
+    const auto captionBelow = [](UXLibBasicComponent* item) {
+        At(item->Text.Get(), Spot::Bottom, {0.0F, -50.0F}, {240.0F, 46.0F});
+        FitToRect(Centre(*item->Text));
+    };
     popup._unlockSingleItem = PicturedComponent(root, "Single");
     At(popup._unlockSingleItem, Spot::TopRight, {-SideInset - 200.0F, -BodyTop - 120.0F}, {200.0F, 200.0F});
+    captionBelow(popup._unlockSingleItem.Get());
     // The state's words ("Construction time", "Under construction") and the time on one line above
     // the buttons, the words ending where the time begins.
     popup._buildingStateText = Text(root, "State");
@@ -254,6 +260,7 @@ void BuildBuildBuilding(Engine::SceneObject& root) {
     for (int i = 0; i < UpgradeRequirementRows; ++i) {
         popup._unlockItems.emplace_back(PicturedComponent(*unlocks->SceneObject(), "Unlock" + std::to_string(i)));
         At(popup._unlockItems.back().Get(), Spot::Left, {static_cast<float>(i) * 240.0F, 0.0F}, {200.0F, 200.0F});
+        captionBelow(popup._unlockItems.back().Get());
     }
     popup._premiumUpgradeTooltip = PremiumTooltip(root);
     At(popup._premiumUpgradeTooltip, Spot::BottomRight, {-SideInset, BodyBottom + 20.0F}, {420.0F, 130.0F});

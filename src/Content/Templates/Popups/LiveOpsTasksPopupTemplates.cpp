@@ -35,8 +35,8 @@ UX::UXLibBasicComponent* RewardImageText(Engine::SceneObject& parent) {
     return reward;
 }
 
-// A daily card: what it asks (or gives) at its top, its picture in the middle, its bar at the
-// bottom and the check mark over the picture once done.
+// A daily card: what it asks (or gives) at its top, its picture in the middle, its bar with its
+// figure (done of asked) at the bottom and the check mark over the picture once done.
 constexpr Engine::Vector2 DailyCardSize{320.0F, 480.0F};
 void CardFace(const Engine::Component* top, const Engine::Component* picture, UX::UXLibProgressBar& bar,
               Engine::UIRect& checkMark) {
@@ -85,7 +85,7 @@ void BuildDailyTaskCard(Engine::SceneObject& card) {
     RectOf(card).SetSizeDelta(DailyCardSize);
     daily->_taskDescriptionText = Text(card, "TaskDescriptionText");
     daily->_taskImage = Popups::Image(card, "TaskImage");
-    daily->_taskProgressBar = Bar(card, "TaskProgressBar");
+    daily->_taskProgressBar = Bar(card, "TaskProgressBar", {.ValueText = true});
     daily->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
     CardFace(daily->_taskDescriptionText.Get(), daily->_taskImage.Get(), *daily->_taskProgressBar,
              RectOf(*daily->_checkMarkImageTransform->SceneObject()));
@@ -103,7 +103,7 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     bonus->_rewardImageText = RewardImageText(object);
     // The bonus's own picture, from which its rewards fly to the HUD.
     bonus->_rewardImage = Popups::Icon(object, "RewardImage", Icons::DailyBonus);
-    bonus->_taskProgressBar = Bar(object, "TaskProgressBar");
+    bonus->_taskProgressBar = Bar(object, "TaskProgressBar", {.ValueText = true});
     bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
     CardFace(bonus->_rewardImageText.Get(), bonus->_rewardImage.Get(), *bonus->_taskProgressBar, RectOf(*bonus->_checkMarkImageTransform->SceneObject()));
     // The bar counts the tasks done until the bonus can be claimed; the check mark shows once it is.
@@ -156,8 +156,11 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._weeklyTasksRewardsHolder = holder;
     popup._weeklyTasksRewardsLayout = holder->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
     popup._weeklyTasksMilestonesSeparator = Rect(milestonesObject, "WeeklyTasksMilestonesSeparator", 10.0F);
+    // The separators divide the bar's whole width.
     popup._progressIndicatorRT = Rect(milestonesObject, "ProgressIndicatorRT", 500.0F);
+    Stretch(popup._progressIndicatorRT);
     UX::UXLibHorizontalLayout* separators = HorizontalLayout(milestonesObject, "LayoutSeparatorImages", 500.0F);
+    Stretch(separators);
     popup._layoutSeparatorImages = separators;
     // A separator is a dark line across the bar: each copy cuts it into one more segment.
     Engine::Image* separator = Image(*separators->SceneObject(), "SeparatorImage", 10.0F);

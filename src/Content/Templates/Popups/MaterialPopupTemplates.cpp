@@ -119,19 +119,25 @@ UI::MaterialAutomatizationPanelBehaviour* RegularSupplyPanel(Engine::SceneObject
     return panel;
 }
 
-// The material: the warehouse's fill, the stock with its buttons, and the two supply panels.
+// The material: the warehouse's fill, the stock with its buttons, and the supply panels the
+// material has.
 void BuildMaterial(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::MaterialPopupBehaviour>(root, "material");
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "material_title");
     popup._capacityProgressBar = CountedBar(root, "CapacityBar");
     At(popup._capacityProgressBar, Spot::TopLeft, {SideInset, -BodyTop}, {700.0F, BarHeight});
     BarFace(*popup._capacityProgressBar);
     popup._materialStorageWarehousePanel = StoragePanel(root);
     popup._materialSupplyPanel = SupplyPanel(root);
     popup._materialAutomatizationPanel = RegularSupplyPanel(root);
-    popup._panelsStateManager = States(root, "PanelStates",
-                                       {popup._emptyState, popup._supplyState, popup._regularSupplyState,
-                                        popup._supplyPanelsState});
+    // Each supply panel shows only in the states of the supply the material has.
+    Engine::UIRect* supply = &RectOf(popup._materialSupplyPanel.Get());
+    Engine::UIRect* regular = &RectOf(popup._materialAutomatizationPanel.Get());
+    popup._panelsStateManager = ShowingStates(root, "PanelStates",
+                                              {{popup._emptyState, {}},
+                                               {popup._supplyState, {supply}},
+                                               {popup._regularSupplyState, {regular}},
+                                               {popup._supplyPanelsState, {supply, regular}}});
 }
 
 } // namespace

@@ -132,7 +132,8 @@ constexpr std::string_view AchievementsTitleKey = "hq_achievements_title";
 
 // One era goal card across the list: its picture at the left with the name and description
 // beside it and the progress below them; the rewards in a row (their tile kept inactive, outside
-// the row it fills) before the claim button at the right; and the two looks.
+// the row it fills) before the claim button at the right, shown in the claimable look; and the two
+// looks.
 constexpr Engine::Vector2 TaskCardSize{1500.0F, 200.0F};
 
 void BuildTaskCard(Engine::SceneObject& root) {
@@ -140,10 +141,12 @@ void BuildTaskCard(Engine::SceneObject& root) {
     auto* card = root.AddComponent<HeadquartersTaskCardBehaviour>();
     auto* info = KitComponent(root, "TaskInfo");
     info->Image = Image(*info->SceneObject(), "TaskImage");
-    // The info is its picture; the name stands beside it.
+    // The info is its picture; the name stands beside it on the card, not on the picture, so it
+    // reads light as the description under it.
     At(info, Spot::Left, {20.0F, 0.0F}, {160.0F, 160.0F});
     Stretch(info->Image.Get());
-    At(info->Text.Get(), Spot::TopLeft, {180.0F, 0.0F}, {680.0F, 60.0F});
+    RectOf(info->Text.Get()).SetParent(Engine::Ref<Engine::Transform>(root.Transform()), false);
+    At(info->Text.Get(), Spot::TopLeft, {200.0F, -20.0F}, {680.0F, 60.0F});
     card->_taskInfo = info;
     card->_descriptionText = Text(root, "DescriptionText");
     At(card->_descriptionText, Spot::Left, {200.0F, 0.0F}, {680.0F, 50.0F});
@@ -164,7 +167,10 @@ void BuildTaskCard(Engine::SceneObject& root) {
     At(*rewards, Spot::Right, {-340.0F, 0.0F}, {260.0F, 130.0F});
     card->_rewardsParent = rewards;
     card->_layoutRewards = rewards->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-    card->_cardStateManager = States(root, "CardStates", {card->_stateDefault, card->_stateClaim});
+    // The claim button shows only in the claimable look.
+    card->_cardStateManager = ShowingStates(root, "CardStates",
+                                            {{card->_stateDefault, {}}, {card->_stateClaim, {&RectOf(card->_actionButton.Get())}}});
+    card->_actionButton->SceneObject()->SetActive(false);
     card->_difficultyStateManager = States(root, "DifficultyStates", {card->_stateNormal, card->_stateHard});
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupLayout.h"
@@ -260,6 +261,44 @@ Engine::UIRect& Stretch(Engine::UIRect& element, Insets insets) {
     return element;
 }
 
+namespace {
+// The rect hangs just outside its parent's edge: anchored to that edge with its pivot on its far
+// side (a bar's label in a row below the bar).
+bool HangsOutside(const Engine::UIRect& rect) {
+    const auto outside = [](float anchorMin, float anchorMax, float pivot) {
+        return anchorMin == anchorMax && (anchorMin == 0.0F || anchorMin == 1.0F) && pivot == 1.0F - anchorMin;
+    };
+    return outside(rect.AnchorMin().x, rect.AnchorMax().x, rect.Pivot().x) ||
+           outside(rect.AnchorMin().y, rect.AnchorMax().y, rect.Pivot().y);
+}
+} // namespace
+
+bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& root) {
+    for (const Engine::Transform* at = text.Transform(); at != nullptr && at != root.Transform(); at = at->Parent()) {
+        if (at->SceneObject()->GetComponent<UX::UXLibProgressBar>() != nullptr) return true;
+        if (const auto* rect = dynamic_cast<const Engine::UIRect*>(at); rect != nullptr && HangsOutside(*rect)) return false;
+    }
+    return false;
+}
+
+bool StandsOnFace(const Engine::TextComponent& text, const Engine::Graphic& face) {
+    const auto* textRect = dynamic_cast<const Engine::UIRect*>(text.Transform());
+    const auto* faceRect = dynamic_cast<const Engine::UIRect*>(face.Transform());
+    if (textRect == nullptr || faceRect == nullptr || textRect->Parent() != faceRect) return true;
+    if (textRect->AnchorMin() != textRect->AnchorMax() || faceRect->AnchorMin() != faceRect->AnchorMax()) return true;
+    const Engine::Vector2 faceSize = faceRect->SizeDelta();
+    const Engine::Vector2 textSize = textRect->SizeDelta();
+    // In the face's local space, its pivot at the origin.
+    const float faceLeft = -faceRect->Pivot().x * faceSize.x;
+    const float faceBottom = -faceRect->Pivot().y * faceSize.y;
+    const float left = faceLeft + textRect->AnchorMin().x * faceSize.x + textRect->AnchoredPosition().x -
+                       textRect->Pivot().x * textSize.x;
+    const float bottom = faceBottom + textRect->AnchorMin().y * faceSize.y + textRect->AnchoredPosition().y -
+                         textRect->Pivot().y * textSize.y;
+    return left < faceLeft + faceSize.x && faceLeft < left + textSize.x && bottom < faceBottom + faceSize.y &&
+           faceBottom < bottom + textSize.y;
+}
+
 void GivePressSurfaces(Engine::SceneObject& root) {
     for (Engine::Selectable* control : root.GetComponentsInChildren<Engine::Selectable>(true)) {
         Engine::SceneObject& object = *control->SceneObject();
@@ -289,7 +328,9 @@ void GivePressSurfaces(Engine::SceneObject& root) {
         bool held = false;
         const bool onControl = StandsOnControl(*text, root, face, held);
         if (!onControl) continue;
-        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color())) text->SetColor(LabelOnLightColour);
+        if (face != nullptr && IsLight(face->Color()) && IsLight(text->Color()) && !StandsOnBar(*text, root) &&
+            StandsOnFace(*text, *face))
+            text->SetColor(LabelOnLightColour);
         FitToRect(*text);
         if (held && text->Alignment() == Engine::TextAnchor::UpperLeft) Centre(*text);
     }
@@ -662,6 +703,8 @@ Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(
     UX::UXLibBasicComponent* item = TileComponent(object, "Item");
     for (const char* part : {"ItemCollectSource", "ItemName"}) {
         Engine::UIRect* holder = Rect(*item->SceneObject(), part);
+        // The point the rewards fly from takes no room in the row: the name follows the amount.
+        if (std::string_view(part) == "ItemCollectSource") holder->SetSizeDelta({0.0F, 0.0F});
         UX::UXLibSubComponent sub;
         sub.Name = part;
         sub.MainHolder = holder;

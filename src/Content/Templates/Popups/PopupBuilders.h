@@ -120,10 +120,18 @@ inline constexpr Engine::Color DarkFaceOverWorldColour{0.13F, 0.17F, 0.23F, 0.85
 // The smallest size a text shrinks to when it fits itself to its rect.
 inline constexpr float SmallestFittedFontSize = 18.0F;
 
+// The text is a bar's figure under root: it stands on the bar's dark track, whatever the control
+// around the bar (a label the bar holds in a row outside itself does not).
+bool StandsOnBar(const Engine::TextComponent& text, const Engine::SceneObject& root);
+// The text stands over some of its control's face. Only a text placed at a point of its control's
+// fixed-size face is told apart: a caption the control holds beside or under its face stands on
+// what is behind the control instead.
+bool StandsOnFace(const Engine::TextComponent& text, const Engine::Graphic& face);
 // Every control under root (a selectable) without a graphic of its own gets the image a finger
 // presses; a close or info button ("CloseButton", "Close", "CloseAll", "CloseAllButton", "...InfoButton")
 // that shows no picture and no words takes its mark (the same in every popup); a face left plain white (no colour, no picture) takes the button colour, and every
-// text on a control reads on it (a light text on a light face turns dark) and fits itself to its
+// text on a control reads on it (a light text on a light face turns dark, but a bar's figure on its
+// track and a caption beside the face stay light) and fits itself to its
 // rect, so that every label reads on the control it stands on; a control's own label that its
 // builder left aligned to the upper left is centred on it.
 void GivePressSurfaces(Engine::SceneObject& root);

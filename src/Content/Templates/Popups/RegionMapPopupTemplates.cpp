@@ -114,6 +114,8 @@ const Engine::Color LevelMarkOpenTint{1.0F, 1.0F, 1.0F, 0.35F};
 
 void LevelMarkFaces(Kit::UXLibSwitchComponent& level) {
     Engine::SceneObject& object = *level.SceneObject();
+    // A dark face, on which the mark's light icon reads: dim while open, bright once done.
+    object.AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
     level.BackgroundImage = Icon(object, "Open", Icons::AutomationLine);
     level.BackgroundImage->SetColor(LevelMarkOpenTint);
     level.Image = Icon(object, "Done", Icons::AutomationLine);

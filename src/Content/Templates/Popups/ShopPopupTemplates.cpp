@@ -308,7 +308,7 @@ void BuildPiggyBanks(Engine::SceneObject& root) {
 // A special-offer page's parts every kind shares, on the page's panel: the time left under the
 // title ribbon with the badge (its number over its caption) at its left and the attention mark in
 // the top corner, the purchase button at the page's foot, the developer texts above it, the badge
-// and page states, and its own animation link, which marks it as a page that animates.
+// and page states (the badge shown only in its look), and its own animation link, which marks it as a page that animates.
 template <class TPage>
 TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
     root.SetName(name);
@@ -343,7 +343,10 @@ TPage* SpecialOfferPage(Engine::SceneObject& root, const std::string& name) {
         Stretch(holder.Text);
         FitToRect(Centre(*holder.Text));
     }
-    page->_badgeStateManager = States(root, "BadgeStates", {page->_deactivatedState, "badge_gold"});
+    // A pack without a badge leaves it hidden: only the badge's own look shows it.
+    page->_badgeStateManager = ShowingStates(root, "BadgeStates",
+                                             {{page->_deactivatedState, {}}, {"badge_gold", {&RectOf(page->_badgeHolder.Get())}}});
+    page->_badgeHolder->SceneObject()->SetActive(false);
     page->_stateManager = States(root, "States", {page->_activeState, page->_expiredState});
     return page;
 }

@@ -96,7 +96,7 @@ TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeShowsTheNextLevelAndTurnsT
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(PartText(*popup->_levelFromTo, 0) + " > " + PartText(*popup->_levelFromTo, 1), "1 > 2");
     EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
-    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI638]");
+    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "2 [GUI638]");
     EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 100", "era 1930", "hidden"}));
     EXPECT_EQ(TextOf(popup->_upgradeDurationText), "10m 0s");
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "Default");
@@ -163,7 +163,7 @@ TEST_F(BuildingUpgradePopupsTest, TheWagonDepotUpgradeCompleteWritesItsNewValues
         P::WagonDepotUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("wagon_depot")});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(PartText(*popup->_wagonAmountFromTo, 0) + " > " + PartText(*popup->_wagonAmountFromTo, 1), "10 > 20 [GUI150]");
-    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "0 [GUI638]");
+    EXPECT_EQ(PartText(*popup->_wagonCargoFromTo, 1), "2 [GUI638]");
 }
 
 class FuelStationPopupTest : public BuildingUpgradePopupsTest {

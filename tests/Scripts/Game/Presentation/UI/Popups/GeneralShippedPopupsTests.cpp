@@ -85,7 +85,7 @@ TEST_F(GeneralShippedPopupsTest, TheLevelUpShowsTheLevelAndOneGroupedTilePerShow
     auto* popup = Top<PlayerLevelUpPopupBehaviour>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_levelText->Text(), "You've reached <color=green> level 7 </color>!");
-    EXPECT_EQ(popup->_continueButton->Text->Text(), "#Continue#");
+    EXPECT_EQ(popup->_continueButton->Text->Text(), "[player_level_up_continue]");
     Strings tiles;
     const Engine::Transform* content = popup->_rewardContent.Get();
     for (int i = 0; i < content->ChildCount(); ++i) {

@@ -111,7 +111,8 @@ void PlayerLevelUpPopupBehaviour::Init() {
     if (auto* level = _levelText.Get())
         level->SetText(System::String::Format("You've reached <color=green> level {0} </color>!", parameters.Level));
     if (auto* button = _continueButton.Get()) {
-        if (auto* label = button->Text.Get()) label->SetText("#Continue#");
+        // The button says its word in the player's language, not a raw marker.
+        if (auto* label = button->Text.Get()) label->SetText(Actions::Translate(Base::Context(), "player_level_up_continue"));
     }
     auto* content = _rewardContent.Get();
     if (content == nullptr) return;
