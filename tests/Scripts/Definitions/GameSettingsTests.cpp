@@ -111,14 +111,14 @@ TEST_F(GameSettingsTest, MarkerOffsets) {
         EXPECT_EQ(actual.y, y);
         EXPECT_EQ(actual.z, z);
     };
-    expectVector(GameSettingDefinitionExtension::GetMarkerOffset(_definitions, "3"), 1, 0, 22);
-    expectVector(GameSettingDefinitionExtension::GetMarkerOffset(_definitions, "rail"), 1, 0, 2);
-    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "0"), 1, 0, 32);
-    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "3"), 1, 0, 2);
-    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "5"), 1, 0, 52);
-    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "1"), 1, 0, 12);
+    expectVector(GameSettingDefinitionExtension::GetMarkerOffset(_definitions, "3"), -5, 0, 22);
+    expectVector(GameSettingDefinitionExtension::GetMarkerOffset(_definitions, "rail"), -5, 0, 2);
+    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "0"), -5, 0, 32);
+    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "3"), -5, 0, 2);
+    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "5"), -5, 0, 52);
+    expectVector(GameSettingDefinitionExtension::GetMainRailMarkerOffset(_definitions, "1"), -5, 0, 12);
     EXPECT_EQ(GameSettingDefinitionExtension::GetParsedBaseVector(_definitions),
-              (std::vector<std::string>{"1", "0", "2"}));
+              (std::vector<std::string>{"-5", "0", "2"}));
 }
 
 TEST(GameSettings, AFailedQueryIsLoggedAndReadsAsEmpty) {

@@ -30,7 +30,6 @@ using Strings = std::vector<std::string>;
 class WeeklyTasksPopupTest : public GamePopupsTesting::LiveOpsPopupsTest {
 protected:
     static constexpr float HolderWidth = 300.0F;
-    static constexpr float IndicatorWidth = 500.0F;
     static constexpr float SeparatorWidth = 10.0F;
 
     void SetUp() override {
@@ -120,7 +119,10 @@ TEST_F(WeeklyTasksPopupTest, SeparatorsCutTheBarIntoMaxEqualSegments) {
     auto* popup = Open(Weekly("weekly_2", 1, ""), Daily(0, 0, 0));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ActiveSeparatorCount(), 4);
-    EXPECT_FLOAT_EQ(popup->_layoutSeparatorImages->Spacing(), (IndicatorWidth - SeparatorWidth * 4.0F) / 5.0F);
+    // The bar stretches across its row; the separators share whatever width it has.
+    const float indicatorWidth = popup->_progressIndicatorRT->Rect().width;
+    ASSERT_GT(indicatorWidth, SeparatorWidth * 4.0F);
+    EXPECT_FLOAT_EQ(popup->_layoutSeparatorImages->Spacing(), (indicatorWidth - SeparatorWidth * 4.0F) / 5.0F);
     EXPECT_EQ(popup->_weeklyTasksProgress->Text(), "1/5");
 }
 
