@@ -11,6 +11,7 @@
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/RewardItems.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TimedRules.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace TestBackend {
@@ -347,15 +348,7 @@ std::optional<std::string> PassengerAutomationPlay::Apply(const std::string& com
 }
 
 void PassengerAutomationPlay::Install(Server& server, PlayerState& players, Lookup definitions) {
-    for (const char* command : Commands) {
-        players.SetRule(command, [command, definitions](PlayerState::Player& player, const Json& parameters) {
-            return Apply(command, player, parameters, definitions, Clock::now());
-        });
-        server.Commands().Respond(command, [command](const CommandEndpoints::Json& parameters) {
-            CommandNotes::Command(command, parameters);
-            return std::vector<CommandEndpoints::Json>();
-        });
-    }
+    InstallTimedRules(server, players, definitions, Commands, &Apply);
 }
 
 } // namespace TestBackend

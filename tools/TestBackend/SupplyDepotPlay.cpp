@@ -10,6 +10,7 @@
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TimedRules.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace TestBackend {
@@ -422,15 +423,7 @@ std::optional<std::string> SupplyDepotPlay::Apply(const std::string& command, Pl
 }
 
 void SupplyDepotPlay::Install(Server& server, PlayerState& players, PlayerState::Lookup definitions) {
-    for (const char* command : Commands) {
-        players.SetRule(command, [command, definitions](PlayerState::Player& player, const Json& parameters) {
-            return Apply(command, player, parameters, definitions, Clock::now());
-        });
-        server.Commands().Respond(command, [command](const CommandEndpoints::Json& parameters) {
-            CommandNotes::Command(command, parameters);
-            return std::vector<CommandEndpoints::Json>();
-        });
-    }
+    InstallTimedRules(server, players, definitions, Commands, &Apply);
 }
 
 } // namespace TestBackend
