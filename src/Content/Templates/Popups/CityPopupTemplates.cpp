@@ -106,10 +106,11 @@ void BuildCityBuilding(Engine::SceneObject& root) {
     At(popup._buildingName, Spot::Left, {0.0F, 0.0F}, {700.0F, 80.0F});
     popup._levelInfo = Text(*header->SceneObject(), "LevelInfo");
     At(popup._levelInfo, Spot::Right, {0.0F, 0.0F}, {250.0F, 80.0F});
-    At(OwnText(root, "AuraCaption", "city_building_aura"), Spot::Centre, {0.0F, 140.0F}, FromToSize);
+    // The aura's caption heads its own row, beside its value and its most.
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
     At(popup._auraFromTo, Spot::Centre, {0.0F, 50.0F}, FromToSize);
     FromTo(*popup._auraFromTo);
+    Localized(popup._auraFromTo->Text.Get(), "city_building_aura");
     popup._upgradeButton = UpgradeButton(root);
     At(popup._upgradeButton, Spot::Bottom, {0.0F, BodyBottom + 20.0F}, ActionButtonSize);
     popup._stateManager = States(root, "StateManager", {popup._defaultState, popup._maxUpgradeState});
