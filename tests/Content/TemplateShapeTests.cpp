@@ -125,7 +125,7 @@ constexpr Shape Shapes[] = {
     {"Popups/weekly_tasks", 14081445804006921251ULL},
     {"Popups/city_info", 14193180798600595577ULL},
     {"Popups/city_expand", 15343920114211969852ULL},
-    {"Popups/city_building", 9694568586324826062ULL},
+    {"Popups/city_building", 13168877118268742015ULL},
     {"Popups/city_building_upgrade", 18088873921482614965ULL},
     {"Popups/edit_city_road", 15080310838902096563ULL},
     {"Popups/edit_city_building", 14138661367494747786ULL},

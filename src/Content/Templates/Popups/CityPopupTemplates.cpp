@@ -102,10 +102,14 @@ void BuildCityBuilding(Engine::SceneObject& root) {
     UX::UXLibHorizontalLayout* header = LiveOps::HorizontalLayout(root, "HeaderLayout");
     At(header, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     popup._headerLayout = header;
+    // A word's width apart: the name, the level's caption and its figure.
+    header->SetSpacing(24.0F);
     popup._buildingName = Text(*header->SceneObject(), "BuildingName");
     At(popup._buildingName, Spot::Left, {0.0F, 0.0F}, {700.0F, 80.0F});
+    // The level's figure follows its caption.
+    At(OwnText(*header->SceneObject(), "LevelCaption", LevelCaptionKey), Spot::Right, {0.0F, 0.0F}, {150.0F, 80.0F});
     popup._levelInfo = Text(*header->SceneObject(), "LevelInfo");
-    At(popup._levelInfo, Spot::Right, {0.0F, 0.0F}, {250.0F, 80.0F});
+    At(popup._levelInfo, Spot::Right, {0.0F, 0.0F}, {100.0F, 80.0F});
     // The aura's caption heads its own row, beside its value and its most.
     popup._auraFromTo = KitComponent(root, "AuraFromTo", 2);
     At(popup._auraFromTo, Spot::Centre, {0.0F, 50.0F}, FromToSize);
