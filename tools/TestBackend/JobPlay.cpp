@@ -14,6 +14,7 @@
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/JsonFields.h"
 #include "TestBackend/RewardItems.h"
 #include "TestBackend/TestBackend.h"
 
@@ -28,17 +29,8 @@ constexpr const char* CargoDispatch = "CargoJobDispatchingWizard:Complete";
 constexpr const char* PassengerDispatch = "PassengerJobDispatchingWizard:Complete";
 constexpr const char* Fuel = "train_fuel";
 
-std::string Text(const Json& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::int64_t Number(const Json& object, const char* key) {
-    if (!object.is_object()) return 0;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number() ? found->get<std::int64_t>() : 0;
-}
+using Fields::Number;
+using Fields::Text;
 
 // The array member of the object, made when it is missing.
 Json& List(Json& object, const char* key) {

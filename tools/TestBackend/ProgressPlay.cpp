@@ -7,6 +7,7 @@
 #include "TestBackend/CommandNotes.h"
 #include "TestBackend/CommandRoutes.h"
 #include "TestBackend/InitialDataRoutes.h"
+#include "TestBackend/JsonFields.h"
 #include "TestBackend/RewardItems.h"
 #include "TestBackend/TestBackend.h"
 #include "TestBackend/TrainyardPlay.h"
@@ -18,17 +19,8 @@ namespace {
 using Json = ProgressPlay::Json;
 using Lookup = PlayerState::Lookup;
 
-std::string Text(const Json& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::int64_t Number(const Json& object, const char* key) {
-    if (!object.is_object()) return 0;
-    const auto found = object.find(key);
-    return found != object.end() && found->is_number() ? found->get<std::int64_t>() : 0;
-}
+using Fields::Number;
+using Fields::Text;
 
 // The array member of the player's block, the block and the member made when missing.
 Json& ListOf(PlayerState::Player& player, const char* type, const char* key) {
