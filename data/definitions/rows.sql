@@ -891,7 +891,8 @@ INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loc
 
 -- Era goals: the city goal's levels 1 (10), 2 (50) and 3 (100), listed out of order; the fleet goal
 -- has no level 1; the yard goal has a single level (3). The challenge counts the achievement levels
--- collected (the test backend measures it); its single level (1) gives 1000 company value points.
+-- collected (the test backend measures it); its single level (1) gives 1000 company value points. The
+-- fleet challenge counts the locomotives, 8 for its 500 points.
 INSERT INTO completion_type (id) VALUES ('population'), ('locomotives'), ('era_goal_levels');
 
 INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_loca_key, sprite_id) VALUES
@@ -900,7 +901,8 @@ INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_l
     ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard'),
     ('goal_fleet_trains', 'train_fleet', 'locomotives', 'goal_fleet_trains_name', 'goal_fleet_trains_desc', 'icon_goal_fleet'),
     ('goal_fleet_wagons', 'train_fleet', 'locomotives', 'goal_fleet_wagons_name', 'goal_fleet_wagons_desc', 'icon_goal_fleet'),
-    ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge');
+    ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge'),
+    ('goal_challenge_fleet', 'challenge', 'locomotives', 'goal_challenge_fleet_name', 'goal_challenge_fleet_desc', 'icon_goal_challenge');
 
 INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
     ('goal_city_2', 'goal_city', 2, 50,
@@ -915,7 +917,9 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
     ('goal_fleet_trains_2', 'goal_fleet_trains', 2, 6, '', ''),
     ('goal_fleet_wagons_1', 'goal_fleet_wagons', 1, 10, '', ''),
     ('goal_challenge_1', 'goal_challenge', 1, 1,
-     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '');
+     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', ''),
+    ('goal_challenge_fleet_1', 'goal_challenge_fleet', 1, 8,
+     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":500,"IsDoubleable":false,"Weight":0}]}', '');
 
 -- The city: its buildings, their stats by era and category, the highway, the parcel chain, the
 -- population milestones and the ambient cars.

@@ -130,7 +130,8 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"era-pass-begun"}, {"era_pass", "era_pass_offer"}},
         {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
         {{"gifts-waiting"}, {"gift"}},
-        {{"achievements-to-claim"}, {"achievements"}},
+        {{"achievements-to-claim"}, {"achievements", "challenges"}},
+        {{"buildings-waiting"}, {"buildings_inventory"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
         // The passenger consumables: a card of the ticket bundles and one of the ticket book.
         {{"ticket-bundles"}, {"passengers_station_consumables"}},
