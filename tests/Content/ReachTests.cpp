@@ -132,6 +132,7 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements", "challenges"}},
         {{"buildings-waiting"}, {"buildings_inventory"}},
+        {{"worker-consumables"}, {"factory_consumables"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
         // The passenger consumables: a card of the ticket bundles and one of the ticket book.
         {{"ticket-bundles"}, {"passengers_station_consumables"}},
