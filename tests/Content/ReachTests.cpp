@@ -128,7 +128,7 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"survey-enabled", "market-offers"}, {"market"}},
         {{"wagons-owned"}, {"wagon_depo"}},
         {{"era-pass-begun"}, {"era_pass", "era_pass_offer"}},
-        {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
+        {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer", "event_pass", "event_hub"}},
         {{"gifts-waiting"}, {"gift"}},
         {{"achievements-to-claim"}, {"achievements", "challenges"}},
         {{"buildings-waiting"}, {"buildings_inventory"}},
