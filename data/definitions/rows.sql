@@ -755,7 +755,7 @@ INSERT INTO event_run (id, event_id, region_id, prepare_duration, active_duratio
      'spring_expiry_desc', 'hub_spring', 'map_spring', 'market_spring;bonus',
      '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}',
      '2026-04-01T12:00:00Z', 'pass_spring', 'key_spring_run', 'spring_mill;shared_mill', 'spring_station;spring_farm',
-     'loco_event_1;loco_spring', 'ptrain_spring', 'mjl_spring', 'mjw_spring', 'spring_coin;gem'),
+     'loco_event_1;loco_spring', 'ptrain_spring', 'mjl_spring', 'mjw_spring', 'event_coin;gem'),
     ('spring_run_2', 'event_spring', '', 600, 1200, 600, 'spring_2_name', 'spring_2_desc', '', '', '', '', '',
      '2026-05-01T12:00:00Z', 'pass_spring_2', '', 'shared_mill;;spring_bakery', 'spring_farm;summer_farm', '', '',
      '', '', '');
