@@ -183,7 +183,7 @@ constexpr Shape Shapes[] = {
     {"Popups/automatization_warning", 7214554962499917316ULL},
     {"Popups/fuel_station_consumables", 374154930911234181ULL},
     {"Popups/passengers_station_consumables", 6058571744095707649ULL},
-    {"Popups/durability_consumables", 2687548824210517703ULL},
+    {"Popups/durability_consumables", 17385794272009756313ULL},
     {"PopupItems/Automation/automatization_locomotive_card", 6909937573051319607ULL},
     {"PopupItems/Automation/automatization_locomotive_maintenance_card", 9226979292244650921ULL},
     {"PopupItems/Automation/automatization_requirements_card", 4803662646239177931ULL},

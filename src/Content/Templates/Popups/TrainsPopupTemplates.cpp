@@ -367,6 +367,7 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
     // The used kits fly to the durability counter, which counts their points up.
     auto* amount = KitComponent(root, "DurabilityAmount");
     ConsumablesAmount(amount);
+    FigureWithIcon(*amount, Definitions::UISpriteIds::AttributeDurabilityId.Id(), ConsumablesAmountIconSize);
     popup._collectTarget = amount->SceneObject()->Transform();
     popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
 }
