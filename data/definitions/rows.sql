@@ -927,7 +927,9 @@ INSERT INTO game_settings (module, name, value) VALUES
 
 INSERT INTO building_residential (id, asset_name, name_loca_key, quality, size, regular_content_offer_id) VALUES
     ('res_small', 'res_small_asset', 'building_res_small', 'basic', '{"SizeX":2,"SizeY":2}', 'offer_res_small'),
-    ('res_tall', 'res_tall_asset', 'building_res_tall', 'superior', '{"SizeX":2,"SizeY":3}', 'offer_res_tall');
+    ('res_tall', 'res_tall_asset', 'building_res_tall', 'superior', '{"SizeX":2,"SizeY":3}', 'offer_res_tall'),
+    -- The 1930 shop's second house, built like the tall one.
+    ('res_row', 'res_tall_asset', 'building_res_row', 'basic', '{"SizeX":2,"SizeY":3}', 'offer_res_row');
 
 -- Category 1 has a row in each era (the second era-1 row is never the one taken); category 2 only in
 -- the first era.
@@ -1104,6 +1106,12 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
     ('offer_svc_park', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"service_building","Value":"svc_park","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930', '1930', 'service_building'),
+    ('offer_res_row', '{"Items":[{"Id":"material","Value":"money","Amount":450,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_row","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'residential_building'),
+    ('offer_svc_school', '{"Items":[{"Id":"material","Value":"money","Amount":250,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"service_building","Value":"svc_school","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'service_building'),
     ('offer_res_tall', '{"Items":[{"Id":"material","Value":"money","Amount":10,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"residential_building","Value":"res_tall","Amount":2,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1950', '1950', 'residential_building'),
