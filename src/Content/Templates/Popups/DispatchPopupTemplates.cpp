@@ -266,6 +266,7 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     detail->_durability = KitComponent(object, "Durability");
     auto* timer = KitComponent(object, "Timer");
     timer->Layout = timer->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    timer->Layout->SetSpacing(IconTextGap);
     detail->_timer = timer;
     detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
