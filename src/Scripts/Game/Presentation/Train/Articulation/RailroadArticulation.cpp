@@ -12,6 +12,49 @@ namespace {
 
 void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::DefaultLogger().Log(type, message); }
 
+// A transform's world pose, inverted once for the objects placed directly below it, instead of a
+// walk up the hierarchy for each world placement. Only where the world placement is a rotation, a
+// translation and a scale per axis: every ancestor of the transform scales uniformly. The local
+// rotation a child gets is the one a world placement gives, bit for bit; the local position the
+// same within rounding. A null transform holds nothing.
+struct PlacementSpace {
+    explicit PlacementSpace(const Engine::Transform* owner) : Owner(owner) {
+        if (owner == nullptr) return;
+        for (const Engine::Transform* up = owner->Parent(); up != nullptr; up = up->Parent()) {
+            const Engine::Vector3 s = up->LocalScale();
+            if (!(s.x == s.y && s.y == s.z)) return;
+        }
+        Usable = true;
+        Position = owner->Position();
+        Rotation = owner->Rotation();
+        InverseRotation = Engine::Quaternion::Inverse(Rotation);
+        Scale = owner->LossyScale();
+    }
+    bool Holds(const Engine::Transform& child) const noexcept { return Usable && child.Parent() == Owner; }
+    // Where the child goes for that world placement.
+    void Place(Engine::Transform& child, const Engine::Vector3& position, const Engine::Quaternion& rotation) const {
+        if (Holds(child)) {
+            child.SetLocalPosition(LocalPoint(position));
+            child.SetLocalRotation(InverseRotation * rotation);
+        } else {
+            child.SetPosition(position);
+            child.SetRotation(rotation);
+        }
+    }
+    Engine::Vector3 LocalPoint(const Engine::Vector3& world) const noexcept {
+        const Engine::Vector3 v = InverseRotation * (world - Position);
+        return Engine::Vector3(SafeDivide(v.x, Scale.x), SafeDivide(v.y, Scale.y), SafeDivide(v.z, Scale.z));
+    }
+    static float SafeDivide(float value, float by) noexcept { return by == 1.0f ? value : by == 0.0f ? 0.0f : value / by; }
+
+    const Engine::Transform* Owner;
+    bool Usable = false;
+    Engine::Vector3 Position;
+    Engine::Quaternion Rotation = Engine::Quaternion::identity;
+    Engine::Quaternion InverseRotation = Engine::Quaternion::identity;
+    Engine::Vector3 Scale = Engine::Vector3::one;
+};
+
 } // namespace
 
 void RailroadArticulation::Awake() {
@@ -111,18 +154,26 @@ void RailroadArticulation::CalculatePositionsRotations(const Model::Train::Navig
 void RailroadArticulation::ApplyCalculatedPositionsRotations() {
     if (DebugLog) LogLine(Engine::LogType::Log, Name() + " ApplyCalculatedPositionsRotations");
     Engine::Transform* own = Transform();
-    own->SetPosition(_calculatedBodyPosition);
-    own->SetRotation(_calculatedBodyRotation);
+    // The convoy's vehicles stand under one object that stays still while they move.
+    PlacementSpace(own->Parent()).Place(*own, _calculatedBodyPosition, _calculatedBodyRotation);
+    const PlacementSpace space(own);
     const float turn = Engine::Mathf::Clamp01(BogieRotationSpeed * Engine::Time::DeltaTime());
     for (std::size_t i = 0; i < Bogies.size() && i < _calculatedBogiePositions.size(); ++i) {
         Engine::Transform* bogie = Bogies[i].Get();
         if (bogie == nullptr) continue;
-        bogie->SetPosition(_calculatedBogiePositions[i]);
-        bogie->SetRotation(Engine::Quaternion::Slerp(bogie->Rotation(), _calculatedBogieRotations[i], turn));
+        if (space.Holds(*bogie)) {
+            bogie->SetLocalPosition(space.LocalPoint(_calculatedBogiePositions[i]));
+            // The bogie's world rotation is the vehicle's times its local one.
+            const Engine::Quaternion current = space.Rotation * bogie->LocalRotation();
+            bogie->SetLocalRotation(space.InverseRotation *
+                                    Engine::Quaternion::Slerp(current, _calculatedBogieRotations[i], turn));
+        } else {
+            bogie->SetPosition(_calculatedBogiePositions[i]);
+            bogie->SetRotation(Engine::Quaternion::Slerp(bogie->Rotation(), _calculatedBogieRotations[i], turn));
+        }
     }
     if (Engine::Transform* body = BodyTransform.Get()) {
-        body->SetPosition(_calculatedBodyPosition);
-        body->SetRotation(_calculatedBodyRotation);
+        space.Place(*body, _calculatedBodyPosition, _calculatedBodyRotation);
     } else if (!_isMissingBodyTransformReported) {
         LogMissingBody();
         _isMissingBodyTransformReported = true;
