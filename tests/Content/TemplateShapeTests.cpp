@@ -170,7 +170,7 @@ constexpr Shape Shapes[] = {
     {"Popups/era_screen_transition", 4498269933649934133ULL},
     {"PopupItems/Map/era_selector_item", 16846304505154713679ULL},
     {"PopupItems/Map/event_hub_reward", 603936085770342565ULL},
-    {"Popups/map", 2491383244492522257ULL},
+    {"Popups/map", 553244898685445226ULL},
     {"Popups/region", 2755722879646688253ULL},
     {"Popups/event_hub", 821476823023644627ULL},
     {"PopupItems/Trains/train_list_item", 3321672252824166477ULL},
