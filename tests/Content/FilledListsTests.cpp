@@ -6,6 +6,8 @@
 // locomotives, the wagon depot from its building listing the player's advanced wagons, and the
 // passenger station's consumables listing both kinds of tickets the player holds.
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 
 #include "BootedGameFixture.h"
 #include "Engine/Input/TouchScript.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
+#include "Engine/UI/TextComponent.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
@@ -95,7 +100,23 @@ const std::vector<FixedList>& FixedLists() {
              ASSERT_EQ(sections.size(), 2u);
              const auto* surveys = dynamic_cast<const UIP::SurveyShopCategoryBehaviour*>(sections[0].Get());
              ASSERT_NE(surveys, nullptr) << "the survey section is not first";
-             EXPECT_EQ(surveys->SurveyCards().size(), 2u);
+             ASSERT_EQ(surveys->SurveyCards().size(), 2u);
+             // Each card says what it asks for: the questionnaire in its template's words, the
+             // external survey in its row's.
+             const std::pair<const char*, const char*> words[] = {
+                 {"Tell us about yourself", "Answer a few questions about yourself and get a reward."},
+                 {"Tell us what you think", "Answer a few questions and get a reward."}};
+             for (std::size_t i = 0; i < std::size(words); ++i) {
+                 const auto* card = surveys->SurveyCards()[i].Get();
+                 ASSERT_NE(card, nullptr);
+                 const auto shown = [card](const char* name) {
+                     const Engine::Transform* found = card->Transform()->Find(name);
+                     const auto* text = found != nullptr ? found->SceneObject()->GetComponent<Engine::TextComponent>() : nullptr;
+                     return text != nullptr && found->SceneObject()->ActiveInHierarchy() ? text->Text() : std::string("<none>");
+                 };
+                 EXPECT_EQ(shown("TitleText"), words[i].first) << "card " << i;
+                 EXPECT_EQ(shown("DescriptionText"), words[i].second) << "card " << i;
+             }
              std::vector<std::string> offers;
              for (std::size_t i = 1; i < sections.size(); ++i) {
                  const auto* offer = dynamic_cast<const UIP::SpecialOfferShopCategoryBehaviour*>(sections[i].Get());

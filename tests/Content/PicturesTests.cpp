@@ -1,10 +1,14 @@
 // Pictures the booted client draws from its shipped data. The logo editor: the logo manager lists
 // each layer's sprites of the main atlas, the preview draws the player's logo in each layer's
 // sprite and colour, and a picker's previous and next buttons step through its layer's sprites
-// (wrapping at either end) and redraw the preview, and a tap on each colour's swatch picks it. Where a device would draw a character, a
+// (wrapping at either end) and redraw the preview, and a tap on each colour's swatch picks it. Each
+// screen that shows a company's logo draws its three layers, each tinted and showing around the next.
+// Where a device would draw a character, a
 // vehicle or a film into a raw image, its stand-in face names what it shows while it is shown, and
 // hides again once the popup lets the picture go.
+#include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "Engine/Transform.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
+#include "Engine/UI/UIRect.h"
 #include "Engine/Input/TouchScript.h"
 #include "Quarrowe.Common.Popups/Popup.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -161,6 +166,89 @@ TEST_F(PicturesTest, TheLogoEditorDrawsEachLayerInItsSpriteAndColourAndItsPicker
         }
     }
     EXPECT_TRUE(Close("company_logo"));
+}
+
+// Each screen that shows a company's logo, and the control to tap first where it stands in a
+// second view of the screen.
+struct LogoPlace {
+    const char* popup;
+    const char* tapFirst;
+};
+const LogoPlace LogoPlaces[] = {
+    {"company_profile", nullptr},
+    {"company_value", nullptr},
+    {"social_invite", nullptr},
+    // The handed-in logos of the two saved games.
+    {"player_restore", nullptr},
+    {"restore_confirmation", nullptr},
+    {"headquarters", "ViewToggle"},
+};
+
+// The layer's rect on the screen: left, bottom, right, top.
+std::array<float, 4> Bounds(const Engine::Image& image) {
+    const auto corners = image.SceneObject()->GetComponent<Engine::UIRect>()->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+bool StrictlyInside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] > outer[0] && inner[1] > outer[1] && inner[2] < outer[2] && inner[3] < outer[3];
+}
+
+TEST_F(PicturesTest, EveryScreenShowingACompanysLogoDrawsItsThreeTintedLayersEachVisibleAroundTheNext) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    RunFrames(3);
+    auto* manager = Presentation().LogoManager();
+    ASSERT_NE(manager, nullptr);
+    const auto* player = Presentation().Services().GameModel->GetReadOnly<Game::Model::Player::IPlayerModel>();
+    ASSERT_NE(player, nullptr);
+    const auto colour = [](const auto& definition) {
+        return Quarrowe::Common::Utils::ColorUtils::FromHexStringOrWhite(definition ? definition->Value : std::string());
+    };
+    for (const LogoPlace& place : LogoPlaces) {
+        SCOPED_TRACE(place.popup);
+        auto* popup = Open(place.popup);
+        ASSERT_NE(popup, nullptr) << "it did not open";
+        if (place.tapFirst != nullptr) {
+            Engine::TouchPlayer tap(Engine::ParseTouchScript(std::string("tap ") + place.tapFirst).steps);
+            for (int frame = 0; frame < 10 && tap.Advance() == Engine::TouchPlayer::State::Playing; ++frame) RunFrames(1);
+            ASSERT_EQ(tap.CurrentState(), Engine::TouchPlayer::State::Finished) << place.tapFirst << " takes no tap";
+            RunFrames(30);
+        }
+        const auto widgets = popup->SceneObject()->GetComponentsInChildren<UIP::CompanyLogoImagesBehaviour>();
+        ASSERT_FALSE(widgets.empty()) << "no logo shows";
+        for (const UIP::CompanyLogoImagesBehaviour* widget : widgets) {
+            SCOPED_TRACE(widget->SceneObject()->Name());
+            ASSERT_TRUE(widget->_useCustomLogo ? widget->CustomLogo().has_value() : true) << "no logo was handed in";
+            const auto logo = widget->_useCustomLogo ? *widget->CustomLogo() : player->GetCompanyLogoData();
+            const struct {
+                const char* name;
+                const Engine::Image* image;
+                std::optional<Game::Presentation::Managers::LogoSpriteDefinition> sprite;
+                Engine::Color colour;
+            } layers[] = {
+                {"background", widget->_companyBackgroundImage.Get(), manager->GetBackgroundSpriteDefinition(logo.BackgroundSpriteId),
+                 colour(manager->GetBackgroundColorDefinition(logo.BackgroundColorId))},
+                {"decoration", widget->_companyDecorationImage.Get(), manager->GetDecorationSpriteDefinition(logo.DecorationSpriteId),
+                 colour(manager->GetDecorationColorDefinition(logo.DecorationColorId))},
+                {"symbol", widget->_companyLogoImage.Get(), manager->GetLogoSpriteDefinition(logo.LogoSpriteId),
+                 colour(manager->GetLogoColorDefinition(logo.LogoColorId))},
+            };
+            for (std::size_t i = 0; i < std::size(layers); ++i) {
+                SCOPED_TRACE(layers[i].name);
+                ASSERT_NE(layers[i].image, nullptr);
+                ASSERT_TRUE(layers[i].sprite.has_value());
+                EXPECT_TRUE(layers[i].image->SceneObject()->ActiveInHierarchy());
+                EXPECT_EQ(SpriteName(layers[i].image), layers[i].sprite->SpriteId);
+                EXPECT_EQ(layers[i].image->Color(), layers[i].colour) << "the layer in its colour, opaque";
+                if (i == 0) continue;
+                // Drawn over the layer before it and inside it, so that a ring of that one shows.
+                EXPECT_TRUE(StrictlyInside(Bounds(*layers[i].image), Bounds(*layers[i - 1].image)));
+                EXPECT_GT(layers[i].image->Transform()->GetSiblingIndex(), layers[i - 1].image->Transform()->GetSiblingIndex());
+            }
+        }
+        EXPECT_TRUE(Close(place.popup));
+    }
 }
 
 // Where a device draws a character, a vehicle or a film: the popup, its raw image and the name its

@@ -155,6 +155,7 @@ const std::map<std::string, std::string>& Titles() {
         {"player_restore", "Choose your progress"},
         {"restore_confirmation", "Keep this progress?"},
         {"premium_upgrade", "Warehouse"},
+        {"ux_testing", "UX testing"},
         {"rate_box", "Enjoying the railway?"},
         {"build_building", "Warehouse"},
         {"cargo_crane", "Cargo crane"},
@@ -251,6 +252,9 @@ const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& C
           {"Info/TimeRow/TimeRowCaption", "Next delivery in"},
           {"Info/StorageRow/StorageRowCaption", "Storage"}}},
         {"unsaved_changes", {{"Panel/Button0/Button0Label", "Leave"}}},
+        {"ux_testing",
+         {{"Message", "A page to try the screen parts of the game on: a title, a message and a button."},
+          {"DoneButton/DoneButtonLabel", "Done"}}},
         // The mode switch opens off (building): its off look shows, the on look is translated as it
         // shows.
         {"edit_city_road", {{"ModeSwitchButtons/Off/OffLabel", "Remove roads"}}},

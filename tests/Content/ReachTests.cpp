@@ -441,7 +441,6 @@ const std::set<std::string>& PopupsWithAMessage() {
 // Popups whose screens have no title, each with why.
 const std::map<std::string, const char*>& PopupsWithoutATitle() {
     static const std::map<std::string, const char*> popups = {
-        {"ux_testing", "empty on purpose: the developers lay out in it what they try"},
         {"dispatch_train", "its steps name themselves by their tabs and cards"},
         {"claim", "it shows the rewards and their claim button"},
         {"claim_material_slider", "it shows the warehouse's room, the material and the slider choosing how much"},

@@ -15,6 +15,7 @@
 #include "Engine/Instantiate.h"
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
+#include "Engine/UI/UIRect.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/CV2Application/AppStateManager.h"
 #include "Scripts/CV2Application/Networking/SessionFixture.h"
@@ -1050,10 +1051,28 @@ TEST_F(RegionMapTest, TheEraCardCountsTheLinesBeyondThePreviousErasAndGrowsOnceE
         ASSERT_NE(levels, nullptr);
         EXPECT_EQ(levels->CurrentLevel(), c.FreightShown);
         EXPECT_EQ(levels->SwitchComponentsCount(), 2) << "three asked for, one of them by 1930";
+        // The marks share the bar's place, from its left edge to its right, the running lines'
+        // marks filled.
+        UIP::MapProgressCardBehaviour& freight = *card._freightLineCard;
+        const auto cornersOf = [](const Engine::Component* part) {
+            return part->SceneObject()->GetComponent<Engine::UIRect>()->GetWorldCorners();
+        };
+        const auto bar = cornersOf(freight._progressBar.Get());
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE("mark " + std::to_string(i));
+            const auto* mark = freight._levelParts.at(static_cast<std::size_t>(i)).Get();
+            const auto at = cornersOf(mark);
+            EXPECT_NEAR(at[0].y, bar[0].y, 0.5F);
+            EXPECT_NEAR(at[2].y, bar[2].y, 0.5F);
+            EXPECT_NEAR(i == 0 ? at[0].x : at[2].x, i == 0 ? bar[0].x : bar[2].x, 0.5F) << "at the bar's edge";
+            EXPECT_GT(at[2].x - at[0].x, 0.45F * (bar[2].x - bar[0].x)) << "half the bar each";
+            EXPECT_EQ(mark->Image->SceneObject()->ActiveInHierarchy(), i < c.FreightShown);
+        }
         EXPECT_EQ(card._freightLineCard->CurrentState(), c.FreightState);
         EXPECT_EQ(card.IsEraGoalsCompleted(), c.AllGoals);
         EXPECT_EQ(card._enterButton->Interactable(), c.AllGoals);
         EXPECT_EQ(card._enterButton->Text->Text(), Translate("era_1970_name") + " 1970");
+        EXPECT_GE(card._enterButton->Text->LaidOutFontSize(), 30.0F) << "the next era's name reads at a label's size";
         if (c.AllGoals) {
             EXPECT_EQ(card._stateManager->CurrentStateName(), UIP::MapEraCardBehaviour::CompleteState);
             for (auto* progress : {card._eraPassCard.Get(), card._campaignCard.Get(), card._passengerLineCard.Get()})

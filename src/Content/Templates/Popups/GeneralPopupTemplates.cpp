@@ -11,6 +11,7 @@
 #include "Content/Templates/Popups/GeneralPopupParts.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
+#include "Content/Templates/Popups/BuildingsPopupParts.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
 #include "Engine/Transform.h"
@@ -123,9 +124,16 @@ void BuildUnsavedChanges(Engine::SceneObject& root) {
     CloseButton(root, popup);
 }
 
-// Empty on purpose: the developers lay out what they try in it.
+// The developers' page for trying the kit's parts: a title, a message saying what the page is for,
+// and a button that closes it as its corner's close does.
 void BuildUXTesting(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::UXTestingPopup>(root, "ux_testing");
+    Engine::TextComponent* title = Localized(Text(root, "Title"), "ux_testing_title");
+    Engine::TextComponent* message = Localized(Text(root, "Message"), "ux_testing_message");
+    auto* done = KitButton(root, "DoneButton");
+    Localized(done->Text.Get(), "ux_testing_done");
+    popup.CloseButtons.emplace_back(done->SceneObject()->GetComponent<Engine::Button>());
+    MessageFace(title, message, nullptr, {done});
     CloseButton(root, popup);
 }
 
@@ -314,13 +322,20 @@ void BuildPremiumUpgrade(Engine::SceneObject& root) {
     At(price.Text.Get(), Spot::Right, {0.0F, 0.0F}, {80.0F, 80.0F});
     popup._confirmButton = confirm;
     CloseButton(root, popup);
-    // The header across the top, the info over the middle, the upgraded thing's picture beside its
-    // level change under it, and the confirm button with its price along the bottom.
-    MessageFace(popup._headerText.Get(), popup._infoText.Get(), &RectOf(item), {confirm});
+    // The header across the top, the info under it, the upgraded thing's picture at the middle with
+    // its level change under it, as the upgrade popups show a level's change, and the confirm button
+    // with its price along the bottom.
+    MessageFace(popup._headerText.Get(), nullptr, nullptr, {confirm});
+    constexpr float InfoTop = TitleBarHeight + 2.0F * EdgeMargin;
+    constexpr float InfoHeight = 100.0F;
+    constexpr float PictureSide = 340.0F;
+    Band(popup._infoText.Get(), {.Inset = InfoTop, .Height = InfoHeight, .SideInset = SideInset});
+    Sentence(Centre(*popup._infoText));
+    At(RectOf(item), Spot::Top, {0.0F, -(InfoTop + InfoHeight + 2.0F * EdgeMargin)},
+       {FromToSize.x, PictureSide + EdgeMargin + FromToSize.y});
     ButtonFace(confirm);
-    At(upgrade->_itemImage.Get(), Spot::Left, {0.0F, 0.0F}, {RewardTileSize.y, RewardTileSize.y});
-    // Beside the picture, as wide as a line of a caption and two levels reads.
-    At(upgrade->_fromToProgress.Get(), Spot::Left, {RewardTileSize.y + 2.0F * EdgeMargin, 0.0F}, {720.0F, RewardTileSize.y});
+    At(upgrade->_itemImage.Get(), Spot::Top, {0.0F, 0.0F}, {PictureSide, PictureSide});
+    At(upgrade->_fromToProgress.Get(), Spot::Bottom, {0.0F, 0.0F}, FromToSize);
     FromTo(*upgrade->_fromToProgress.Get());
     upgrade->_fromToProgress->Text->SetAlignment(Engine::TextAnchor::MiddleLeft);
     for (const auto& level : upgrade->_fromToProgress->SubComponents) Centre(*level.Text);

@@ -151,7 +151,6 @@ void BuildCompanyProfile(Engine::SceneObject& root) {
     Band(logo->Text.Get(), {.Height = EditLabelHeight, .AtBottom = true});
     Engine::UIRect& shown = RectOf(LogoImages(*logo->SceneObject(), "LogoImages"));
     At(shown, Spot::Top, {0.0F, 0.0F}, EditLogoSize);
-    StretchChildren(shown);
     logo->Image = Popups::Icon(*logo->SceneObject(), "EditLogoIcon", Icons::Edit);
     At(logo->Image, Spot::TopRight, {-8.0F, -8.0F}, {EditMarkSide, EditMarkSide});
     popup._editLogoButton = logo;
@@ -309,9 +308,11 @@ void BuildCompanyValue(Engine::SceneObject& root) {
     // Named as the headquarters' tab that leads here.
     TopTitle(root, "GUI063");
     // The company at the left (logo, rank, bar, the two counters, the upgrade), its graph at the right.
-    // The template's own picture of the company (nothing draws on it).
-    popup._companyLogoImage = Popups::Icon(root, "CompanyLogoImage", Icons::Company);
-    At(popup._companyLogoImage, Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});
+    // The player's logo, its widget following the player's changes; the popup's own image is its
+    // background layer.
+    UP::CompanyLogoImagesBehaviour* logo = LogoImages(root, "CompanyLogoImage");
+    At(RectOf(logo), Spot::TopLeft, {SideInset, -BodyTop}, {200.0F, 200.0F});
+    popup._companyLogoImage = logo->_companyBackgroundImage;
     popup._companyRank = KitComponent(root, "CompanyRank");
     At(popup._companyRank, Spot::TopLeft, {SideInset + 220.0F, -BodyTop}, {460.0F, 80.0F});
     popup._companyRankNameText = Text(root, "CompanyRankNameText");

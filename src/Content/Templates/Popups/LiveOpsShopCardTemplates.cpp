@@ -287,14 +287,33 @@ TCard* SurveyCardBase(Engine::SceneObject& card) {
     return survey;
 }
 
-void BuildDemographicSurveyCard(Engine::SceneObject& card) { SurveyCardBase<UC::DemographicSurveyCardBehaviour>(card); }
+// A survey card's title across its top and its description under it.
+struct SurveyTexts {
+    Engine::TextComponent* Title;
+    Engine::TextComponent* Description;
+};
+SurveyTexts SurveyCardTexts(Engine::SceneObject& card) {
+    Engine::TextComponent* title = Text(card, "TitleText");
+    SaleName(title);
+    Engine::TextComponent* description = Text(card, "DescriptionText");
+    At(description, Spot::Top, {0.0F, -64.0F}, {320.0F, 130.0F});
+    return {title, description};
+}
 
+// The game's own questionnaire: its title and description are the template's words.
+void BuildDemographicSurveyCard(Engine::SceneObject& card) {
+    SurveyCardBase<UC::DemographicSurveyCardBehaviour>(card);
+    const SurveyTexts texts = SurveyCardTexts(card);
+    Localized(texts.Title, "demographic_survey_title");
+    Localized(texts.Description, "demographic_survey_card_desc");
+}
+
+// An external survey: the code writes its row's title and description.
 void BuildGameplaySurveyCard(Engine::SceneObject& card) {
     auto* survey = SurveyCardBase<UC::GameplaySurveyCardBehaviour>(card);
-    survey->_titleText = Text(card, "TitleText");
-    SaleName(survey->_titleText.Get());
-    survey->_descriptionText = Text(card, "DescriptionText");
-    At(survey->_descriptionText, Spot::Top, {0.0F, -64.0F}, {320.0F, 130.0F});
+    const SurveyTexts texts = SurveyCardTexts(card);
+    survey->_titleText = texts.Title;
+    survey->_descriptionText = texts.Description;
 }
 
 // One look of a vehicle shop offer: its state, the button it shows at the card's foot (none: no

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Content/Templates/Popups/PopupLayout.h"
 #include "Engine/Resources.h"
@@ -20,6 +19,7 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Quarrowe.Common.Localization/LocalizationBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Achievements/AchievementsPopups.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/SocialInvite/SocialInvitePopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Video/VideoPopupBehaviour.h"
 
@@ -48,9 +48,11 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     Stretch(tag->_tagMainBgImage.Get());
     tag->_tagAdditionalBgImage = Image(tagObject, "TagAdditionalBg");
     At(tag->_tagAdditionalBgImage.Get(), Spot::TopRight, {0.0F, 0.0F}, {340.0F, 160.0F});
-    // No code draws the player's logo on the tag: it shows the company's mark.
-    tag->_companyLogo = Icon(tagObject, "CompanyLogo", Icons::Company);
-    At(tag->_companyLogo.Get(), Spot::TopLeft, {20.0F, -20.0F}, {120.0F, 120.0F});
+    // The player's logo, its widget following the player's changes; the tag's image is its
+    // background layer.
+    auto* logo = LogoImages(tagObject, "CompanyLogo");
+    At(RectOf(logo), Spot::TopLeft, {20.0F, -20.0F}, {120.0F, 120.0F});
+    tag->_companyLogo = logo->_companyBackgroundImage;
     tag->_companyNameText = Text(tagObject, "CompanyName");
     At(tag->_companyNameText.Get(), Spot::TopLeft, {160.0F, -40.0F}, {560.0F, 80.0F});
     FitToRect(*tag->_companyNameText);

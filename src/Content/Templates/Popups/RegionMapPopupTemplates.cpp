@@ -10,6 +10,7 @@
 #include "Content/Templates/Popups/WorldPopupTemplates.h"
 #include "Engine/Resources.h"
 #include "Engine/UITemplates.h"
+#include "Engine/UI/AspectRatioFitter.h"
 #include "Quarrowe.Common.UxLibrary/Buttons/UXLibToggleButton.h"
 #include "Quarrowe.Common.UxLibrary/Effects/BaseUXLibShineCanvas.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
@@ -113,42 +114,55 @@ SW::CardsPanelBehaviour* CardsPanel(Engine::SceneObject& parent) {
     return panel;
 }
 
-// A level mark stands for one automation line: its icon, square in the middle of the mark, bright
-// once the line runs (the complete look), dimmed until then (the incomplete look).
-constexpr Engine::Vector2 LevelMarkSize{90.0F, 30.0F};
-constexpr float LevelMarkIconInset = (LevelMarkSize.x - LevelMarkSize.y) * 0.5F;
+// A level mark stands for one automation line: a segment of the goal's bar, the bars' track while
+// the line is still to run (its icon dimmed at its middle), the bars' fill once it runs (its icon
+// bright). The marks in use share the bar's width, so that they read as the bar filled so far.
+constexpr Engine::Vector2 GoalBarSize{300.0F, 30.0F};
+constexpr float LevelMarkGap = 6.0F;
 const Engine::Color LevelMarkOpenTint{1.0F, 1.0F, 1.0F, 0.35F};
 
 void LevelMarkFaces(Kit::UXLibSwitchComponent& level) {
     Engine::SceneObject& object = *level.SceneObject();
-    // A dark face, on which the mark's light icon reads: dim while open, bright once done.
-    object.AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
+    object.AddComponent<Engine::Image>()->SetColor(BarTrackColour);
     level.BackgroundImage = Icon(object, "Open", Icons::AutomationLine);
     level.BackgroundImage->SetColor(LevelMarkOpenTint);
-    level.Image = Icon(object, "Done", Icons::AutomationLine);
-    for (Engine::Image* look : {level.BackgroundImage.Get(), level.Image.Get()})
-        Stretch(look, {.Left = LevelMarkIconInset, .Right = LevelMarkIconInset});
+    Engine::Image* done = Popups::Image(object, "Done");
+    done->SetColor(BarFillColour);
+    Stretch(done);
+    Engine::Image* doneIcon = Icon(*done->SceneObject(), "DoneIcon", Icons::AutomationLine);
+    // Each icon the largest square at the middle of the mark, however wide the mark is laid out.
+    for (Engine::Image* icon : {level.BackgroundImage.Get(), doneIcon}) {
+        Stretch(icon);
+        auto* square = icon->SceneObject()->AddComponent<Engine::AspectRatioFitter>();
+        square->SetAspectMode(Engine::AspectRatioFitter::AspectMode::FitInParent);
+        square->SetAspectRatio(1.0F);
+    }
+    level.Image = done;
 }
 
-// One goal row of the era card: name, bar, three level marks and the button to the goal.
+// One goal row of the era card: name, then its bar or its level marks in the bar's place, and the
+// button to the goal.
 UI::MapProgressCardBehaviour* ProgressCard(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Holder(parent, name);
     auto* card = object.AddComponent<UI::MapProgressCardBehaviour>();
     card->_typeText = KitComponent(object, "Type");
-    At(card->_typeText, Spot::TopLeft, {16.0F, -8.0F}, {300.0F, 40.0F});
+    At(card->_typeText, Spot::TopLeft, {16.0F, -8.0F}, {GoalBarSize.x, 40.0F});
     card->_progressBar = Bar(object, "Progress", {true, false});
-    At(card->_progressBar, Spot::Left, {16.0F, -16.0F}, {300.0F, 30.0F});
+    At(card->_progressBar, Spot::Left, {16.0F, -16.0F}, GoalBarSize);
     BarFace(*card->_progressBar);
     card->_button = TapButton(object, "Button");
     At(card->_button, Spot::Right, {-12.0F, 0.0F}, {130.0F, 80.0F});
     Stretch(Localized(card->_button->Text.Get(), "map_goal_button"));
     Engine::SceneObject& levels = *Holder(object, "Levels");
-    At(RectOf(levels), Spot::BottomLeft, {16.0F, 6.0F}, {300.0F, 30.0F});
+    At(RectOf(levels), Spot::Left, {16.0F, -16.0F}, GoalBarSize);
     card->_levelHolder = &levels;
-    card->_levelLayout = levels.AddComponent<Kit::UXLibHorizontalLayout>();
+    auto* layout = levels.AddComponent<Kit::UXLibHorizontalLayout>();
+    layout->ControlChildWidth = true;
+    layout->SetSpacing(LevelMarkGap);
+    card->_levelLayout = layout;
     for (int i = 0; i < 3; ++i) {
         auto* level = KitComponent<Kit::UXLibSwitchComponent>(levels, "Level" + std::to_string(i));
-        At(level, Spot::Left, {static_cast<float>(i) * 100.0F, 0.0F}, LevelMarkSize);
+        At(level, Spot::Left, {0.0F, 0.0F}, GoalBarSize);
         LevelMarkFaces(*level);
         card->_levelParts.emplace_back(level);
     }
@@ -169,13 +183,14 @@ UI::MapEraCardBehaviour* EraCard(Engine::SceneObject& parent) {
     card->_freightLineCard = ProgressCard(object, "FreightLineCard");
     Column({card->_eraPassCard.Get(), card->_campaignCard.Get(), card->_passengerLineCard.Get(), card->_freightLineCard.Get()},
            Spot::Top, {0.0F, -20.0F}, {480.0F, 110.0F}, 122.0F);
+    // The next era's name and year take two lines of the wider button; the goals' button beside it.
     card->_enterButton = TapButton(object, "EnterButton");
-    At(card->_enterButton, Spot::Bottom, {-120.0F, 20.0F}, {220.0F, 90.0F});
+    At(card->_enterButton, Spot::BottomLeft, {10.0F, 20.0F}, {300.0F, 100.0F});
     card->_showHideButton = TapButton(object, "ShowHideButton");
-    At(card->_showHideButton, Spot::Bottom, {120.0F, 20.0F}, {220.0F, 90.0F});
+    At(card->_showHideButton, Spot::BottomRight, {-10.0F, 20.0F}, {160.0F, 100.0F});
     Stretch(Localized(card->_showHideButton->Text.Get(), "map_goals_button"));
-    Stretch(card->_enterButton->Text.Get(), {.Left = 8.0F, .Right = 8.0F});
-    FitToRect(*card->_enterButton->Text);
+    Stretch(card->_enterButton->Text.Get(), {.Left = 10.0F, .Right = 10.0F});
+    Sentence(Centre(*card->_enterButton->Text));
     Engine::SceneObject& background = *Holder(object, "BackgroundShine");
     Stretch(RectOf(background));
     auto* shine = background.AddComponent<Kit::UXLibVerticalShineCanvas>();

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Presentation/SharedWidgets/Components/EraBadgeBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupIds.h"
 #include "Scripts/Game/Presentation/UI/Popups/EraScreenTransition/EraScreenTransitionPopup.h"
+#include "Scripts/Game/Presentation/UI/Popups/CompanyLogo/CompanyLogoImagesBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Headquarters/HeadquartersPopupBehaviour.h"
 
 namespace Content::Templates::Popups {
@@ -51,7 +52,7 @@ UI::HeadquartersCompanyValueBehaviour* CompanyValue(Engine::SceneObject& parent)
     company->_progressBar->Text = Text(*company->_progressBar->SceneObject(), "CompanyValueBarLabel");
     company->_companyNameText = Text(object, "CompanyName");
     // The logo at the left, the name over the bar beside it.
-    At(Image(object, "CompanyLogo"), Spot::Left, {0.0F, 0.0F}, {120.0F, 120.0F});
+    At(RectOf(LogoImages(object, "CompanyLogo")), Spot::Left, {0.0F, 0.0F}, {120.0F, 120.0F});
     At(company->_companyNameText, Spot::TopRight, {0.0F, 0.0F}, {700.0F, 60.0F});
     At(company->_progressBar, Spot::BottomRight, {0.0F, 0.0F}, {700.0F, 50.0F});
     BarFace(*company->_progressBar);
