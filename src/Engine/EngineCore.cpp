@@ -13,6 +13,7 @@
 #include "Engine/Preferences.h"
 #include "Engine/Random.h"
 #include "Engine/Time.h"
+#include "Engine/UI/LayoutRebuilder.h"
 #include "System/Exception.h"
 #include "System/MainThread.h"
 
@@ -644,6 +645,8 @@ void EngineCore::Unlink(Transform* transform) {
         auto it = std::find(list->begin(), list->end(), transform);
         if (it != list->end()) list->erase(it);
     }
+    // Any child, a rect or not, changes the children a layout on the parent sees.
+    if (transform->_parent != nullptr) LayoutNotes::ChildrenChanged(*transform->_parent);
     transform->_parent = nullptr;
     transform->SceneObject()->_sceneHandle = 0;
     // The unlinking hook may have read values under the old parent: none of them stays.
@@ -659,6 +662,7 @@ void EngineCore::Link(Transform* transform, Transform* parent, int sceneHandle) 
         transform->_parent = parent;
         transform->SceneObject()->_sceneHandle = 0;
         parent->_children.push_back(transform);
+        LayoutNotes::ChildrenChanged(*parent);
         transform->OnLinked();
         return;
     }

@@ -72,20 +72,27 @@ UXLibUIStateManager* States(Engine::SceneObject& root, const std::string& name, 
     return manager;
 }
 
-// The time indicator's text, now and every second after: the time left counted down to nothing,
-// or the time gone counted up, in the game's automatic duration format. The indicator's stop ends
-// the count with the execution and clears the text.
-void CountOn(const std::weak_ptr<Engine::UIGraph::Execution>& run, const Engine::Ref<Engine::TextComponent>& text, bool down,
-             std::int64_t seconds) {
-    const auto execution = run.lock();
-    if (execution == nullptr || !execution->IsRunning()) return;
+// Shows the count's time; a countdown at nothing ends the execution.
+void ShowCount(Engine::UIGraph::Execution& execution, const Engine::Ref<Engine::TextComponent>& text, bool down,
+               std::int64_t seconds) {
     if (auto* shown = text.Get())
         shown->SetText(::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(static_cast<double>(seconds))));
-    if (down && seconds <= 0) {
-        execution->End();
-        return;
-    }
-    execution->StartTimer(1.0F, [run, text, down, seconds] { CountOn(run, text, down, down ? seconds - 1 : seconds + 1); });
+    if (down && seconds <= 0) execution.End();
+}
+
+// The time indicator's text, now and every second after: the time left counted down to nothing,
+// or the time gone counted up, in the game's automatic duration format, on one ticker for the
+// whole count (a second's step allocates nothing). The indicator's stop ends the count with the
+// execution and clears the text.
+void CountOn(Engine::UIGraph::Execution& execution, const Engine::Ref<Engine::TextComponent>& text, bool down,
+             std::int64_t seconds) {
+    if (!execution.IsRunning()) return;
+    ShowCount(execution, text, down, seconds);
+    if (!execution.IsRunning()) return;
+    execution.StartTicker(1.0F, [run = execution.weak_from_this(), text, down, seconds]() mutable {
+        seconds += down ? -1 : 1;
+        if (const auto execution = run.lock()) ShowCount(*execution, text, down, seconds);
+    });
 }
 
 // The graph of a time indicator: its start events count its text down or up (CountOn).
@@ -110,7 +117,7 @@ void CountdownGraph(Game::Presentation::SharedWidgets::TimeIndicatorBehaviour& i
             execution.OnStop([text = owner->Text] {
                 if (auto* shown = text.Get()) shown->SetText("");
             });
-            CountOn(execution.weak_from_this(), owner->Text, down, down ? left : gone);
+            CountOn(execution, owner->Text, down, down ? left : gone);
         };
     };
     graph->On(Indicator::StartCountdownEvent, count(true));

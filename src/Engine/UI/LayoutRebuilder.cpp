@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +41,10 @@ struct State {
     std::vector<const Component*> looking;
     std::vector<UIRect*> roots;
     std::vector<UIRect*> visited;
+    // The layout elements and controllers of the object being laid out, gathered before they run
+    // (a rebuild started from one of them stacks its own above them).
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;
 };
 } // namespace
 
@@ -61,10 +67,11 @@ bool IsEnabled(const Component* component) {
 bool HasEnabledGroup(const UIRect& rect) {
     const SceneObject* object = rect.SceneObject();
     if (object == nullptr) return false;
-    for (const ILayoutGroup* group : object->GetComponents<ILayoutGroup>()) {
-        if (IsEnabled(dynamic_cast<const Component*>(group))) return true;
-    }
-    return false;
+    bool enabled = false;
+    object->ForEachComponent<ILayoutGroup>([&enabled](const ILayoutGroup* group) {
+        enabled = enabled || IsEnabled(dynamic_cast<const Component*>(group));
+    });
+    return enabled;
 }
 
 UIRect* RectOf(const Component& component) { return dynamic_cast<UIRect*>(component.Transform()); }
@@ -168,14 +175,24 @@ int Depth(const Transform* t) {
 
 bool IsLive(const UIRect& rect) { return rect.SceneObject() != nullptr && rect.SceneObject()->ActiveInHierarchy(); }
 
-void Calculate(UIRect& rect, bool horizontal) {
+// Appends the object's components that are a T to the list, which keeps its room from pass to pass.
+template <class T>
+void Gather(const SceneObject& object, std::vector<T*>& into) {
+    object.ForEachComponent<T>([&into](T* component) { into.push_back(component); });
+}
+
+void Calculate(UIRect& rect, bool horizontal, State& state) {
     if (!IsLive(rect)) return;
     if (HasEnabledGroup(rect)) {
         for (int i = 0; i < rect.ChildCount(); ++i) {
-            if (auto* child = dynamic_cast<UIRect*>(rect.GetChild(i))) Calculate(*child, horizontal);
+            if (auto* child = dynamic_cast<UIRect*>(rect.GetChild(i))) Calculate(*child, horizontal, state);
         }
     }
-    for (ILayoutElement* element : rect.SceneObject()->GetComponents<ILayoutElement>()) {
+    const std::size_t first = state.elements.size();
+    Gather(*rect.SceneObject(), state.elements);
+    const std::size_t end = state.elements.size();
+    for (std::size_t i = first; i < end; ++i) {
+        ILayoutElement* element = state.elements[i];
         if (!IsEnabled(dynamic_cast<Component*>(element))) continue;
         if (horizontal) {
             element->CalculateLayoutInputHorizontal();
@@ -183,39 +200,44 @@ void Calculate(UIRect& rect, bool horizontal) {
             element->CalculateLayoutInputVertical();
         }
     }
+    state.elements.resize(first);
 }
 
-void Control(UIRect& rect, bool horizontal, std::vector<UIRect*>& visited) {
+void Control(UIRect& rect, bool horizontal, State& state) {
     if (!IsLive(rect)) return;
-    if (horizontal) visited.push_back(&rect);
-    const auto controllers = rect.SceneObject()->GetComponents<ILayoutController>();
+    if (horizontal) state.visited.push_back(&rect);
+    const std::size_t first = state.controllers.size();
+    Gather(*rect.SceneObject(), state.controllers);
+    const std::size_t end = state.controllers.size();
     bool any = false;
-    auto run = [&](ILayoutController* controller) {
-        any = true;
-        if (horizontal) {
-            controller->SetLayoutHorizontal();
-        } else {
-            controller->SetLayoutVertical();
+    // Self controllers (fitters) first, then the groups.
+    for (const bool self : {true, false}) {
+        for (std::size_t i = first; i < end; ++i) {
+            ILayoutController* controller = state.controllers[i];
+            if ((dynamic_cast<ILayoutSelfController*>(controller) != nullptr) != self ||
+                !IsEnabled(dynamic_cast<Component*>(controller)))
+                continue;
+            any = true;
+            if (horizontal) {
+                controller->SetLayoutHorizontal();
+            } else {
+                controller->SetLayoutVertical();
+            }
         }
-    };
-    for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c) != nullptr && IsEnabled(dynamic_cast<Component*>(c))) run(c);
     }
-    for (ILayoutController* c : controllers) {
-        if (dynamic_cast<ILayoutSelfController*>(c) == nullptr && IsEnabled(dynamic_cast<Component*>(c))) run(c);
-    }
+    state.controllers.resize(first);
     if (!any) return;
     for (int i = 0; i < rect.ChildCount(); ++i) {
-        if (auto* child = dynamic_cast<UIRect*>(rect.GetChild(i))) Control(*child, horizontal, visited);
+        if (auto* child = dynamic_cast<UIRect*>(rect.GetChild(i))) Control(*child, horizontal, state);
     }
 }
 
 void Rebuild(UIRect& root, State& state) {
     const std::size_t firstVisited = state.visited.size();
-    Calculate(root, true);
-    Control(root, true, state.visited);
-    Calculate(root, false);
-    Control(root, false, state.visited);
+    Calculate(root, true, state);
+    Control(root, true, state);
+    Calculate(root, false, state);
+    Control(root, false, state);
     for (std::size_t i = firstVisited; i < state.visited.size(); ++i) {
         UIRect* rect = state.visited[i];
         rect->ClearDirty();
@@ -270,8 +292,13 @@ void RebuildOutOfDateNow(State& state) {
         if (state.roots.empty()) return;
         std::sort(state.roots.begin(), state.roots.end());
         state.roots.erase(std::unique(state.roots.begin(), state.roots.end()), state.roots.end());
-        std::stable_sort(state.roots.begin(), state.roots.end(),
-                         [](const UIRect* a, const UIRect* b) { return Depth(a) < Depth(b); });
+        // Outermost first, then by address as the roots were ordered (a stable sort would take a
+        // buffer from the heap).
+        std::sort(state.roots.begin(), state.roots.end(), [](const UIRect* a, const UIRect* b) {
+            const int depthA = Depth(a);
+            const int depthB = Depth(b);
+            return depthA != depthB ? depthA < depthB : std::less<>()(a, b);
+        });
         for (UIRect* root : state.roots) Rebuild(*root, state);
         Snapshot(state);
     }

@@ -45,7 +45,8 @@ namespace LayoutNotes {
 void Touched(UIRect& rect);
 // The rect's size may have changed: also the controllers of the rects below it that stretch with it.
 void Resized(UIRect& rect);
-// A child of this transform was switched on or off or took another place among its siblings.
+// A child of this transform (a rect or not) came, went, was switched on or off or took another
+// place among its siblings.
 void ChildrenChanged(Transform& parent);
 } // namespace LayoutNotes
 

@@ -21,13 +21,14 @@ float LayoutProperty(const UIRect& rect, F&& property) {
     float value = 0.0F;
     int bestPriority = std::numeric_limits<int>::min();
     bool any = false;
-    for (const ILayoutElement* element : object->GetComponents<ILayoutElement>()) {
-        if (!IsEnabledComponent(dynamic_cast<const Component*>(element))) continue;
+    // The properties are read only: the components are visited where they are.
+    object->ForEachComponent<ILayoutElement>([&](const ILayoutElement* element) {
+        if (!IsEnabledComponent(dynamic_cast<const Component*>(element))) return;
         const float candidate = property(*element);
         // NaN counts as no opinion, like a negative value.
-        if (!(candidate >= 0.0F)) continue;
+        if (!(candidate >= 0.0F)) return;
         const int priority = element->LayoutPriority();
-        if (any && priority < bestPriority) continue;
+        if (any && priority < bestPriority) return;
         if (!any || priority > bestPriority) {
             value = candidate;
             bestPriority = priority;
@@ -35,7 +36,7 @@ float LayoutProperty(const UIRect& rect, F&& property) {
         } else if (candidate > value) {
             value = candidate;
         }
-    }
+    });
     return value;
 }
 
@@ -62,10 +63,11 @@ float LayoutUtility::GetFlexibleSize(const UIRect& rect, int axis) {
 bool LayoutUtility::IsIgnoredByLayout(const UIRect& rect) {
     const SceneObject* object = rect.SceneObject();
     if (object == nullptr) return false;
-    for (const ILayoutIgnorer* ignorer : object->GetComponents<ILayoutIgnorer>()) {
-        if (IsEnabledComponent(dynamic_cast<const Component*>(ignorer)) && ignorer->IgnoreLayout()) return true;
-    }
-    return false;
+    bool ignored = false;
+    object->ForEachComponent<ILayoutIgnorer>([&ignored](const ILayoutIgnorer* ignorer) {
+        ignored = ignored || (IsEnabledComponent(dynamic_cast<const Component*>(ignorer)) && ignorer->IgnoreLayout());
+    });
+    return ignored;
 }
 
 } // namespace Engine

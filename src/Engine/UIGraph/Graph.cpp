@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Time.h"
 #include "Engine/UIGraph/GraphController.h"
 
 namespace Engine::UIGraph {
@@ -18,6 +19,23 @@ void Execution::StartTimer(float seconds, std::function<void()> onElapsed) {
         if (execution && execution->_running && callback) callback();
     });
     _timers.push_back(timer);
+}
+
+void Execution::StartTicker(float seconds, std::function<void()> onTick) {
+    if (!_running || !onTick || !std::isfinite(seconds) || !(seconds > 0.0F)) return;
+    std::weak_ptr<Execution> self = weak_from_this();
+    // An endless timer whose steps carry the game time run since the last tick.
+    Tween ticker = Tweens::Timer(seconds).SetLoops(-1).SetLink(_controller).OnUpdate(
+        [self, seconds, callback = std::move(onTick), sinceTick = 0.0F]() mutable {
+            sinceTick += Time::DeltaTime();
+            while (sinceTick >= seconds) {
+                sinceTick -= seconds;
+                auto execution = self.lock();
+                if (!execution || !execution->_running) return;
+                callback();
+            }
+        });
+    _timers.push_back(ticker);
 }
 
 void Execution::Raise(const std::string& eventName, const GraphDataPtr& data) {

@@ -39,6 +39,10 @@ public:
 
     // A timer of `seconds` on the tween layer; killed without firing when the execution stops.
     void StartTimer(float seconds, std::function<void()> onElapsed);
+    // Calls onTick each time another `seconds` of game time has run (as often as that many have run
+    // in one step), until the execution stops: one timer for every tick, which allocates nothing
+    // once started.
+    void StartTicker(float seconds, std::function<void()> onTick);
     // Raises an event from the graph to the controller's listeners, at once.
     void Raise(const std::string& eventName, const GraphDataPtr& data);
     // Called when the graph is stopped while this execution runs.

@@ -34,9 +34,10 @@ void read_json(OnDemandJson& j, InitialDataResponse& value) {
             return;
         }
         std::vector<std::shared_ptr<InitialDataEnvelope>> envelopes;
-        member.ForEachElement([&envelopes](OnDemandJson& item) {
-            envelopes.push_back(item.IsNull() ? nullptr : InitialDataConverter::Default().Read(item));
-        });
+        BackendJson::ReadElements(member, envelopes,
+                                  [](OnDemandJson& item, std::shared_ptr<InitialDataEnvelope>& envelope) {
+                                      if (!item.IsNull()) envelope = InitialDataConverter::Default().Read(item);
+                                  });
         value.Data = std::move(envelopes);
     });
     if (!data) value.Data.reset();

@@ -232,23 +232,33 @@ private:
         return scratch;
     }
 
-    // A list of elements other than bool. Read in place when the list already has room (a reused
-    // record keeps its capacity): a read that gives up leaves the list unspecified anyway.
+    // A list of elements other than bool, each read by ReadValue.
     template <class E, class A>
     static void ReadList(OnDemandJson& member, std::vector<E, A>& value) {
+        ReadElements(member, value, [](OnDemandJson& item, E& element) { ReadValue(item, element); });
+    }
+
+public:
+    // Reads an array into value with readElement(item, element) for each element, element made by
+    // value-initialisation, giving the list one allocation of its exact size where it can. Read in
+    // place when the list already has room (a reused record keeps its capacity): a read that
+    // gives up leaves the list unspecified anyway.
+    template <class E, class A, class F>
+    static void ReadElements(OnDemandJson& member, std::vector<E, A>& value, F&& readElement) {
         ListScratch<E>& scratch = ListScratchOf<E>();
         if (value.capacity() != 0 || scratch.Busy) {
-            member.ForEachElement([&value](OnDemandJson& item) {
+            member.ForEachElement([&value, &readElement](OnDemandJson& item) {
                 // Room for four at once saves a list its first two growths.
                 if (value.capacity() == 0) value.reserve(4);
-                ReadValue(item, value.emplace_back());
+                readElement(item, value.emplace_back());
             });
             return;
         }
         // A short list is counted first and read where it ends up.
         if (const std::size_t few = member.CountElementsUpTo(ShortListLength); few <= ShortListLength) {
             value.reserve(few);
-            member.ForEachElement([&value](OnDemandJson& item) { ReadValue(item, value.emplace_back()); });
+            member.ForEachElement(
+                [&value, &readElement](OnDemandJson& item) { readElement(item, value.emplace_back()); });
             return;
         }
         struct Use {
@@ -264,11 +274,12 @@ private:
             ListScratch<E>& Scratch;
         } use(scratch);
         std::vector<E>& items = scratch.Items;
-        member.ForEachElement([&items](OnDemandJson& item) { ReadValue(item, items.emplace_back()); });
+        member.ForEachElement([&items, &readElement](OnDemandJson& item) { readElement(item, items.emplace_back()); });
         value.reserve(items.size());
         value.insert(value.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     }
 
+private:
     // A number member takes only a number its type holds, as JsonReader::GetNumber: one it cannot
     // hold gives up, so the reading of the parsed value refuses it. A bool converts unless the
     // target is one of the JSON library's own number types, as get_to does.

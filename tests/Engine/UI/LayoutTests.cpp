@@ -1,6 +1,9 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Math/Rect.h"
+#include "Engine/Object.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/AspectRatioFitter.h"
 #include "Engine/UI/ContentSizeFitter.h"
@@ -146,6 +149,52 @@ TEST_F(VerticalGroupWithFitter, MovingTheGroupLeavesItsLayoutAloneAndAMovedChild
     ExpectRect(InParent(*a), Rect(10.0F, -55.0F, 270.0F, 50.0F));
     ExpectRect(InParent(*b), Rect(10.0F, -93.0F, 270.0F, 30.0F));
 }
+
+// A change to the group's list of children that no rect makes: a plain object under the group
+// comes, goes or takes another place. The layout is looked at again in the next frame, which puts
+// back a child nudged without the rect's setters (a move the layout does not notice by itself).
+struct PlainChildChange {
+    const char* name;
+    void (*change)(UIRect& group, Engine::SceneObject& plain, UIRect& root);
+};
+
+class PlainChildChanges : public VerticalGroupWithFitter, public ::testing::WithParamInterface<PlainChildChange> {};
+
+TEST_P(PlainChildChanges, LayTheGroupOutAgain) {
+    Engine::SceneObject* plain = Engine::SceneObject::Create("Plain", Engine::Ref<Engine::Transform>(group));
+    RunFrame();
+    a->SetLocalPosition(a->LocalPosition() + Engine::Vector3(3.0F, 0.0F, 0.0F));
+    a->ClearDirty();
+    RunFrame();
+    ASSERT_FLOAT_EQ(InParent(*a).x, 13.0F);
+
+    GetParam().change(*group, *plain, *root);
+    RunFrame();
+    ExpectRect(InParent(*a), Rect(10.0F, -55.0F, 270.0F, 50.0F));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PlainChildChanges,
+    ::testing::Values(PlainChildChange{"Added",
+                                       [](UIRect& group, Engine::SceneObject&, UIRect&) {
+                                           Engine::SceneObject::Create("Another",
+                                                                       Engine::Ref<Engine::Transform>(&group));
+                                       }},
+                      PlainChildChange{"Destroyed", [](UIRect&, Engine::SceneObject& plain,
+                                                       UIRect&) { Engine::Object::DestroyImmediate(&plain); }},
+                      PlainChildChange{"MovedAway",
+                                       [](UIRect&, Engine::SceneObject& plain, UIRect& root) {
+                                           plain.Transform()->SetParent(Engine::Ref<Engine::Transform>(&root));
+                                       }},
+                      PlainChildChange{"MovedIn",
+                                       [](UIRect& group, Engine::SceneObject&, UIRect& root) {
+                                           Engine::SceneObject* other = Engine::SceneObject::Create(
+                                               "Other", Engine::Ref<Engine::Transform>(&root));
+                                           other->Transform()->SetParent(Engine::Ref<Engine::Transform>(&group));
+                                       }},
+                      PlainChildChange{"Reordered", [](UIRect&, Engine::SceneObject& plain,
+                                                       UIRect&) { plain.Transform()->SetSiblingIndex(0); }}),
+    [](const ::testing::TestParamInfo<PlainChildChange>& info) { return std::string(info.param.name); });
 
 class HorizontalAlignment : public LayoutTest,
                             public ::testing::WithParamInterface<std::tuple<Engine::TextAnchor, Rect>> {};

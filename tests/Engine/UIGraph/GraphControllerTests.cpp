@@ -158,6 +158,28 @@ TEST_F(GraphControllerTest, HandledEventRunsAnExecutionWhoseTimersDieOnStop) {
     EXPECT_FALSE(controller->IsPlaying());
 }
 
+// Steps of 5/16 s: a tick each time another second has run, what a step ran past a second counted
+// towards the next (10 steps are 3.125 seconds, 3 ticks), none after the execution ends.
+TEST_F(GraphControllerTest, ATickerTicksForEachSecondRunUntilTheExecutionEnds) {
+    constexpr double Step = 0.3125;
+    int ticks = 0;
+    controller->GetGraph()->On("Count", [&](Execution& execution) {
+        execution.StartTicker(1.0F, [&ticks, &execution] {
+            if (++ticks == 4) execution.End();
+        });
+    });
+    controller->SendEvent("Count");
+    RunFrames(3, Step);
+    EXPECT_EQ(ticks, 0);
+    RunFrame(Step);
+    EXPECT_EQ(ticks, 1);
+    RunFrames(6, Step);
+    EXPECT_EQ(ticks, 3);
+    RunFrames(20, Step);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_FALSE(controller->IsPlaying());
+}
+
 TEST_F(GraphControllerTest, RecordingKeepsEventsWithASnapshotOfTheirData) {
     GraphSystem::StartRecording();
     auto data = std::make_shared<GraphData>();
