@@ -330,6 +330,23 @@ TEST_F(ScreenPartsTest, TheDispatchScreensShowTheAutomationsCountdownTheirGroups
     });
 }
 
+// The tasks screen: each timer after the words of what it counts down to; of the day's tasks (two
+// of the three done), the done ones marked in their bar's place and the running one's bar; the
+// bonus card its reward's picture and amount.
+TEST_F(ScreenPartsTest, TheTasksScreenCaptionsItsTimersAndShowsEachDailyTasksStateAndTheBonusReward) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShown({
+        {"weekly_tasks",
+         {{"WeeklyTasksRemainingTimeTimer/WeeklyTasksRemainingTimeTimerTextCaption", "Ends in"},
+          {"NextChallengeTimer/NextChallengeTimerTextCaption", "Next challenge in"},
+          {"DailyTasksRemainingTimeTimer/DailyTasksRemainingTimeTimerTextCaption", "New tasks in"},
+          {"DailyTasksRewardTemplate(Clone)/CheckMarkImage", "Completed"},
+          {"DailyTasksRewardTemplate(Clone)/TaskProgressBar", "0/1"},
+          {"DailyTaskExtraBonusCard/RewardImageText", "300", true}}},
+    });
+}
+
 // What still runs at the session's start counts from it, whatever fixed date the scenario's data
 // gives: the automation lines' next income within their cycle (40 minutes), a special offer within
 // days (2 days 6 hours), less the seconds of the boot.
