@@ -32,6 +32,7 @@
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupParameters.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -360,6 +361,19 @@ TEST_F(ScreenPartsTest, TheScenariosRunningTimersCountFromTheSessionStart) {
         {"automatization_passenger_location", {{"LocationSelection/NextIncome", "Next income: 39m"}}},
         {"special_offers", {{"Timer/TimerText", "2d 5h"}}},
     });
+}
+
+// The same over the spring festival: the joined run's progression ends within days (1 day 20
+// hours), as its hub counts down.
+TEST_F(ScreenPartsTest, TheScenariosEventRunCountsFromTheSessionStart) {
+    UseScenarios({"spring-festival"});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto hub = [](const OpenerContext&) -> std::any {
+        return Game::Presentation::UI::Popups::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")};
+    };
+    ExpectShown({{"event_hub", {{"Timer/Time", "1d 19h"}}, hub}});
 }
 
 // The player has coal unlocked, which hopper cars carry; the last rewarded invite link was sent
