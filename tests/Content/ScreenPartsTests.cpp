@@ -32,6 +32,7 @@
 #include "Quarrowe.Common.Popups/PopupManager.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/UI/Popups/ConsumableItem/ConsumableItemBehaviour.h"
+#include "Scripts/Game/Presentation/UI/Popups/EventPass/EventPassPopupParameters.h"
 #include "TestBackend/TrainyardPlay.h"
 
 namespace Content {
@@ -330,6 +331,23 @@ TEST_F(ScreenPartsTest, TheDispatchScreensShowTheAutomationsCountdownTheirGroups
     });
 }
 
+// The tasks screen: each timer after the words of what it counts down to; of the day's tasks (two
+// of the three done), the done ones marked in their bar's place and the running one's bar; the
+// bonus card its reward's picture and amount.
+TEST_F(ScreenPartsTest, TheTasksScreenCaptionsItsTimersAndShowsEachDailyTasksStateAndTheBonusReward) {
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShown({
+        {"weekly_tasks",
+         {{"WeeklyTasksRemainingTimeTimer/WeeklyTasksRemainingTimeTimerTextCaption", "Ends in"},
+          {"NextChallengeTimer/NextChallengeTimerTextCaption", "Next challenge in"},
+          {"DailyTasksRemainingTimeTimer/DailyTasksRemainingTimeTimerTextCaption", "New tasks in"},
+          {"DailyTasksRewardTemplate(Clone)/CheckMarkImage", "Completed"},
+          {"DailyTasksRewardTemplate(Clone)/TaskProgressBar", "0/1"},
+          {"DailyTaskExtraBonusCard/RewardImageText", "300", true}}},
+    });
+}
+
 // What still runs at the session's start counts from it, whatever fixed date the scenario's data
 // gives: the automation lines' next income within their cycle (40 minutes), a special offer within
 // days (2 days 6 hours), less the seconds of the boot.
@@ -343,6 +361,19 @@ TEST_F(ScreenPartsTest, TheScenariosRunningTimersCountFromTheSessionStart) {
         {"automatization_passenger_location", {{"LocationSelection/NextIncome", "Next income: 39m"}}},
         {"special_offers", {{"Timer/TimerText", "2d 5h"}}},
     });
+}
+
+// The same over the spring festival: the joined run's progression ends within days (1 day 20
+// hours), as its hub counts down.
+TEST_F(ScreenPartsTest, TheScenariosEventRunCountsFromTheSessionStart) {
+    UseScenarios({"spring-festival"});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto hub = [](const OpenerContext&) -> std::any {
+        return Game::Presentation::UI::Popups::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")};
+    };
+    ExpectShown({{"event_hub", {{"Timer/Time", "1d 19h"}}, hub}});
 }
 
 // The player has coal unlocked, which hopper cars carry; the last rewarded invite link was sent

@@ -120,19 +120,21 @@ Json WithGivenJobs(const Json& trainyard, const Json& given) {
 
 // A timer of a block that runs over the session: its time (in each entry of the block's list when
 // it names one) lies the given seconds after the start; since, when named, is when the running
-// cycle was last counted, the start.
+// cycle was last counted, the start; after, when named, a later time that keeps its distance.
 struct RunningTimer {
     const char* type;
     const char* list;
     const char* member;
     int secondsLeft;
-    const char* since;
+    const char* since = nullptr;
+    const char* after = nullptr;
 };
 constexpr RunningTimer RunningTimers[] = {
-    {"weekly_task", nullptr, "AvailableTo", TrainyardPlay::WeeklyTaskSecondsLeft, nullptr},
-    {"daily_task", nullptr, "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft, nullptr},
-    {"market", "Markets", "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft, nullptr},
-    {"special_offer", "Offers", "ExpireAt", TrainyardPlay::SpecialOfferSecondsLeft, nullptr},
+    {"weekly_task", nullptr, "AvailableTo", TrainyardPlay::WeeklyTaskSecondsLeft},
+    {"daily_task", nullptr, "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft},
+    {"market", "Markets", "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft},
+    {"special_offer", "Offers", "ExpireAt", TrainyardPlay::SpecialOfferSecondsLeft},
+    {"event", "Events", "ProgressionFinishAt", TrainyardPlay::EventSecondsLeft, nullptr, "ExpireAt"},
     {"passenger_automation_depot", nullptr, "NextCollectAvailableAt", TrainyardPlay::CycleSecondsLeft,
      "LastRecalculatedAt"},
     {"cargo_automation_line", "CargoAutomationLines", "NextCollectAvailableAt", TrainyardPlay::CycleSecondsLeft,
@@ -144,8 +146,12 @@ void RunOn(Json& holder, const RunningTimer& timer, TrainyardPlay::Clock::time_p
     if (!holder.is_object()) return;
     const auto at = TrainyardPlay::TimeOf(holder.value(timer.member, Json()));
     if (!at || *at <= start) return;
-    holder[timer.member] = TrainyardPlay::Iso(start + std::chrono::seconds(timer.secondsLeft));
+    const auto moved = start + std::chrono::seconds(timer.secondsLeft);
+    holder[timer.member] = TrainyardPlay::Iso(moved);
     if (timer.since != nullptr && holder.contains(timer.since)) holder[timer.since] = TrainyardPlay::Iso(start);
+    if (timer.after == nullptr) return;
+    if (const auto later = TrainyardPlay::TimeOf(holder.value(timer.after, Json())); later && *later >= *at)
+        holder[timer.after] = TrainyardPlay::Iso(moved + (*later - *at));
 }
 
 } // namespace

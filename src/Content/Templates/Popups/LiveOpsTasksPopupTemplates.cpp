@@ -1,5 +1,6 @@
 // The weekly and daily tasks popup with its milestone and task cards.
 #include <memory>
+#include <string_view>
 
 #include "Content/Templates/Icons.h"
 #include "Content/Templates/Popups/LiveOpsBuilders.h"
@@ -36,15 +37,21 @@ UX::UXLibBasicComponent* RewardImageText(Engine::SceneObject& parent) {
 }
 
 // A daily card: what it asks (or gives) at its top, its picture in the middle, its bar with its
-// figure (done of asked) at the bottom and the check mark over the picture once done.
+// figure (done of asked) at the bottom while it runs, and in the bar's place the word that it is
+// done once it is.
 constexpr Engine::Vector2 DailyCardSize{320.0F, 480.0F};
+Engine::UIRect* DoneMark(Engine::SceneObject& card) {
+    Engine::UIRect* mark = Popups::Rect(card, "CheckMarkImage");
+    Stretch(&Centre(*OwnText(*mark->SceneObject(), "CheckMarkText", "GUI070")));
+    return mark;
+}
 void CardFace(const Engine::Component* top, const Engine::Component* picture, UX::UXLibProgressBar& bar,
-              Engine::UIRect& checkMark) {
+              Engine::UIRect& doneMark) {
     At(top, Spot::Top, {0.0F, -20.0F}, {DailyCardSize.x - 20.0F, 110.0F});
     At(picture, Spot::Centre, {0.0F, 10.0F}, {200.0F, 200.0F});
     At(&bar, Spot::Bottom, {0.0F, 30.0F}, {DailyCardSize.x - 40.0F, 40.0F});
     BarFace(bar);
-    At(checkMark, Spot::Centre, {0.0F, 10.0F}, {90.0F, 90.0F});
+    At(doneMark, Spot::Bottom, {0.0F, 30.0F}, {DailyCardSize.x - 40.0F, 40.0F});
 }
 
 // A weekly milestone: 40 wide, placed along the weekly bar by its share of the points.
@@ -86,10 +93,10 @@ void BuildDailyTaskCard(Engine::SceneObject& card) {
     daily->_taskDescriptionText = Text(card, "TaskDescriptionText");
     daily->_taskImage = Popups::Image(card, "TaskImage");
     daily->_taskProgressBar = Bar(card, "TaskProgressBar", {.ValueText = true});
-    daily->_checkMarkImageTransform = Popups::Rect(card, "CheckMarkImage");
+    daily->_checkMarkImageTransform = DoneMark(card);
     CardFace(daily->_taskDescriptionText.Get(), daily->_taskImage.Get(), *daily->_taskProgressBar,
              RectOf(*daily->_checkMarkImageTransform->SceneObject()));
-    // The bar counts the task while it runs; the check mark shows once it is done.
+    // The bar counts the task while it runs; the done mark shows once it is done.
     daily->_stateManager = ShowingStates(card, "StateManager",
                                          {{"InProgress", {&RectOf(*daily->_taskProgressBar->SceneObject())}},
                                           {"Completed", {&RectOf(*daily->_checkMarkImageTransform->SceneObject())}}});
@@ -100,13 +107,16 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     auto* bonus = object.AddComponent<UP::DailyTaskExtraBonusCardBehaviour>();
     At(RectOf(object), Spot::BottomRight, {-SideInset, BodyBottom}, DailyCardSize);
     bonus->_claimButton = object.AddComponent<Engine::Button>();
+    // The bonus's reward: its picture and its amount beside it.
     bonus->_rewardImageText = RewardImageText(object);
+    At(bonus->_rewardImageText->Image.Get(), Spot::Left, {40.0F, 0.0F}, {64.0F, 64.0F});
+    At(bonus->_rewardImageText->Text.Get(), Spot::Right, {-20.0F, 0.0F}, {DailyCardSize.x - 160.0F, 64.0F});
     // The bonus's own picture, from which its rewards fly to the HUD.
     bonus->_rewardImage = Popups::Icon(object, "RewardImage", Icons::DailyBonus);
     bonus->_taskProgressBar = Bar(object, "TaskProgressBar", {.ValueText = true});
-    bonus->_checkMarkImageTransform = Popups::Rect(object, "CheckMarkImage");
+    bonus->_checkMarkImageTransform = DoneMark(object);
     CardFace(bonus->_rewardImageText.Get(), bonus->_rewardImage.Get(), *bonus->_taskProgressBar, RectOf(*bonus->_checkMarkImageTransform->SceneObject()));
-    // The bar counts the tasks done until the bonus can be claimed; the check mark shows once it is.
+    // The bar counts the tasks done until the bonus can be claimed; the done mark shows once it is.
     bonus->_stateManager = ShowingStates(object, "StateManager",
                                          {{"InProgress", {&RectOf(*bonus->_taskProgressBar->SceneObject())}},
                                           {"Claim", {}},
@@ -114,11 +124,19 @@ UP::DailyTaskExtraBonusCardBehaviour* ExtraBonusCard(Engine::SceneObject& parent
     return bonus;
 }
 
+// A timer's figure with the words of what it counts down to before it, on the timer's whole rect.
+void CaptionedTimer(UX::UXLibBasicComponent& timer, std::string_view key, Engine::Vector2 size, float captionWidth) {
+    At(timer.Text.Get(), Spot::Left, {0.0F, 0.0F}, size);
+    CaptionBefore(*timer.Text, key, captionWidth);
+}
+constexpr Engine::Vector2 WeeklyTimerSize{500.0F, 50.0F};
+constexpr float WeeklyTimerCaptionWidth = 320.0F;
+
 // Where the weekly bar and its milestones stand: right of the week's points and its new badge,
 // left of the week's and the next challenge's timers (a milestone at the bar's end stays clear of
 // them).
 constexpr float WeeklyBarLeft = SideInset + 480.0F;
-constexpr float WeeklyBarWidth = 780.0F;
+constexpr float WeeklyBarWidth = 740.0F;
 
 // The weekly bar 500 wide with its milestones on a 300 wide holder and 10 wide separators; the
 // daily cards on a 600 wide holder, covered by the blocker once the day's tasks are done.
@@ -140,10 +158,13 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._weeklyTasksProgress = Text(root, "WeeklyTasksProgress");
     At(popup._weeklyTasksProgress, Spot::TopLeft, {SideInset, -BodyTop - 120.0F}, {WeeklyBarLeft - SideInset - 20.0F, 40.0F});
     popup._weeklyTasksProgress->SetAlignment(Engine::TextAnchor::MiddleRight);
+    // The week's end and the next challenge (the day's tasks renewed), each after its words.
     popup._weeklyTasksRemainingTimeTimer = KitComponent(root, "WeeklyTasksRemainingTimeTimer");
-    At(popup._weeklyTasksRemainingTimeTimer, Spot::TopRight, {-SideInset, -BodyTop}, {420.0F, 50.0F});
+    At(popup._weeklyTasksRemainingTimeTimer, Spot::TopRight, {-SideInset, -BodyTop}, WeeklyTimerSize);
+    CaptionedTimer(*popup._weeklyTasksRemainingTimeTimer, "GUI205", WeeklyTimerSize, WeeklyTimerCaptionWidth);
     popup._nextChallengeTimer = KitComponent(root, "NextChallengeTimer");
-    At(popup._nextChallengeTimer, Spot::TopRight, {-SideInset, -BodyTop - 60.0F}, {420.0F, 50.0F});
+    At(popup._nextChallengeTimer, Spot::TopRight, {-SideInset, -BodyTop - 60.0F}, WeeklyTimerSize);
+    CaptionedTimer(*popup._nextChallengeTimer, "weekly_tasks_next_challenge_in", WeeklyTimerSize, WeeklyTimerCaptionWidth);
     popup._weeklyTasksNewNotification = Popups::Rect(root, "WeeklyTasksNewNotification");
     At(RectOf(*popup._weeklyTasksNewNotification->SceneObject()), Spot::TopLeft, {SideInset + 410.0F, -BodyTop}, {50.0F, 50.0F});
     Engine::UIRect* milestones = Rect(root, "WeeklyTasksMilestones", 500.0F);
@@ -180,6 +201,7 @@ void BuildWeeklyTasks(Engine::SceneObject& root) {
     popup._dailyTasksHeaderLayout = header;
     popup._dailyTasksRemainingTimeTimer = KitComponent(*header->SceneObject(), "DailyTasksRemainingTimeTimer");
     At(popup._dailyTasksRemainingTimeTimer, Spot::Left, {0.0F, 0.0F}, {600.0F, 60.0F});
+    CaptionedTimer(*popup._dailyTasksRemainingTimeTimer, "daily_tasks_new_in", {600.0F, 60.0F}, 280.0F);
     popup._dailyTasksNewNotification = Popups::Rect(*header->SceneObject(), "DailyTasksNewNotification");
     At(RectOf(*popup._dailyTasksNewNotification->SceneObject()), Spot::Left, {620.0F, 0.0F}, {50.0F, 50.0F});
     Engine::UIRect* dailyHolder = Rect(root, "DailyTasksRewardsHolder", 600.0F);

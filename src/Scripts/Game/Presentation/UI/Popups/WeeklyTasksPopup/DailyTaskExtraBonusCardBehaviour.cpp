@@ -9,6 +9,7 @@
 #include "Scripts/Game/Model/DailyTask/IDailyTaskModel.h"
 #include "Scripts/Game/Model/IGameModelContext.h"
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
+#include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/Managers/ItemVisualData.h"
 #include "Scripts/Game/Presentation/Managers/ManagerInterfaces.h"
 
@@ -34,8 +35,13 @@ bool DailyTaskExtraBonusCardBehaviour::Init(std::function<void(bool)> claimCallb
         if (items && !items->empty() && _rewardImageText && _rewardImageText->Image && context->HasAssets()) {
             const auto& first = items->front();
             const auto scaled = services.WarehouseModel != nullptr ? services.WarehouseModel->ScaleItem(first, false) : first;
-            ItemVisualData visual;
-            context->Assets().LoadSprite(_rewardImageText->Image.Get(), scaled, visual);
+            // The reward's picture and, where the component writes one, its amount.
+            if (_rewardImageText->Text && context->AssetManager() != nullptr) {
+                context->AssetManager()->LoadItem(_rewardImageText.Get(), scaled, true);
+            } else {
+                ItemVisualData visual;
+                context->Assets().LoadSprite(_rewardImageText->Image.Get(), scaled, visual);
+            }
         }
     }
     if (_dailyTaskModel->IsRewardClaimed()) {
