@@ -198,7 +198,7 @@ constexpr Shape Shapes[] = {
     {"Popups/special_offers", 4958703588485743800ULL},
     {"Popups/payment_failed", 6302290194547101870ULL},
     {"Popups/purchase_unavailable", 830847416109598754ULL},
-    {"Popups/social_invite", 9555991028082494183ULL},
+    {"Popups/social_invite", 18206275559368159670ULL},
     {"Popups/market", 11769672452061500065ULL},
     {"Popups/regular_offer_shop", 5430191002259331297ULL},
     {"Popups/wagon_shop_buy_detail", 529107912879984871ULL},
