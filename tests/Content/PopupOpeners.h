@@ -17,6 +17,9 @@
 #include "Scripts/Game/Presentation/Popups/AccountDeletionPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/BuildingPopupParameters.h"
 #include "Scripts/Game/Model/Trainyard/TrainYardBuildingIds.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Presentation/Camera/WorldCameraEvents.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 #include "Scripts/Game/Presentation/Popups/GeneralPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/MapPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/RegionPopupParameters.h"
@@ -152,6 +155,19 @@ inline const std::set<std::string>& NavigatesOnClose() {
 }
 inline constexpr int NavigationFrames = 240;
 
+// A train of the trainyard on its way (the camera follows it), the first found; none when every
+// train stands.
+inline const Game::Presentation::Trainyard::TrainyardTrain* MovingTrain() {
+    using Game::Model::Train::VehicleState;
+    for (const auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
+        const auto* convoy = train->ConvoyData();
+        if (convoy != nullptr && train->LeadingVehicleTransform() != nullptr && convoy->State() != VehicleState::OnStation &&
+            convoy->State() != VehicleState::WaitingForFreeRail)
+            return train;
+    }
+    return nullptr;
+}
+
 // What the game does right after opening the popup: the navigator announces the era map it loaded
 // under the map popup, whose era card fills itself then.
 inline const std::map<std::string, std::function<void(const OpenerContext&)>>& AfterOpening() {
@@ -160,6 +176,18 @@ inline const std::map<std::string, std::function<void(const OpenerContext&)>>& A
          [](const OpenerContext& c) {
              if (auto* bus = c.Presentation.Services().EventAggregator)
                  bus->Trigger(Game::Model::Era::EraModelEvents::EraMapLoadedEvent{Game::Model::Identifiers::EraId("1930")});
+         }},
+        // The camera follows the train the popup names, as a tap on a moving train makes it.
+        {"train_follow",
+         [](const OpenerContext& c) {
+             const auto* train = MovingTrain();
+             auto* bus = c.Presentation.Services().EventAggregator;
+             if (train == nullptr || bus == nullptr) return;
+             Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent follow;
+             follow.FollowObject = Engine::Ref<Engine::Transform>(train->LeadingVehicleTransform());
+             follow.IsCargoTrain = true;
+             follow.TrainId = train->GetTrainId();
+             bus->Trigger(std::make_shared<Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent>(std::move(follow)));
          }},
     };
     return after;
@@ -507,7 +535,10 @@ inline const std::map<std::string, Opener>& Openers() {
         {"train_list", [](const OpenerContext&) { return std::any(P::Popups::TrainListPopupParameters{0}); }},
         {"train_follow",
          [](const OpenerContext&) {
-             return std::any(P::Popups::TrainFollowPopupParameters({}, true, "loco_steam_1", true, false));
+             const auto* train = MovingTrain();
+             return std::any(P::Popups::TrainFollowPopupParameters(
+                 Engine::Ref<Engine::Transform>(train != nullptr ? train->LeadingVehicleTransform() : nullptr), true,
+                 train != nullptr ? train->GetTrainId() : std::string("loco_steam_1"), true, false));
          }},
         {"starting_new_line",
          [](const OpenerContext&) {

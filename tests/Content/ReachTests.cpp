@@ -18,7 +18,8 @@
 // goes (none at 0, the whole track at its maximum), and its figure when it has one of its own. No
 // text stands on an image drawn before it that it does not stand wholly on (an icon over a
 // neighbour's text, a world marker under a HUD button), but its own bar's fill; none stands against
-// an icon beside it without a gap; no world marker's box meets a HUD button's. Every popup shows
+// an icon beside it without a gap, and none is drawn in nearly its plain face's colour; no world
+// marker's box meets a HUD button's. Every popup shows
 // a title, a text in words near its top across its middle (but those whose screens have none, as
 // the dispatch), and a message in words when it tells the player something.
 //
@@ -203,6 +204,12 @@ bool Meet(const Engine::Rect& a, const Engine::Rect& b) {
            std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin()) > Slack;
 }
 
+// Whether the inner screen box lies wholly inside the outer one, but for rounding.
+bool Within(const Engine::Rect& inner, const Engine::Rect& outer) {
+    return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
+           inner.YMax() <= outer.YMax() + Slack;
+}
+
 // Each overlap of texts under root (everything when null) with what the screen renderer draws,
 // and where the two stand.
 std::map<Overlap, std::string> OverlapsOf(const std::string& screen, const Engine::SceneObject* root) {
@@ -285,10 +292,6 @@ const Engine::SceneObject* OwnBarOf(const Engine::SceneObject& text) {
 // purpose.
 std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, const Engine::SceneObject* root) {
     const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
-    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
-        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
-               inner.YMax() <= outer.YMax() + Slack;
-    };
     // The canvas a graphic is drawn on: a background stands on the text's own.
     const auto canvasOf = [](const Engine::SceneObject& object) -> const Engine::SceneObject* {
         for (const Engine::Transform* t = object.Transform(); t != nullptr; t = t->Parent())
@@ -306,7 +309,7 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
             if (image.text || !image.shows || image.object == nullptr || !Meet(text.shown, image.shown)) continue;
             // Its own button or panel, an image of another screen beneath this one, its background.
             if (Under(*text.object, image.object) || !Under(*image.object, root)) continue;
-            if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
+            if (Within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
             if (bar != nullptr && Under(*image.object, bar)) continue;
             found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(text.shown) + " over " + BoxText(image.shown));
         }
@@ -343,6 +346,33 @@ std::map<Overlap, std::string> TextsAgainstImagesOf(const std::string& screen, c
     return found;
 }
 
+// Each text under root (everything when null) drawn in nearly the colour of the plain face it stands
+// on (the last image without a picture drawn before it that holds it): light on light, dark on dark.
+std::map<Overlap, std::string> TextsLostOnTheirFacesOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
+    const auto luminance = [](const Engine::Color& c) { return 0.2126F * c.r + 0.7152F * c.g + 0.0722F * c.b; };
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<Overlap, std::string> found;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& text = drawn[i];
+        if (!text.text || !text.shows || !Under(*text.object, root) || text.shown.width <= 0.0F) continue;
+        const auto* component = text.object->GetComponent<Engine::TextComponent>();
+        if (component == nullptr || component->Text().empty()) continue;
+        for (std::size_t j = i; j-- > 0;) {
+            const auto& face = drawn[j];
+            if (face.text || !face.shows || face.object == nullptr || !Within(text.shown, face.shown)) continue;
+            const auto* image = face.object->GetComponent<Engine::Image>();
+            if (image == nullptr || image->Color().a < 0.99F) break;
+            if (image->Sprite() != nullptr) break;
+            const float apart = std::abs(luminance(component->Color()) - luminance(image->Color()));
+            if (apart < 0.3F)
+                found.emplace(Overlap{screen, path(*text.object), path(*face.object)}, "'" + component->Text() + "' reads poorly on its face");
+            break;
+        }
+    }
+    return found;
+}
+
 // Bars that show what the game gives them no value for, by screen and the end of their path, each
 // with why.
 struct KnownBar {
@@ -369,10 +399,6 @@ std::vector<std::string> BarFaultsOf(const std::string& screen, const Engine::Sc
         for (const auto& entry : drawn)
             if (entry.object == object && entry.text == text && entry.shows) return &entry;
         return nullptr;
-    };
-    const auto within = [](const Engine::Rect& inner, const Engine::Rect& outer) {
-        return inner.XMin() >= outer.XMin() - Slack && inner.XMax() <= outer.XMax() + Slack && inner.YMin() >= outer.YMin() - Slack &&
-               inner.YMax() <= outer.YMax() + Slack;
     };
     const auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
     std::vector<std::string> faults;
@@ -404,7 +430,7 @@ std::vector<std::string> BarFaultsOf(const std::string& screen, const Engine::Sc
         for (const auto& entry : drawn) {
             if (&entry == filled) break;
             if (entry.text || !entry.shows || entry.object == nullptr || entry.object == fill || !Under(*entry.object, &object)) continue;
-            if (filled != nullptr && !within(filled->box, entry.box)) continue;
+            if (filled != nullptr && !Within(filled->box, entry.box)) continue;
             if (track == nullptr || entry.box.width < track->box.width) track = &entry;
         }
         if (track == nullptr && full == nullptr) {
@@ -604,6 +630,7 @@ protected:
         auto overlaps = OverlapsOf(screen, root);
         overlaps.merge(TextsOverImagesOf(screen, root));
         overlaps.merge(TextsAgainstImagesOf(screen, root));
+        overlaps.merge(TextsLostOnTheirFacesOf(screen, root));
         for (const auto& [overlap, where] : overlaps) {
             const auto& meant = MeantOverlaps();
             const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });

@@ -350,6 +350,8 @@ UI::AutomatizationLocationSelectionBehaviour* LocationSelection(Engine::SceneObj
     FitToRect(*selection->_claimAllButton->Text);
     PriceFace(selection->_claimAllButton->SubComponents.front());
     Stretch(*selection->_claimAllButton->SubComponents.front().MainHolder, {.Left = ActionButtonSize.x});
+    // The code writes the income in the light text colour (the warning colour while reduced).
+    DarkPlate(*selection->_claimAllButton->SubComponents.front().MainHolder->SceneObject());
     // The attention mark over the claim-all button is not driven by the selection: none here.
     return selection;
 }

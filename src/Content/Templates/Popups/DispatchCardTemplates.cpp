@@ -281,10 +281,7 @@ void TrainCardBase(SW::BaseJobTrainCardBehaviour& card, Engine::SceneObject& roo
     TrainFigure(card._material.Get(), false, TrainCostTop);
     // The code writes the cargo figure in the light text colour (the warning colour when the
     // station is short), so it stands on a dark face of its own on the light card.
-    Engine::SceneObject& materialObject = *card._material->SceneObject();
-    auto* materialFace = materialObject.GetComponent<Engine::Image>();
-    if (materialFace == nullptr) materialFace = materialObject.AddComponent<Engine::Image>();
-    materialFace->SetColor(DarkFaceColour);
+    DarkPlate(*card._material->SceneObject());
     Engine::UIRect* trainImage = Rect(root, "TrainImage");
     CardFigure(trainImage, TrainPictureTop, 104.0F);
     card._trainImage = trainImage->SceneObject()->AddComponent<Engine::Image>();

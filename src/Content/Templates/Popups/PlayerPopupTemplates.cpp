@@ -44,10 +44,12 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     At(*tagRect, Spot::Top, {0.0F, -BodyTop - 340.0F}, {1100.0F, 320.0F});
     Engine::SceneObject& tagObject = *tagRect->SceneObject();
     auto* tag = tagObject.AddComponent<UI::PlayerTagComponentBehaviour>();
+    // The backgrounds lie behind the tag's line only: its buttons stand below them, on the popup.
+    constexpr float TagLineHeight = 180.0F;
     tag->_tagMainBgImage = Image(tagObject, "TagMainBg");
-    Stretch(tag->_tagMainBgImage.Get());
+    Band(tag->_tagMainBgImage.Get(), {.Inset = 0.0F, .Height = TagLineHeight});
     tag->_tagAdditionalBgImage = Image(tagObject, "TagAdditionalBg");
-    At(tag->_tagAdditionalBgImage.Get(), Spot::TopRight, {0.0F, 0.0F}, {340.0F, 160.0F});
+    At(tag->_tagAdditionalBgImage.Get(), Spot::TopRight, {0.0F, 0.0F}, {340.0F, TagLineHeight});
     // The player's logo, its widget following the player's changes; the tag's image is its
     // background layer.
     auto* logo = LogoImages(tagObject, "CompanyLogo");
@@ -81,10 +83,13 @@ void BuildSocialInvite(Engine::SceneObject& root) {
         Stretch(Localized(button->Text.Get(), key));
     }
     // The reward and the time to the next one share the line's end: each shows in its own state.
-    At(reward, Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});
-    At(tag->_timerComponent.Get(), Spot::TopRight, {-20.0F, -40.0F}, {300.0F, 80.0F});
-    At(tag->_inviteButton.Get(), Spot::Bottom, {-170.0F, 30.0F}, {300.0F, 100.0F});
-    At(tag->_companyProfileButton.Get(), Spot::Bottom, {170.0F, 30.0F}, {300.0F, 100.0F});
+    At(reward, Spot::TopRight, {-20.0F, -50.0F}, {300.0F, 80.0F});
+    At(tag->_timerComponent.Get(), Spot::TopRight, {-20.0F, -50.0F}, {300.0F, 80.0F});
+    // Each on a plate of its own over the additional background, so its figure reads on it.
+    DarkPlate(*reward->SceneObject());
+    DarkPlate(*tag->_timerComponent->SceneObject());
+    At(tag->_inviteButton.Get(), Spot::Bottom, {-170.0F, 10.0F}, {300.0F, 100.0F});
+    At(tag->_companyProfileButton.Get(), Spot::Bottom, {170.0F, 10.0F}, {300.0F, 100.0F});
     tag->_collectSourcePoint = Rect(tagObject, "CollectSourcePoint")->SceneObject()->Transform();
     tag->_stateManager = ShowingStates(tagObject, "States",
                                        {{tag->_rewardState, {&RectOf(reward)}},

@@ -368,6 +368,12 @@ void Sentence(Engine::TextComponent& text) {
     FitToRect(text);
 }
 
+void DarkPlate(Engine::SceneObject& object) {
+    auto* face = object.GetComponent<Engine::Image>();
+    if (face == nullptr) face = object.AddComponent<Engine::Image>();
+    face->SetColor(DarkFaceColour);
+}
+
 void LayOutPiles(Engine::SceneObject& root) {
     auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
     if (rect == nullptr) return;

@@ -117,6 +117,10 @@ inline constexpr Engine::Color LabelOnLightColour{0.09F, 0.11F, 0.15F, 1.0F};
 inline constexpr Engine::Color DarkFaceColour{0.13F, 0.17F, 0.23F, 1.0F};
 inline constexpr Engine::Color DarkFaceOverWorldColour{0.13F, 0.17F, 0.23F, 0.85F};
 
+// The dark face of the object (its own image, added when it has none), for a figure the code writes
+// in the light text colour (or the warning colour) where it stands on a light control.
+void DarkPlate(Engine::SceneObject& object);
+
 // The smallest size a text shrinks to when it fits itself to its rect.
 inline constexpr float SmallestFittedFontSize = 18.0F;
 

@@ -70,6 +70,8 @@ constexpr float LanguageRowHeight = 90.0F;
 // The list's look: the screen dimmed behind it, a dark panel, rows a light text stands out on.
 constexpr Engine::Color LanguageDarkBackgroundColour{0.0F, 0.0F, 0.0F, 0.6F};
 constexpr Engine::Color LanguageRowColour{0.25F, 0.36F, 0.52F, 1.0F};
+// The chosen language's row: dark enough that its light label reads on it.
+constexpr Engine::Color ChosenLanguageRowColour{0.16F, 0.45F, 0.25F, 1.0F};
 constexpr Engine::Vector2 SettingsTabsSize{900.0F, 100.0F};
 
 } // namespace
@@ -110,6 +112,8 @@ UI::GeneralSettingsTabBehaviour* GeneralSettingsTab(Engine::SceneObject& section
     auto* item = KitSwitch<UX::UXLibRadioButton>(selectorObject, "LanguageSelectorItemTemplate");
     At(RectOf(item), Spot::Top, {0.0F, -EdgeMargin}, {LanguageListSize.x - 2.0F * EdgeMargin, LanguageRowHeight});
     item->SceneObject()->AddComponent<Engine::Image>()->SetColor(LanguageRowColour);
+    if (Engine::UIRect* chosen = item->SubComponents.front().MainHolder.Get())
+        if (auto* look = chosen->SceneObject()->GetComponent<Engine::Image>()) look->SetColor(ChosenLanguageRowColour);
     Stretch(item->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
     selector->_languageSelectorItemTemplate = item;
     // The item is a template the selector copies into the list: inert, never tapped itself.
