@@ -28,13 +28,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
-#include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
-#include "Engine/Transform.h"
-#include "Content/ContentRegistry.h"
-#include "Content/Scenes/TrainyardStationObject.h"
-#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
-#include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
 #include "RunningGame.h"
@@ -94,12 +88,9 @@ using Json = nlohmann::ordered_json;
 using TestBackend::TrainyardPlay;
 constexpr const char* Epoch = "0001-01-01T00:00:00Z";
 
-TrainyardPlay::Clock::time_point GameStart() {
-    using namespace std::chrono;
-    return sys_days{year{2024} / 5 / 1} + hours{12};
+std::string At(int secondsFromStart) {
+    return TrainyardPlay::Iso(Bench::GameStart() + std::chrono::seconds(secondsFromStart));
 }
-
-std::string At(int secondsFromStart) { return TrainyardPlay::Iso(GameStart() + std::chrono::seconds(secondsFromStart)); }
 
 Json& BlockData(std::vector<Json>& blocks, const std::string& type) {
     for (Json& block : blocks) {
@@ -118,8 +109,7 @@ constexpr int PlaySeconds = 12;
 // running.
 Json MidGamePlayer(Game::Model::GameModelContext& model) {
     auto& definitions = *model.Definitions();
-    std::vector<Json> blocks = TrainyardPlay::WithTrains(
-        TestBackend::InitialDataEndpoints::BlocksFromFolder(CORVALE_INITIAL_DATA), GameStart());
+    std::vector<Json> blocks = Bench::TestPlayerBlocks(CORVALE_INITIAL_DATA);
 
     // Cargo lines at their first milestone, each slot with a locomotive of its own (a copy of the
     // depot's idle one assigned to the line).
@@ -277,41 +267,18 @@ void MidGameCatchUp(benchmark::State& state, double secondsAway) {
             Bench::DataFolder folder("catch-up-bench");
             Engine::ConsoleCapture quiet;
             Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
-            // The shipped data holds the trainyard's description: without it the station has no rails.
-            Content::RegisterShippedData(CORVALE_SOURCE_DATA);
-            auto* presentation = Bench::StartGameWithPlayer(driver, [&](Game::Model::GameModelContext& model) {
+            std::string error;
+            auto* presentation = Bench::StartGameOnShippedTrainyard(driver, [&](Game::Model::GameModelContext& model) {
                 Json player = MidGamePlayer(model);
                 for (const Json& block : player) {
                     const std::string type = block.value("Type", std::string());
                     if (type == "cargo_automation_line") lines += static_cast<long long>(block["Data"]["CargoAutomationLines"].size());
                 }
                 return player;
-            });
+            }, error);
             if (presentation == nullptr) {
-                state.SkipWithError("the application did not start");
+                state.SkipWithError(error.c_str());
                 break;
-            }
-            // The scenes came up before the player's data: the station is made again now that
-            // the data is there (as the boot does it, data first).
-            for (int frame = 0; frame < 3; ++frame) driver.RunFrame(Bench::Frame);
-            // The station is made again under the trainyard's world, where the scene had it.
-            Engine::Transform* trainyard = nullptr;
-            for (auto* station : Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>(true)) {
-                trainyard = station->Transform()->Parent();
-                Engine::Object::Destroy(station->SceneObject());
-            }
-            for (auto* depot : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(true))
-                Engine::Object::Destroy(depot->SceneObject());
-            driver.RunFrame(Bench::Frame);
-            if (trainyard == nullptr) {
-                state.SkipWithError("the scenes made no trainyard station");
-                break;
-            }
-            {
-                const Engine::Scene active = Engine::SceneManager::GetActiveScene();
-                Engine::SceneManager::SetActiveScene(trainyard->SceneObject()->Scene());
-                Content::Scenes::AddTrainyardStation(*trainyard);
-                Engine::SceneManager::SetActiveScene(active);
             }
             // A few seconds of play: the first trains come in.
             for (int frame = 0; frame < PlaySeconds * 30; ++frame) {

@@ -11,9 +11,13 @@
 #include <unistd.h>
 
 #include "Content/ContentRegistry.h"
+#include "Content/Scenes/TrainyardStationObject.h"
 #include "Engine/Application.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Object.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Quarrowe.Common.Backend/Http/HttpClientSendBehaviour.h"
 #include "Quarrowe.Common.Backend/InitialData/InitialDataResponse.h"
@@ -23,8 +27,12 @@
 #include "Scripts/Game/Model/InitialData.h"
 #include "Scripts/Game/Model/ModelRegistry.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
+#include "Scripts/Game/Presentation/TrainAI/Station/TrainyardStation.h"
+#include "Scripts/Game/Presentation/Trainyard/LocomotiveDepotTrainManager.h"
 #include "System/DateTime.h"
+#include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/TestBackend.h"
+#include "TestBackend/TrainyardPlay.h"
 
 namespace Bench {
 
@@ -109,6 +117,54 @@ inline Game::Presentation::PresentationContext* StartGameWithEmptyPlayer(Engine:
     return StartGameWithPlayer(driver, [](Game::Model::GameModelContext&) {
         return Quarrowe::Common::Backend::Json::array();
     });
+}
+
+// GameServerTime on the test backend's clock.
+inline TestBackend::TrainyardPlay::Clock::time_point GameStart() {
+    using namespace std::chrono;
+    return sys_days{year{2024} / 5 / 1} + hours{12};
+}
+
+// The test backend's player, started at GameStart: the blocks of the initial-data folder with its
+// trainyard play (trains arriving, one in the depot, the passenger station and the fuel station).
+inline std::vector<nlohmann::ordered_json> TestPlayerBlocks(const std::string& initialDataFolder) {
+    return TestBackend::TrainyardPlay::WithTrains(TestBackend::InitialDataEndpoints::BlocksFromFolder(initialDataFolder),
+                                                  GameStart());
+}
+
+// The game scenes up on the test definitions, the shipped data (which holds the trainyard's
+// description) and the player data playerData makes, with the trainyard station and the
+// locomotive depot made again on the shipped trainyard once the data is in: the scenes came up
+// before it, and the boot makes them data first. The presentation context, or null with the reason
+// in error.
+template <class PlayerData>
+inline Game::Presentation::PresentationContext* StartGameOnShippedTrainyard(Engine::FrameDriver& driver,
+                                                                           PlayerData playerData, std::string& error) {
+    Content::RegisterShippedData(CORVALE_SOURCE_DATA);
+    auto* presentation = StartGameWithPlayer(driver, std::move(playerData));
+    if (presentation == nullptr) {
+        error = "the application did not start";
+        return nullptr;
+    }
+    for (int frame = 0; frame < 3; ++frame) driver.RunFrame(Frame);
+    // The station is made again under the trainyard's world, where the scene had it.
+    Engine::Transform* trainyard = nullptr;
+    for (auto* station : Engine::Object::FindObjectsOfType<Game::Presentation::TrainAI::TrainyardStation>(true)) {
+        trainyard = station->Transform()->Parent();
+        Engine::Object::Destroy(station->SceneObject());
+    }
+    for (auto* depot : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::LocomotiveDepotTrainManager>(true))
+        Engine::Object::Destroy(depot->SceneObject());
+    driver.RunFrame(Frame);
+    if (trainyard == nullptr) {
+        error = "the scenes made no trainyard station";
+        return nullptr;
+    }
+    const Engine::Scene active = Engine::SceneManager::GetActiveScene();
+    Engine::SceneManager::SetActiveScene(trainyard->SceneObject()->Scene());
+    Content::Scenes::AddTrainyardStation(*trainyard);
+    Engine::SceneManager::SetActiveScene(active);
+    return presentation;
 }
 
 // The same with the shipped data (the music and sounds the game scene plays load) and telemetry

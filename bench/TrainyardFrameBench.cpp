@@ -4,6 +4,14 @@
 // keep moving. The trains are let on one by one as the start frees; once all run (and the track's
 // start has settled) the frames are measured. "allocs" counts heap allocations per frame on every
 // thread, "thread_allocs" those of the frame's own thread.
+//
+// Then the trainyard manager's frame beat for the test backend's player (its trainyard play: trains
+// arriving, one in the depot, the passenger station and the fuel station) over the first minute of
+// play, the server clock going on with the frames: the time of the manager behaviour's update
+// alone, each frame, which drives every train of the yard. The engine does not call that update
+// here: the benchmark calls it right after each frame, with the frame's time step.
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +25,11 @@
 #include "Engine/EngineReset.h"
 #include "Engine/Logger.h"
 #include "Engine/Object.h"
+#include "Engine/Time.h"
 #include "Engine/UI/Dropdown.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
+#include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
 
 namespace {
 
@@ -83,6 +94,50 @@ void BM_TrainyardFrame(benchmark::State& state) {
     Engine::ResetForTests();
 }
 BENCHMARK(BM_TrainyardFrame)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A minute of frames from the start of play: the first cargo train comes in within it.
+constexpr int TestPlayerFrames = 3600;
+
+void BM_TrainyardManagerUpdateWithTestPlayer(benchmark::State& state) {
+    using Game::Presentation::Managers::TrainyardManagerBehaviour;
+    Engine::ResetForTests();
+    Bench::DataFolder folder("trainyard-manager-bench");
+    Engine::ConsoleCapture quiet;
+    Engine::FrameDriver driver(std::make_unique<Engine::SimulatedClock>());
+    std::string error;
+    auto* presentation = Bench::StartGameOnShippedTrainyard(
+        driver, [](Game::Model::GameModelContext&) { return nlohmann::ordered_json(Bench::TestPlayerBlocks(CORVALE_INITIAL_DATA)); },
+        error);
+    auto* yard = presentation != nullptr ? Engine::Object::FindObjectOfType<TrainyardManagerBehaviour>() : nullptr;
+    if (yard == nullptr) {
+        state.SkipWithError(presentation == nullptr ? error.c_str() : "no trainyard manager behaviour");
+        Engine::ResetForTests();
+        return;
+    }
+    yard->SetEnabled(false);
+    double slowest = 0.0;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        Bench::ServerClock() = Bench::ServerClock().AddMilliseconds(1000.0 * Bench::Frame);
+        driver.RunFrame(Bench::Frame);
+        const std::size_t allocationsBefore = Bench::t_allocations;
+        const auto start = std::chrono::steady_clock::now();
+        yard->FrameUpdate(Engine::Time::DeltaTime(), false);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += Bench::t_allocations - allocationsBefore;
+        slowest = std::max(slowest, seconds);
+        state.SetIterationTime(seconds);
+    }
+    // The update's own allocations per frame, and its slowest frame (a train arriving or leaving).
+    state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["slowest_us"] = slowest * 1e6;
+    state.counters["listeners"] = static_cast<double>(yard->FrameUpdate.Count());
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_TrainyardManagerUpdateWithTestPlayer)
+    ->Iterations(TestPlayerFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -384,13 +384,14 @@ INSERT INTO mega_job_wagon (id, travel_time, fuel_cost, speed_up_fuel_cost, era_
 INSERT INTO mega_job_wagon_slot (id, mega_job_id, wagon_category_id, wagon_max_amount) VALUES
     ('wagon_slot_1', 'wagon_job_1', 'hopper', 4);
 
--- Sorted 2, 1, 3 against their table order; the second line's milestones all need power.
+-- Sorted 2, 1, 3 against their table order; cycles of 1, 2 and 3 hours; the second line's
+-- milestones all need power.
 INSERT INTO cargo_automation_line (id, income_material_id, travel_time, base_speed_up_fuel_cost, name_loca_key,
                                    sprite_id, sort, first_time_reward, unlock_by_keys) VALUES
     ('cargo_line_1', 'coal', 3600, 100, 'cargo_line_1_name', 'sprite_cargo_line_1', 2, '{"Items": [{"Id": 1, "Value": "gem", "Amount": 5, "IsDoubleable": false, "Weight": 0}]}',
      'key_cargo_line'),
-    ('cargo_line_2', 'coal', 600, 40, 'cargo_line_2_name', 'sprite_cargo_line_2', 1, NULL, ''),
-    ('cargo_line_3', 'coal', 1200, 10, 'cargo_line_3_name', 'sprite_cargo_line_3', 3, NULL, '');
+    ('cargo_line_2', 'coal', 7200, 40, 'cargo_line_2_name', 'sprite_cargo_line_2', 1, NULL, ''),
+    ('cargo_line_3', 'coal', 10800, 10, 'cargo_line_3_name', 'sprite_cargo_line_3', 3, NULL, '');
 
 INSERT INTO cargo_automation_line_slot (id, slot_id, line_id, req_era_year, unlock_price, train_condition) VALUES
     ('cl1_s1', 1, 'cargo_line_1', '1930', '', ''),
@@ -663,17 +664,18 @@ INSERT INTO cargo_crane_level (level, upgrade_cooldown, unload_rails_count, rail
 INSERT INTO game_settings (module, name, value) VALUES
     ('tutorial', 'auto_detach_to_cargo_crane_level', '2');
 
--- The fuel station: level 1 holds 100 and refills 10 a minute; level 2 holds 150 and refills 25.
+-- The fuel station: level 1 holds 100 and refills 10 an hour; level 2 holds 150 and refills 25 an hour,
+-- level 3 25 every half hour.
 -- Its fuel train is the steam locomotive with basic hoppers (the definitions hold no fuel vehicles).
 INSERT INTO fuel_station_level (level, capacity, fuel_regen_interval, fuel_regen_amount, warehouse_limit,
                                 upgrade_cooldown, req_era_year, price, gem_price, gem_req_era_year,
                                 building_visual_index, fuel_locomotive_id, fuel_wagon_id, fuel_wagon_amount) VALUES
-    (1, 100, 60, 10, 200, 0, '', '', '', '', 1, 'loco_steam_1', 'hopper_basic_1', 5),
-    (2, 150, 60, 25, 300, 900, '1931',
+    (1, 100, 3600, 10, 200, 0, '', '', '', '', 1, 'loco_steam_1', 'hopper_basic_1', 5),
+    (2, 150, 3600, 25, 300, 900, '1931',
      '{"Items":[{"Id":"material","Value":"money","Amount":800,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"material","Value":"gem","Amount":40,"IsDoubleable":false,"Weight":0}]}', '1931', 2,
      'loco_steam_1', 'hopper_basic_1', 6),
-    (3, 200, 45, 25, 400, 1800, '1933',
+    (3, 200, 1800, 25, 400, 1800, '1933',
      '{"Items":[{"Id":"material","Value":"money","Amount":1600,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"material","Value":"gem","Amount":80,"IsDoubleable":false,"Weight":0}]}', '1931', 3,
      'loco_steam_1', 'hopper_basic_1', 8),
@@ -755,7 +757,7 @@ INSERT INTO event_run (id, event_id, region_id, prepare_duration, active_duratio
      'spring_expiry_desc', 'hub_spring', 'map_spring', 'market_spring;bonus',
      '{"Items":[{"Id":"material","Value":"gem","Amount":20,"IsDoubleable":false,"Weight":0}]}',
      '2026-04-01T12:00:00Z', 'pass_spring', 'key_spring_run', 'spring_mill;shared_mill', 'spring_station;spring_farm',
-     'loco_event_1;loco_spring', 'ptrain_spring', 'mjl_spring', 'mjw_spring', 'spring_coin;gem'),
+     'loco_event_1;loco_spring', 'ptrain_spring', 'mjl_spring', 'mjw_spring', 'event_coin;gem'),
     ('spring_run_2', 'event_spring', '', 600, 1200, 600, 'spring_2_name', 'spring_2_desc', '', '', '', '', '',
      '2026-05-01T12:00:00Z', 'pass_spring_2', '', 'shared_mill;;spring_bakery', 'spring_farm;summer_farm', '', '',
      '', '', '');
@@ -891,7 +893,8 @@ INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loc
 
 -- Era goals: the city goal's levels 1 (10), 2 (50) and 3 (100), listed out of order; the fleet goal
 -- has no level 1; the yard goal has a single level (3). The challenge counts the achievement levels
--- collected (the test backend measures it); its single level (1) gives 1000 company value points.
+-- collected (the test backend measures it); its single level (1) gives 1000 company value points. The
+-- fleet challenge counts the locomotives, 8 for its 500 points.
 INSERT INTO completion_type (id) VALUES ('population'), ('locomotives'), ('era_goal_levels');
 
 INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_loca_key, sprite_id) VALUES
@@ -900,7 +903,8 @@ INSERT INTO era_goal (id, category_id, completion_type_id, name_loca_key, desc_l
     ('goal_yard', 'train_yard', 'locomotives', 'goal_yard_name', 'goal_yard_desc', 'icon_goal_yard'),
     ('goal_fleet_trains', 'train_fleet', 'locomotives', 'goal_fleet_trains_name', 'goal_fleet_trains_desc', 'icon_goal_fleet'),
     ('goal_fleet_wagons', 'train_fleet', 'locomotives', 'goal_fleet_wagons_name', 'goal_fleet_wagons_desc', 'icon_goal_fleet'),
-    ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge');
+    ('goal_challenge', 'challenge', 'era_goal_levels', 'goal_challenge_name', 'goal_challenge_desc', 'icon_goal_challenge'),
+    ('goal_challenge_fleet', 'challenge', 'locomotives', 'goal_challenge_fleet_name', 'goal_challenge_fleet_desc', 'icon_goal_challenge');
 
 INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward, next_id) VALUES
     ('goal_city_2', 'goal_city', 2, 50,
@@ -915,7 +919,9 @@ INSERT INTO era_goal_level (id, goal_id, level, min_completion_progress, reward,
     ('goal_fleet_trains_2', 'goal_fleet_trains', 2, 6, '', ''),
     ('goal_fleet_wagons_1', 'goal_fleet_wagons', 1, 10, '', ''),
     ('goal_challenge_1', 'goal_challenge', 1, 1,
-     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', '');
+     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":1000,"IsDoubleable":false,"Weight":0}]}', ''),
+    ('goal_challenge_fleet_1', 'goal_challenge_fleet', 1, 8,
+     '{"Items":[{"Id":"material","Value":"bonus_company_value_point","Amount":500,"IsDoubleable":false,"Weight":0}]}', '');
 
 -- The city: its buildings, their stats by era and category, the highway, the parcel chain, the
 -- population milestones and the ambient cars.
@@ -925,7 +931,9 @@ INSERT INTO game_settings (module, name, value) VALUES
 
 INSERT INTO building_residential (id, asset_name, name_loca_key, quality, size, regular_content_offer_id) VALUES
     ('res_small', 'res_small_asset', 'building_res_small', 'basic', '{"SizeX":2,"SizeY":2}', 'offer_res_small'),
-    ('res_tall', 'res_tall_asset', 'building_res_tall', 'superior', '{"SizeX":2,"SizeY":3}', 'offer_res_tall');
+    ('res_tall', 'res_tall_asset', 'building_res_tall', 'superior', '{"SizeX":2,"SizeY":3}', 'offer_res_tall'),
+    -- The 1930 shop's second house, built like the tall one.
+    ('res_row', 'res_tall_asset', 'building_res_row', 'basic', '{"SizeX":2,"SizeY":3}', 'offer_res_row');
 
 -- Category 1 has a row in each era (the second era-1 row is never the one taken); category 2 only in
 -- the first era.
@@ -1102,6 +1110,12 @@ INSERT INTO regular_content_offer (id, price, reward, availability, max_purchase
     ('offer_svc_park', '{"Items":[{"Id":"material","Value":"money","Amount":100,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"service_building","Value":"svc_park","Amount":1,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1930', '1930', 'service_building'),
+    ('offer_res_row', '{"Items":[{"Id":"material","Value":"money","Amount":450,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"residential_building","Value":"res_row","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'residential_building'),
+    ('offer_svc_school', '{"Items":[{"Id":"material","Value":"money","Amount":250,"IsDoubleable":false,"Weight":0}]}',
+     '{"Items":[{"Id":"service_building","Value":"svc_school","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 5, '1930', '1930', 'service_building'),
     ('offer_res_tall', '{"Items":[{"Id":"material","Value":"money","Amount":10,"IsDoubleable":false,"Weight":0}]}',
      '{"Items":[{"Id":"residential_building","Value":"res_tall","Amount":2,"IsDoubleable":false,"Weight":0}]}',
      '{"from":"2026-01-01T00:00:00Z","to":"2031-01-01T00:00:00Z"}', 10, '1950', '1950', 'residential_building'),

@@ -128,11 +128,13 @@ TEST_F(CityBuildingShopsTest, TheServiceShopListsItsOfferAndACardTapClosesEveryP
     ASSERT_TRUE(button->_uxLibButton->Button->Click());
     auto* shop = Opened<UIP::ShopServiceBuildingsPopupBehaviour>("shop_service_buildings");
     ASSERT_NE(shop, nullptr);
-    // The park's offer only: the school has no offer.
-    ASSERT_EQ(shop->BuildingCards().size(), 1u);
+    // The park's and the school's offers, in the table's order.
+    ASSERT_EQ(shop->BuildingCards().size(), 2u);
     EXPECT_FALSE(shop->_noOffersLabel->ActiveSelf());
     EXPECT_EQ(Name(shop->BuildingCards()[0]), "Park");
     EXPECT_EQ(Counter(shop->BuildingCards()[0]), "10x Available");
+    EXPECT_EQ(Name(shop->BuildingCards()[1]), "School");
+    EXPECT_EQ(Counter(shop->BuildingCards()[1]), "5x Available");
     EXPECT_EQ(TextOf(shop->_populationButton->Text), "0");
     EXPECT_EQ(GraphEvents(*shop), (std::vector<std::string>{"OnShowCards"}));
 
@@ -198,9 +200,10 @@ TEST_F(CityBuildingShopsTest, TheResidentialShopListsOnlyOffersOfReachedErasAndM
     ASSERT_TRUE(button->_uxLibButton->Button->Click());
     auto* shop = Opened<UIP::ShopResidentialBuildingsPopupBehaviour>("shop_residential_buildings");
     ASSERT_NE(shop, nullptr);
-    // The 1950 town house is not listed in 1930.
-    ASSERT_EQ(shop->BuildingCards().size(), 1u);
+    // The 1930 houses; the 1950 town house is not listed in 1930.
+    ASSERT_EQ(shop->BuildingCards().size(), 2u);
     EXPECT_EQ(Name(shop->BuildingCards()[0]), "Small house");
+    EXPECT_EQ(Name(shop->BuildingCards()[1]), "Row house");
     shop->BuildingCards()[0]->_offerSetter->_currencyBuyButton->Button->Click();
     ASSERT_EQ(chosen.size(), 1u);
     const auto& visual = *chosen[0]->CityBuildingVisualData;
@@ -256,7 +259,7 @@ TEST_F(CityBuildingShopsTest, EachShopsCardTapHandsItsOfferToTheBuilderWithEvery
         ASSERT_TRUE(member.open());
         const Cards* cards = member.cards();
         ASSERT_NE(cards, nullptr);
-        ASSERT_EQ(cards->size(), 1u);
+        ASSERT_EQ(cards->size(), 2u);
         (*cards)[0]->_offerSetter->_currencyBuyButton->Button->Click();
         ASSERT_EQ(chosen.size(), 1u);
         EXPECT_EQ(openWhenChosen, (std::vector<std::size_t>{0}));

@@ -101,7 +101,8 @@ protected:
         }
         auto* shop = dynamic_cast<Game::Presentation::UI::Popups::ShopResidentialBuildingsPopupBehaviour*>(
             popups.Get("shop_residential_buildings"));
-        if (shop == nullptr || shop->BuildingCards().size() != 1u) return nullptr;
+        // The small house, the first of the 1930 houses.
+        if (shop == nullptr || shop->BuildingCards().empty()) return nullptr;
         shop->BuildingCards()[0]->_offerSetter->_currencyBuyButton->Button->Click();
         if (!Play([mover] { return mover->MovingBuilding() != nullptr && mover->IsMarkerVisible(); })) return nullptr;
         return mover;

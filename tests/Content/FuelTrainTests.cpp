@@ -3,6 +3,7 @@
 // the fuel rail of the shipped trainyard, stops at the fuel station and shows its fuel marker; the
 // player's tap collects the fuel ("FuelStation:Collect") into the warehouse, and the train leaves
 // through the fuel line's end point, where it is removed.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -134,13 +135,14 @@ TEST_F(FuelTrainTest, AStationFullWhenACapacityBoostArrivesRefillsIntoTheNewRoom
     const int capacity = fuelStation->StationTotalCapacity();
     auto* boosts = Presentation().GameModel()->Get<Game::Model::Boost::BoostModel>();
     ASSERT_NE(boosts, nullptr);
-    boosts->Add(Game::Model::Identifiers::BoostId("fuel_capacity_50"), 3600);
+    const double interval = fuelStation->GetRefuelIntervalDuration();
+    boosts->Add(Game::Model::Identifiers::BoostId("fuel_capacity_50"), static_cast<std::int32_t>(10 * interval));
     ASSERT_TRUE(PlayUntil([&] { return fuelStation->StationTotalCapacity() > capacity; }, 5.0));
     EXPECT_FALSE(fuelStation->StationCapacityIsFull());
     // The next cycle is one interval away; the time it stood full earns nothing.
     EXPECT_EQ(fuelStation->StationAvailableCapacity(), full);
-    const double interval = fuelStation->GetRefuelIntervalDuration();
-    EXPECT_TRUE(PlayUntil([&] { return fuelStation->StationAvailableCapacity() > full; }, interval + 10.0))
+    // Frames of 10 s: the wait is a cycle of the level, not a game of trains.
+    EXPECT_TRUE(PlayUntil([&] { return fuelStation->StationAvailableCapacity() > full; }, interval + 10.0, 10.0))
         << "the station refilled nothing into the boosted room";
     EXPECT_EQ(Exceptions(), std::vector<std::string>{});
 }

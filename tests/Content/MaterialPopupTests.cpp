@@ -116,8 +116,8 @@ TEST_F(MaterialPopupTest, TheLineInfoSumsTheLinesWithAMilestoneAlsoOnesWhoseCycl
     RunFrames(3);
     ClickCoal(false);
     ASSERT_TRUE(DriveUntil([] { return Open() != nullptr; }));
-    // 40 of the running line and 60 of the ended one; 600 seconds are 0 whole hours.
-    EXPECT_EQ(Open()->_materialAutomatizationPanel->_lineRefreshInfo->Text(), "100/0h");
+    // 40 of the running line and 60 of the ended one; the first line's hour against the second's 2.
+    EXPECT_EQ(Open()->_materialAutomatizationPanel->_lineRefreshInfo->Text(), "100/1h");
 }
 
 // The capacity bar's own progress notification sets its full look again from the warehouse's

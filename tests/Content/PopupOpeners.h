@@ -377,6 +377,23 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(
                  P::Popups::FactoryConsumablesPopupParameters{Game::Model::Identifiers::FactoryId("workshop")});
          }},
+        // The trainyard play's idle locomotive (the reach test installs the play; the default data owns
+        // no locomotive to repair).
+        {"durability_consumables",
+         [](const OpenerContext&) {
+             P::Popups::DurabilityConsumablesPopupParameters parameters;
+             parameters.LocomotiveReferenceId = Game::Model::Identifiers::LocomotiveReferenceId("loco_ref_idle");
+             return std::any(parameters);
+         }},
+        // The spring festival's first run, which its scenario joins.
+        {"event_pass",
+         [](const OpenerContext&) {
+             return std::any(UIP::EventPassPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+         }},
+        {"event_hub",
+         [](const OpenerContext&) {
+             return std::any(UIP::EventHubPopupParameters{Game::Model::Identifiers::EventRunId("spring_run_1")});
+         }},
         // The info button hands over its row; the forced popups a gift of the player's list (none in
         // the test data's initial list: its message alone).
         // No screen opens it: an upgrade of the warehouse from its first level, for gems.

@@ -115,17 +115,15 @@ protected:
     std::vector<BootState> states;
 };
 
-// Shipped popups whose opener's parameters (a job, an event run, a city record of the test data)
-// are not written here yet; each still passes the template check. This table only shrinks.
+// Shipped popups that close themselves over the default data, opened instead where their data is laid:
+// the reach test opens each over the trainyard play or the scenario that fills it.
 const std::set<std::string>& OpenerPending() {
     static const std::set<std::string> pending = {
         // The test data's player has joined no event run: the pass closes itself at once.
         "event_pass",
-        // The test data's player owns no locomotive or passenger train to repair (TrainListTest
-        // opens it from the train list for the trainyard play's idle locomotive).
+        // The test data's player owns no locomotive or passenger train to repair.
         "durability_consumables",
-        // The same as the pass: the hub closes itself for a run without the player's event data
-        // (RegionMapTest opens it from the pass of a joined run).
+        // The same as the pass: the hub closes itself for a run without the player's event data.
         "event_hub",
     };
     return pending;
@@ -305,7 +303,7 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
     std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
     for (const std::string& id : OpenerPending()) {
         EXPECT_NE(std::find(shipped.begin(), shipped.end(), id), shipped.end()) << id << " is not shipped";
-        EXPECT_EQ(Openers().count(id), 0u) << id << " has its opener: it leaves the pending table";
+        EXPECT_EQ(Openers().count(id), 1u) << id << " has no opener for the reach test";
     }
     auto& popups = PopupManager::Instance();
     for (const std::string& id : shipped) {

@@ -17,8 +17,8 @@
 // Every progress bar a screen shows draws its track and, over it, its fill as far as its value
 // goes (none at 0, the whole track at its maximum), and its figure when it has one of its own. No
 // text stands on an image drawn before it that it does not stand wholly on (an icon over a
-// neighbour's text, a world marker under a HUD button), but its own bar's fill; no world marker's
-// box meets a HUD button's. Every popup shows
+// neighbour's text, a world marker under a HUD button), but its own bar's fill; none stands against
+// an icon beside it without a gap; no world marker's box meets a HUD button's. Every popup shows
 // a title, a text in words near its top across its middle (but those whose screens have none, as
 // the dispatch), and a message in words when it tells the player something.
 //
@@ -128,9 +128,11 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         {{"survey-enabled", "market-offers"}, {"market"}},
         {{"wagons-owned"}, {"wagon_depo"}},
         {{"era-pass-begun"}, {"era_pass", "era_pass_offer"}},
-        {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer"}},
+        {{"spring-festival"}, {"event_pass_offer", "event_pass_super_premium_pass_offer", "event_pass", "event_hub"}},
         {{"gifts-waiting"}, {"gift"}},
-        {{"achievements-to-claim"}, {"achievements"}},
+        {{"achievements-to-claim"}, {"achievements", "challenges"}},
+        {{"buildings-waiting"}, {"buildings_inventory"}},
+        {{"worker-consumables"}, {"factory_consumables"}},
         {{"park-upgrade"}, {"city_building", "city_building_upgrade"}},
         // The passenger consumables: a card of the ticket bundles and one of the ticket book.
         {{"ticket-bundles"}, {"passengers_station_consumables"}},
@@ -269,6 +271,13 @@ std::vector<std::string> MarkersUnderHudButtonsOf(const std::string& screen) {
     return faults;
 }
 
+// The bar whose figure the text is, if any.
+const Engine::SceneObject* OwnBarOf(const Engine::SceneObject& text) {
+    for (const Engine::Transform* t = text.Transform(); t != nullptr; t = t->Parent())
+        if (t->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>() != nullptr) return t->SceneObject();
+    return nullptr;
+}
+
 // Each text under root (everything when null) that stands on an image drawn before it without
 // standing wholly on it: an icon under its figure or a neighbour's text, a marker of the world
 // under a HUD button's label. An image of its own canvas it stands wholly on is its background (a
@@ -286,18 +295,12 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
             if (t->SceneObject()->GetComponent<Engine::Canvas>() != nullptr) return t->SceneObject();
         return nullptr;
     };
-    // The bar whose figure the text is.
-    const auto ownBar = [](const Engine::SceneObject& text) -> const Engine::SceneObject* {
-        for (const Engine::Transform* t = text.Transform(); t != nullptr; t = t->Parent())
-            if (t->SceneObject()->GetComponent<Quarrowe::Common::UxLibrary::UXLibProgressBar>() != nullptr) return t->SceneObject();
-        return nullptr;
-    };
     const auto drawn = Engine::ScreenRenderer::DrawList();
     std::map<Overlap, std::string> found;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto& text = drawn[i];
         if (!text.text || !text.shows || !Under(*text.object, root)) continue;
-        const Engine::SceneObject* bar = ownBar(*text.object);
+        const Engine::SceneObject* bar = OwnBarOf(*text.object);
         for (std::size_t j = 0; j < i; ++j) {
             const auto& image = drawn[j];
             if (image.text || !image.shows || image.object == nullptr || !Meet(text.shown, image.shown)) continue;
@@ -306,6 +309,35 @@ std::map<Overlap, std::string> TextsOverImagesOf(const std::string& screen, cons
             if (within(text.shown, image.shown) && canvasOf(*image.object) == canvasOf(*text.object)) continue;
             if (bar != nullptr && Under(*image.object, bar)) continue;
             found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(text.shown) + " over " + BoxText(image.shown));
+        }
+    }
+    return found;
+}
+
+// Screen pixels an icon keeps clear of the text beside it.
+constexpr float IconGap = 4.0F;
+
+// Each text under root (everything when null) with an image beside it on its line that it does not
+// keep clear of (an icon against its figure): the two stand side by side, over most of the lower
+// one's height, less than IconGap apart. An image the text stands on, or one around it (its button,
+// its panel), is its background and checked as such; its own bar's fill ends beside its figure.
+std::map<Overlap, std::string> TextsAgainstImagesOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<Overlap, std::string> found;
+    for (const auto& text : drawn) {
+        if (!text.text || !text.shows || !Under(*text.object, root) || text.shown.width <= 0.0F) continue;
+        const Engine::SceneObject* bar = OwnBarOf(*text.object);
+        for (const auto& image : drawn) {
+            if (image.text || !image.shows || image.object == nullptr || !Under(*image.object, root) ||
+                Under(*text.object, image.object) || Meet(text.shown, image.shown) || (bar != nullptr && Under(*image.object, bar)))
+                continue;
+            const Engine::Rect& a = text.shown;
+            const Engine::Rect& b = image.shown;
+            const float across = std::min(a.YMax(), b.YMax()) - std::max(a.YMin(), b.YMin());
+            const float gap = std::max(a.XMin(), b.XMin()) - std::min(a.XMax(), b.XMax());
+            if (across < 0.5F * std::min(a.height, b.height) || gap >= IconGap) continue;
+            found.emplace(Overlap{screen, path(*text.object), path(*image.object)}, BoxText(a) + " against " + BoxText(b));
         }
     }
     return found;
@@ -571,6 +603,7 @@ protected:
     void CheckOverlaps(const std::string& screen, const Engine::SceneObject* root) {
         auto overlaps = OverlapsOf(screen, root);
         overlaps.merge(TextsOverImagesOf(screen, root));
+        overlaps.merge(TextsAgainstImagesOf(screen, root));
         for (const auto& [overlap, where] : overlaps) {
             const auto& meant = MeantOverlaps();
             const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });

@@ -2,8 +2,9 @@
 // test backend's data: the passes' offers their reward views and the store's prices, the detail of
 // an owned locomotive its durability, repair and upgrades, the account its benefits and the restore
 // choice its players, the building screens both values of each row they change, the dispatch
-// screens the passenger automation's countdown and the mega job's power. One table a family: each
-// case opens a popup as its opener does and names the elements that must show, with their words.
+// screens the passenger automation's countdown and the mega job's power, the scenarios' running
+// timers counted from the session start. One table a family: each case opens a popup as its opener
+// does and names the elements that must show, with their words.
 #include <any>
 #include <chrono>
 #include <map>
@@ -326,6 +327,21 @@ TEST_F(ScreenPartsTest, TheDispatchScreensShowTheAutomationsCountdownTheirGroups
           {"RegularTransportButton", "Automation"},
           {"StatsButton", "City stats"}}},
         {"mega_job", {{"DetailCard/PowerBar", "Power 0/"}}},
+    });
+}
+
+// What still runs at the session's start counts from it, whatever fixed date the scenario's data
+// gives: the automation lines' next income within their cycle (40 minutes), a special offer within
+// days (2 days 6 hours), less the seconds of the boot.
+TEST_F(ScreenPartsTest, TheScenariosRunningTimersCountFromTheSessionStart) {
+    UseScenarios({"automation-lines", "special-offer-running"});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShown({
+        {"automatization_cargo_location", {{"Timer/TimerText", "39m"}}},
+        {"automatization_passenger_location", {{"LocationSelection/NextIncome", "Next income: 39m"}}},
+        {"special_offers", {{"Timer/TimerText", "2d 5h"}}},
     });
 }
 

@@ -118,6 +118,36 @@ Json WithGivenJobs(const Json& trainyard, const Json& given) {
     return merged;
 }
 
+// A timer of a block that runs over the session: its time (in each entry of the block's list when
+// it names one) lies the given seconds after the start; since, when named, is when the running
+// cycle was last counted, the start.
+struct RunningTimer {
+    const char* type;
+    const char* list;
+    const char* member;
+    int secondsLeft;
+    const char* since;
+};
+constexpr RunningTimer RunningTimers[] = {
+    {"weekly_task", nullptr, "AvailableTo", TrainyardPlay::WeeklyTaskSecondsLeft, nullptr},
+    {"daily_task", nullptr, "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft, nullptr},
+    {"market", "Markets", "AvailableTo", TrainyardPlay::DailyTaskSecondsLeft, nullptr},
+    {"special_offer", "Offers", "ExpireAt", TrainyardPlay::SpecialOfferSecondsLeft, nullptr},
+    {"passenger_automation_depot", nullptr, "NextCollectAvailableAt", TrainyardPlay::CycleSecondsLeft,
+     "LastRecalculatedAt"},
+    {"cargo_automation_line", "CargoAutomationLines", "NextCollectAvailableAt", TrainyardPlay::CycleSecondsLeft,
+     "LastRecalculatedAt"},
+};
+
+// Moves a timer that still runs at the start (its time after it); one that has ended stays.
+void RunOn(Json& holder, const RunningTimer& timer, TrainyardPlay::Clock::time_point start) {
+    if (!holder.is_object()) return;
+    const auto at = TrainyardPlay::TimeOf(holder.value(timer.member, Json()));
+    if (!at || *at <= start) return;
+    holder[timer.member] = TrainyardPlay::Iso(start + std::chrono::seconds(timer.secondsLeft));
+    if (timer.since != nullptr && holder.contains(timer.since)) holder[timer.since] = TrainyardPlay::Iso(start);
+}
+
 } // namespace
 
 TrainyardPlay::Json TrainyardPlay::CrateReward() {
@@ -206,11 +236,18 @@ std::vector<TrainyardPlay::Json> TrainyardPlay::WithTrains(std::vector<Json> blo
           {"NextRefuelAt", Iso(start + seconds(FirstRefuelSeconds))},
           {"UpgradeFinishedAt", "0001-01-01T00:00:00Z"}}},
     };
-    // The week's and the day's tasks end within their week and day, counted from the start.
+    // What still runs ends within its week, day or cycle, counted from the start.
     for (Json& block : blocks) {
         const std::string type = Text(block, "Type");
-        if ((type != "weekly_task" && type != "daily_task") || !block["Data"].is_object()) continue;
-        block["Data"]["AvailableTo"] = Iso(start + seconds(type == "weekly_task" ? WeeklyTaskSecondsLeft : DailyTaskSecondsLeft));
+        for (const RunningTimer& timer : RunningTimers) {
+            if (type != timer.type || !block["Data"].is_object()) continue;
+            Json& data = block["Data"];
+            if (timer.list == nullptr) {
+                RunOn(data, timer, start);
+            } else if (data.contains(timer.list) && data[timer.list].is_array()) {
+                for (Json& entry : data[timer.list]) RunOn(entry, timer, start);
+            }
+        }
     }
     for (Json& block : blocks) {
         if (Text(block, "Type") != "warehouse") continue;

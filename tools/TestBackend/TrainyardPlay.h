@@ -56,9 +56,13 @@ public:
     static constexpr int StationPassengers = 30;
     // The fuel station's first refuel after the start; it holds no fuel before it.
     static constexpr int FirstRefuelSeconds = 10;
-    // The time left of the given weekly and daily tasks at the start: 3 days 5 hours, 7 hours 20 minutes.
+    // The time left at the start of what still runs then: the week's tasks 3 days 5 hours, the day's
+    // tasks and markets 7 hours 20 minutes, a special offer 2 days 6 hours, the running cycle of an
+    // automation line or of the passenger depot 40 minutes.
     static constexpr int WeeklyTaskSecondsLeft = (3 * 24 + 5) * 3600;
     static constexpr int DailyTaskSecondsLeft = 7 * 3600 + 20 * 60;
+    static constexpr int SpecialOfferSecondsLeft = (2 * 24 + 6) * 3600;
+    static constexpr int CycleSecondsLeft = 40 * 60;
 
     // The distance of a job's location; below 0 for a job it does not know.
     using JobDistance = std::function<std::int32_t(const std::string& jobId)>;
@@ -66,8 +70,9 @@ public:
     // Replaces the trainyard's blocks among the given ones (locomotive, passenger_train, job,
     // train_route, train_cargo, passenger_station, fuel_station) with those of the trains, their
     // times counted from start, and puts the station's passengers into the warehouse. The jobs of a
-    // given "job" block are kept, each in the place of the trainyard's job of its definition. A
-    // given weekly or daily task ends within its week or day.
+    // given "job" block are kept, each in the place of the trainyard's job of its definition. What
+    // still runs at the start of a given weekly or daily task, market, special offer or automation
+    // cycle ends the time left above after it.
     static std::vector<Json> WithTrains(std::vector<Json> blocks, Clock::time_point start);
     // The server commands that answer one "CargoJobDispatchingWizard:Complete" or
     // "PassengerJobDispatchingWizard:Complete".

@@ -124,14 +124,22 @@ std::string MarkerPath(const std::string& name) {
            "/" + name;
 }
 
-// The image of the material a marker shows and its amount's label.
+// The image of the material a marker shows at the top of its face and its amount's label across
+// the face's foot, below the image.
 void AddMaterial(Engine::SceneObject& root, Engine::Ref<Engine::Image>& image,
                  Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>& amount) {
-    image = Engine::Ref<Engine::Image>(Rect(root, "MaterialImage")->SceneObject()->AddComponent<Engine::Image>());
+    namespace Spot = Popups::Spot;
+    Engine::UIRect* picture = Rect(root, "MaterialImage");
+    Popups::At(*picture, Spot::Top, {0.0F, -12.0F}, {72.0F, 72.0F});
+    image = Engine::Ref<Engine::Image>(picture->SceneObject()->AddComponent<Engine::Image>());
     Engine::UIRect* holder = Rect(root, "MaterialAmount");
+    Popups::Band(*holder, {.Inset = 8.0F, .Height = 44.0F, .AtBottom = true, .SideInset = 8.0F});
     auto* component = holder->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibBasicComponent>();
-    component->Text = Engine::Ref<Engine::TextComponent>(
-        Rect(*holder->SceneObject(), "Label")->SceneObject()->AddComponent<Engine::TextComponent>());
+    Engine::UIRect* label = Rect(*holder->SceneObject(), "Label");
+    Popups::Stretch(*label);
+    auto* text = label->SceneObject()->AddComponent<Engine::TextComponent>();
+    Popups::FitToRect(Popups::Centre(*text));
+    component->Text = Engine::Ref<Engine::TextComponent>(text);
     amount = Engine::Ref<Quarrowe::Common::UxLibrary::UXLibBasicComponent>(component);
 }
 
@@ -444,6 +452,7 @@ void BuildHeadquartersMarker(Engine::SceneObject& root) {
     Engine::UIRect* row = Rect(buttonObject, "Layout");
     button->Layout = Engine::Ref<Quarrowe::Common::UxLibrary::BaseUXLibLayout>(
         row->SceneObject()->AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>());
+    button->Layout->SetSpacing(Popups::IconTextGap);
     auto* icon = Rect(*row->SceneObject(), "Icon")->SceneObject()->AddComponent<Engine::Image>();
     icon->SetRaycastTarget(false);
     marker->_icon = Engine::Ref<Engine::Image>(icon);

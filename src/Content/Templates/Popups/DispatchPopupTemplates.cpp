@@ -266,6 +266,7 @@ Passengers::JobPassengersDetailBehaviour* PassengerDetail(Engine::SceneObject& s
     detail->_durability = KitComponent(object, "Durability");
     auto* timer = KitComponent(object, "Timer");
     timer->Layout = timer->SceneObject()->AddComponent<UXLibHorizontalLayout>();
+    timer->Layout->SetSpacing(IconTextGap);
     detail->_timer = timer;
     detail->_rewardLayoutHolder = Rect(object, "Rewards")->SceneObject()->AddComponent<UXLibHorizontalLayout>();
     detail->_rewardItem = ShippedTemplate<UXLibBasicComponent>(JobRewardItemPath);
@@ -346,13 +347,6 @@ UXLibButton* ClaimButton(Engine::SceneObject& root) {
     return button;
 }
 
-// The rewards and the claim button.
-void BuildClaim(Engine::SceneObject& root) {
-    auto& popup = PopupRoot<UI::ClaimPopupBehaviour>(root, "claim");
-    popup._collectRewards = Rewards(root);
-    popup._claimButton = ClaimButton(root);
-}
-
 // The material to take, on a panel at the middle of the screen drawn behind the rest, one row below
 // the other: the warehouse's capacity bar with the warehouse's picture beside it, the amount
 // available with the material's icon, the slider with the chosen amount and its icon at its right
@@ -391,23 +385,42 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     FilledText(popup._claimButton.Get());
 }
 
-// A job-complete popup's panel at the middle of the screen, drawn behind the rest: the title (the
-// job's name) centred along its top, the reward tiles in a row across its middle, the claim button
-// at its foot.
-constexpr Engine::Vector2 JobCompletePanelSize{1300.0F, 720.0F};
-constexpr float JobCompleteMargin = 30.0F;
-constexpr Engine::Vector2 JobCompleteTitleSize{JobCompletePanelSize.x - 2.0F * JobCompleteMargin, 100.0F};
-constexpr Engine::Vector2 JobCompleteRewardsSize{JobCompletePanelSize.x - 2.0F * JobCompleteMargin, 260.0F};
+// A reward popup's panel at the middle of the screen, drawn behind the rest: a title (a job's
+// name) centred along its top when it has one, the reward tiles in a row across its middle, each
+// over its shine, the claim button at its foot.
+constexpr Engine::Vector2 RewardPanelSize{1300.0F, 720.0F};
+constexpr float RewardPanelMargin = 30.0F;
+constexpr Engine::Vector2 JobCompleteTitleSize{RewardPanelSize.x - 2.0F * RewardPanelMargin, 100.0F};
+constexpr Engine::Vector2 RewardPanelStripSize{RewardPanelSize.x - 2.0F * RewardPanelMargin, 260.0F};
 constexpr float JobCompleteTitleFontSize = 56.0F;
+
+// The panel, the strip and the claim button of a reward popup.
+template <class TPopup>
+void RewardPanel(Engine::SceneObject& root, TPopup& popup) {
+    Engine::Image* panel = Image(root, "Panel");
+    panel->SetColor(DarkFaceColour);
+    At(panel, Spot::Centre, {0.0F, 0.0F}, RewardPanelSize);
+    PlacedPanel(*panel);
+    popup._collectRewards = Rewards(root);
+    At(popup._collectRewards.Get(), Spot::Centre, {0.0F, 10.0F}, RewardPanelStripSize);
+    RewardStripFace(*popup._collectRewards);
+    popup._claimButton = ClaimButton(root);
+    const float top = 0.5F * RewardPanelSize.y - RewardPanelMargin;
+    At(popup._claimButton.Get(), Spot::Centre, {0.0F, -top + 0.5F * ActionButtonSize.y}, ActionButtonSize);
+    FilledText(popup._claimButton.Get());
+}
+
+// The rewards of a purchase and the claim button.
+void BuildClaim(Engine::SceneObject& root) {
+    auto& popup = PopupRoot<UI::ClaimPopupBehaviour>(root, "claim");
+    RewardPanel(root, popup);
+}
 
 template <class TPopup>
 void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     auto& popup = PopupRoot<TPopup>(root, popupId);
-    Engine::Image* panel = Image(root, "Panel");
-    panel->SetColor(DarkFaceColour);
-    At(panel, Spot::Centre, {0.0F, 0.0F}, JobCompletePanelSize);
-    PlacedPanel(*panel);
-    const float top = 0.5F * JobCompletePanelSize.y - JobCompleteMargin;
+    RewardPanel(root, popup);
+    const float top = 0.5F * RewardPanelSize.y - RewardPanelMargin;
     // The layout gives the title its own width and centres it.
     Engine::SceneObject& title = *Rect(root, "TitleLayout")->SceneObject();
     At(RectOf(title), Spot::Centre, {0.0F, top - 0.5F * JobCompleteTitleSize.y}, JobCompleteTitleSize);
@@ -416,12 +429,6 @@ void BuildJobComplete(Engine::SceneObject& root, const std::string& popupId) {
     At(popup._titleText.Get(), Spot::Centre, {0.0F, 0.0F}, JobCompleteTitleSize);
     popup._titleText->SetFontSize(JobCompleteTitleFontSize);
     Centre(*popup._titleText);
-    popup._collectRewards = Rewards(root);
-    At(popup._collectRewards.Get(), Spot::Centre, {0.0F, 10.0F}, JobCompleteRewardsSize);
-    RewardStripFace(*popup._collectRewards);
-    popup._claimButton = ClaimButton(root);
-    At(popup._claimButton.Get(), Spot::Centre, {0.0F, -top + 0.5F * ActionButtonSize.y}, ActionButtonSize);
-    FilledText(popup._claimButton.Get());
     TouchOnlyOnControls(root);
 }
 

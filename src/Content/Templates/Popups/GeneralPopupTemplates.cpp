@@ -346,10 +346,13 @@ void BuildInfo(Engine::SceneObject& root) {
     auto& popup = PopupRoot<UI::InfoPopupBehaviour>(root, "info_popup");
     popup._infoPanelHeader = &Centre(*Text(root, "Title"));
     Band(popup._infoPanelHeader, {.Inset = EdgeMargin, .Height = TitleBarHeight, .SideInset = CloseButtonSize.x + 2.0F * EdgeMargin});
-    // The pages side by side under the title, each its picture behind, its icon at the top and its
-    // text wrapped below the icon.
+    // The pages side by side under the title, each on a face of its own, one below the other: its
+    // icon at the top, its picture under the icon and its text wrapped under the picture.
     constexpr Engine::Vector2 PageSize{540.0F, 700.0F};
-    constexpr float IconSide = 120.0F;
+    constexpr float IconSide = 96.0F;
+    constexpr float PictureHeight = 260.0F;
+    constexpr float Gap = 16.0F;
+    constexpr float PictureTop = EdgeMargin + IconSide + Gap;
     Engine::SceneObject& pages = *Rect(root, "InfoPanelLayouts")->SceneObject();
     Stretch(RectOf(pages), {.Left = SideInset, .Right = SideInset, .Top = BodyTop, .Bottom = BodyBottom});
     popup._infoPanelLayouts = pages.AddComponent<Quarrowe::Common::UxLibrary::UXLibHorizontalLayout>();
@@ -359,11 +362,15 @@ void BuildInfo(Engine::SceneObject& root) {
         // A page only shows: it takes no tap. Its icon is the info mark until its row names one.
         auto* panel = KitDisplay(pages, name);
         RectOf(panel).SetSizeDelta(PageSize);
+        panel->SceneObject()->AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
         panel->Image = Icon(*panel->SceneObject(), name + "Icon", Icons::Info);
         At(panel->Image, Spot::Top, {0.0F, -EdgeMargin}, {IconSide, IconSide});
-        panel->BackgroundImage = panel->SceneObject()->AddComponent<Engine::Image>();
-        Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = IconSide + 2.0F * EdgeMargin, .Bottom = EdgeMargin});
-        panel->Text->SetWordWrapping(true);
+        panel->BackgroundImage = Image(*panel->SceneObject(), name + "Picture");
+        panel->BackgroundImage->SetPreserveAspect(true);
+        Band(panel->BackgroundImage.Get(), {.Inset = PictureTop, .Height = PictureHeight, .SideInset = EdgeMargin});
+        panel->Text->Transform()->SetAsLastSibling();
+        Stretch(panel->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin, .Top = PictureTop + PictureHeight + Gap, .Bottom = EdgeMargin});
+        Sentence(*panel->Text);
         popup._infoPanels.emplace_back(panel);
     }
     CloseButton(root, popup);

@@ -86,8 +86,11 @@ UC::CityBuildingCardBehaviour* CityBuildingCard(Engine::SceneObject& card, const
     At(building->_availableCounter, Spot::Bottom, {0.0F, 116.0F}, {300.0F, 40.0F});
     building->_eraBadge = EraBadge(card, "EraBadge");
     At(building->_eraBadge, Spot::TopLeft, {8.0F, -8.0F}, {72.0F, 40.0F});
+    // Neither plate's label is written by code: the template carries both words.
     building->_placeButton = KitButton(card, "PlaceButton");
+    Localized(building->_placeButton->Text.Get(), "city_building_place");
     building->_soldOutButton = KitButton(card, "SoldOutButton");
+    Localized(building->_soldOutButton->Text.Get(), "shop_sold_out");
     std::vector<Engine::UIRect*> foot;
     for (const Engine::Component* button :
          {static_cast<const Engine::Component*>(building->_offerSetter.Get()),

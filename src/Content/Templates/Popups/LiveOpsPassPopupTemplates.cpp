@@ -246,24 +246,31 @@ void BuildEraPass(Engine::SceneObject& root) {
     popup._passInfoShine = HorizontalShine(*popup._passInfoButton->SceneObject());
 }
 
+// The name of the pass with the booster.
+constexpr std::string_view SuperPremiumKey = "event_pass_super_premium_title";
+
 // Its back button leads to the event hub.
 void BuildEventPass(Engine::SceneObject& root) {
     auto& popup = AnimatedPopupRoot<UP::EventPassPopupBehaviour>(root, PopupIds::EventPass);
-    TitleBar(root, &popup);
+    TitleBar(root, &popup, "GUI313");
     PassSlots(popup, root);
     popup._progressBarStateManager = States(root, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
-    popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
-    At(popup._progressBarBadgeText, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {120.0F, 50.0F});
+    // The badge's icon with the current milestone's number beside it.
     popup._progressBarEventBadge = Popups::Image(root, "ProgressBarEventBadge");
-    At(popup._progressBarEventBadge, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {120.0F, 50.0F});
+    At(popup._progressBarEventBadge, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {50.0F, 50.0F});
+    popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
+    At(popup._progressBarBadgeText, Spot::TopLeft, {SideInset + 640.0F, -BodyTop}, {70.0F, 50.0F});
     popup._eventCurrencyIcon = Popups::Image(root, "EventCurrencyIcon");
     At(popup._eventCurrencyIcon, Spot::TopLeft, {SideInset - 60.0F, -BodyTop}, {50.0F, 50.0F});
     popup._backButton = KitButton(root, "BackButton");
     At(popup._backButton, Spot::TopLeft, {SideInset, -30.0F}, {110.0F, 100.0F});
+    Stretch(Localized(popup._backButton->Text.Get(), "button_back"));
     popup._foldoutButton = KitButton(root, "FoldoutButton");
     PassButton(popup._foldoutButton.Get(), 2);
+    Stretch(Localized(popup._foldoutButton->Text.Get(), "event_pass_foldout_button"));
     popup._activateSuperPremiumButton = KitButton(root, "ActivateSuperPremiumButton");
     PassButton(popup._activateSuperPremiumButton.Get(), 3);
+    Stretch(Localized(popup._activateSuperPremiumButton->Text.Get(), SuperPremiumKey));
     // "Pass active" in the two bought looks only; the template stands inactive.
     popup._passStateManager = ShowingStates(root, "PassStateManager",
                                             {{"Free", {}},
@@ -278,22 +285,30 @@ void BuildEventPass(Engine::SceneObject& root) {
 
     Engine::SceneObject& endObject = *Popups::Rect(root, "EndMilestone")->SceneObject();
     auto* end = endObject.AddComponent<UP::EventPassMilestoneEndBehaviour>();
+    // The chest's name always; the progress still needed while its chest is locked, the collect
+    // button while one is ready, the ready count on its badge from two chests on.
+    auto* chestName = Localized(Text(endObject, "ChestName"), "material_event_endless_chest");
     end->_collectButton = KitButton(endObject, "CollectButton");
-    end->_endlessChestStateManager =
-        States(endObject, "EndlessChestStateManager",
-               {end->_endlessChestInactiveState, end->_endlessChestEndedState, end->_endlessChestActiveItemLockedState,
-                end->_endlessChestActiveItemAvailableStat});
-    end->_multipleChestBagdeStateManager =
-        States(endObject, "MultipleChestBagdeStateManager", {end->_activeState, end->_inactiveState});
+    Stretch(Localized(end->_collectButton->Text.Get(), "GUI009"));
     end->_numOfChestsToClaimText = Text(endObject, "NumOfChestsToClaimText");
     end->_nextChestTextImage = KitComponent(endObject, "NextChestTextImage");
     At(RectOf(endObject), Spot::BottomRight, {-SideInset, BodyBottom}, {EndWidth, TrackHeight});
-    EndFace({end->_numOfChestsToClaimText.Get(), end->_nextChestTextImage.Get()}, {end->_collectButton.Get()});
+    EndFace({chestName, end->_numOfChestsToClaimText.Get(), end->_nextChestTextImage.Get()}, {end->_collectButton.Get()});
+    end->_endlessChestStateManager =
+        ShowingStates(endObject, "EndlessChestStateManager",
+                      {{end->_endlessChestInactiveState, {}},
+                       {end->_endlessChestEndedState, {}},
+                       {end->_endlessChestActiveItemLockedState, {&RectOf(end->_nextChestTextImage.Get())}},
+                       {end->_endlessChestActiveItemAvailableStat, {&RectOf(end->_collectButton.Get())}}});
+    end->_multipleChestBagdeStateManager =
+        ShowingStates(endObject, "MultipleChestBagdeStateManager",
+                      {{end->_activeState, {&RectOf(end->_numOfChestsToClaimText.Get())}}, {end->_inactiveState, {}}});
+    end->_collectButton->SceneObject()->SetActive(false);
+    end->_numOfChestsToClaimText->SceneObject()->SetActive(false);
+    end->_nextChestTextImage->SceneObject()->SetActive(false);
     popup._endMilestone = end;
 }
 
-// The name of the pass with the booster.
-constexpr std::string_view SuperPremiumKey = "event_pass_super_premium_title";
 
 // A buy button of an offer: its word at the top, the store's price (which the button's strategy
 // writes into its label) under it.

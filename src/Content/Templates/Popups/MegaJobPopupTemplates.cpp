@@ -62,14 +62,6 @@ UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& nam
     return button;
 }
 
-// A requirement of a slot: its icon, its amount and a row layout.
-UXLibBasicComponent* Requirement(Engine::SceneObject& parent, const std::string& name) {
-    auto* component = KitComponent(parent, name);
-    component->Image = Image(*component->SceneObject(), name + "Icon");
-    component->Layout = component->SceneObject()->AddComponent<UXLibHorizontalLayout>();
-    return component;
-}
-
 // One slot of the mega job: the locomotive in it, or what it asks for.
 void BuildSlotCard(Engine::SceneObject& root) {
     root.SetName("MegaJobSlotCard");
@@ -85,10 +77,13 @@ void BuildSlotCard(Engine::SceneObject& root) {
     Engine::SceneObject& requirements = *Rect(root, "Requirements")->SceneObject();
     At(RectOf(requirements), Spot::Bottom, {0.0F, 16.0F}, {240.0F, 120.0F});
     card->_requirementsLayout = requirements.AddComponent<Quarrowe::Common::UxLibrary::UXLibVerticalLayout>();
-    card->_requirementComponent01 = Requirement(requirements, "Requirement01");
+    card->_requirementComponent01 = IconAmount(requirements, "Requirement01");
     At(card->_requirementComponent01, Spot::Top, {0.0F, 0.0F}, {240.0F, 56.0F});
-    card->_requirementComponent02 = Requirement(requirements, "Requirement02");
+    card->_requirementComponent02 = IconAmount(requirements, "Requirement02");
     At(card->_requirementComponent02, Spot::Bottom, {0.0F, 0.0F}, {240.0F, 56.0F});
+    // Each requirement's icon as tall as its line.
+    for (UXLibBasicComponent* requirement : {card->_requirementComponent01.Get(), card->_requirementComponent02.Get()})
+        RectOf(requirement->Image.Get()).SetSizeDelta({48.0F, 48.0F});
     // What the slot is for, in the card's middle between the locomotive and its requirements.
     Engine::TextComponent* caption = OwnText(root, "SlotCaption", "mega_job_slot_choose");
     At(caption, Spot::Centre, {0.0F, 0.0F}, {240.0F, 50.0F});

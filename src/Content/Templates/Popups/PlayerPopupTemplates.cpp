@@ -61,6 +61,7 @@ void BuildSocialInvite(Engine::SceneObject& root) {
     reward->Image = Image(*reward->SceneObject(), "RewardImage");
     RectOf(reward->Image.Get()).SetSizeDelta({64.0F, 64.0F});
     reward->Layout = reward->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    reward->Layout->SetSpacing(IconTextGap);
     tag->_rewardComponent = reward;
     Centre(*reward->Text);
     tag->_timerComponent = KitDisplay(tagObject, "Timer");

@@ -679,13 +679,10 @@ UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::stri
     auto* component = KitComponent(parent, name);
     component->Image = Image(*component->SceneObject(), name + "Icon");
     component->Layout = component->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    component->Layout->SetSpacing(IconTextGap);
     return component;
 }
 
-namespace {
-
-// A kit component with no button of its own: an icon "<name>Icon", a text "<name>Text" and a row
-// layout; a tap on it reaches whatever holds it.
 UX::UXLibBasicComponent* TileComponent(Engine::SceneObject& parent, const std::string& name) {
     Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
     auto* component = object.AddComponent<UX::UXLibBasicComponent>();
@@ -693,10 +690,9 @@ UX::UXLibBasicComponent* TileComponent(Engine::SceneObject& parent, const std::s
     // The row sizes the text to its width: the figure stands at the middle of the row's height.
     component->Text = &Centre(*Text(object, name + "Text"));
     component->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
+    component->Layout->SetSpacing(IconTextGap);
     return component;
 }
-
-} // namespace
 
 Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour* MaterialTile(Engine::SceneObject& object) {
     auto* tile = object.AddComponent<Game::Presentation::SharedWidgets::MaterialItemComponentBehaviour>();

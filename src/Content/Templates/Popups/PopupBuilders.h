@@ -274,8 +274,14 @@ Quarrowe::Common::UxLibrary::UXLibButton* PressableButton(Engine::SceneObject& p
                                                           Engine::Vector2 position);
 // A kit slider of whole numbers "<name>", bound to its engine slider before it wakes.
 Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name);
-// A kit component with its icon "<name>Icon" and a row layout.
+// The room a row keeps between an icon and the figure or word beside it.
+inline constexpr float IconTextGap = 12.0F;
+// A kit component with its icon "<name>Icon" and a row layout that keeps IconTextGap between them.
 Quarrowe::Common::UxLibrary::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name);
+// A kit component with no button of its own: an icon "<name>Icon", then a text "<name>Text" centred
+// on the row's height, and a row layout keeping IconTextGap between them; a tap on it reaches
+// whatever holds it.
+Quarrowe::Common::UxLibrary::UXLibBasicComponent* TileComponent(Engine::SceneObject& parent, const std::string& name);
 // A material tile on the object: the tile "Item" (icon "ItemIcon", amount "ItemText", the collect
 // source "ItemCollectSource" as sub-component 0 and the name "ItemName" as sub-component 1) and the
 // consumable descriptor "ConsumableDescriptor" (icon, text), laid out by MaterialTileFace.

@@ -260,7 +260,8 @@ void MaterialTileFace(Game::Presentation::SharedWidgets::MaterialItemComponentBe
     if (!item->SubComponents.empty() && item->SubComponents[0].MainHolder)
         Over(*item->SubComponents[0].MainHolder, {0.22F, IconFoot + 0.02F}, {0.78F, 0.98F});
     if (auto* consumable = tile._consumableDescriptorComponent.Get()) {
-        Over(RectOf(consumable), {0.80F, IconFoot + 0.02F}, {1.0F, 0.98F});
+        // Clear of the icon by a gap, so that its figure does not stand against it.
+        Over(RectOf(consumable), {0.82F, IconFoot + 0.02F}, {1.0F, 0.98F});
         unlined(*consumable);
         if (consumable->Image) {
             Over(RectOf(consumable->Image.Get()), {0.0F, 0.5F}, {1.0F, 1.0F});

@@ -57,6 +57,13 @@ Kit::UXLibButton* TapButton(Engine::SceneObject& parent, const std::string& name
 
 Engine::SceneObject* Holder(Engine::SceneObject& parent, const std::string& name) { return Rect(parent, name)->SceneObject(); }
 
+// A word across a control that no code writes.
+Engine::TextComponent* Word(Engine::SceneObject& control, std::string_view key, Insets insets = {}) {
+    Engine::TextComponent* word = Localized(&Centre(*Text(control, "Word")), key);
+    Stretch(word, insets);
+    return word;
+}
+
 // The era selector's button: the era's name and year beside the arrow of the list, in a row the
 // map re-aligns whenever it sets the text.
 Kit::UXLibButton* EraSelectorButton(Engine::SceneObject& parent) {
@@ -361,8 +368,12 @@ void BuildRegion(Engine::SceneObject& root) {
 void BuildEventHubReward(Engine::SceneObject& root) {
     root.SetName("EventHubReward");
     auto* reward = root.AddComponent<Kit::UXLibBasicComponent>();
+    // The picture above its amount.
+    RectOf(root).SetSizeDelta({90.0F, 90.0F});
     reward->Image = Image(root, "Icon");
+    At(reward->Image, Spot::Top, {0.0F, 0.0F}, {56.0F, 56.0F});
     reward->Text = Text(root, "Amount");
+    At(reward->Text, Spot::Bottom, {0.0F, 0.0F}, {90.0F, 32.0F});
     Engine::UIRect* lock = Rect(root, "Lock");
     reward->SubComponents.push_back({"Lock", Engine::Ref<Engine::UIRect>(lock), {}, {}});
 }
@@ -388,10 +399,14 @@ UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
     At(RectOf(features), Spot::BottomLeft, {20.0F, 16.0F}, {760.0F, 100.0F});
     info->_featuresLayout = features.AddComponent<Kit::UXLibHorizontalLayout>();
     float x = 0.0F;
-    for (auto [field, name] : {std::pair{&info->_jobsButton, "JobsButton"}, std::pair{&info->_passengerJobsButton, "PassengerJobsButton"},
-                               std::pair{&info->_factoryButton, "FactoryButton"}, std::pair{&info->_regionButton, "RegionButton"}}) {
+    for (auto [field, name, key] :
+         {std::tuple{&info->_jobsButton, "JobsButton", "GUI089"},
+          std::tuple{&info->_passengerJobsButton, "PassengerJobsButton", "event_hub_passenger_jobs"},
+          std::tuple{&info->_factoryButton, "FactoryButton", "event_hub_factory"},
+          std::tuple{&info->_regionButton, "RegionButton", "event_hub_region"}}) {
         Engine::Button* button = PlainButton(features, name);
         button->SceneObject()->AddComponent<Engine::Image>();
+        Word(*button->SceneObject(), key);
         At(button, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
         x += 152.0F;
         *field = button;
@@ -402,6 +417,7 @@ UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
     At(info->_shopButton, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
     PriceFace(info->_shopButton->SubComponents.front());
     info->_joinButton = TapButton(object, "JoinButton");
+    Stretch(Localized(info->_joinButton->Text.Get(), "event_hub_join"));
     At(info->_joinButton, Spot::BottomRight, {-340.0F, 16.0F}, {260.0F, 100.0F});
     info->_phaseStateManager = States(object, "PhaseStates",
                                       {UI::EventHubInfoPanelBehaviour::PreparationState, UI::EventHubInfoPanelBehaviour::JoinState,
@@ -432,11 +448,18 @@ UI::EventHubPassPanelBehaviour* PassPanel(Engine::SceneObject& parent) {
                                              UI::EventHubPassPanelBehaviour::EndRewardsState});
     pass->_claimButton = TapButton(object, "ClaimButton");
     At(pass->_claimButton, Spot::BottomRight, {-20.0F, 16.0F}, {240.0F, 100.0F});
+    Stretch(Localized(pass->_claimButton->Text.Get(), "GUI009"));
+    // The count of rewards waiting, after its caption.
     pass->_unclaimedRewards = KitComponent(object, "UnclaimedRewards");
     At(pass->_unclaimedRewards, Spot::BottomRight, {-20.0F, 128.0F}, {240.0F, 60.0F});
+    Word(*pass->_unclaimedRewards->SceneObject(), "event_hub_unclaimed", {.Right = 60.0F});
+    Stretch(pass->_unclaimedRewards->Text.Get(), {.Left = 180.0F});
     pass->_eventPassButton = TapButton(object, "EventPassButton");
     At(pass->_eventPassButton, Spot::BottomRight, {-280.0F, 16.0F}, {240.0F, 100.0F});
-    Band(PlainButton(object, "TopArea"), {.Inset = 0.0F, .Height = 56.0F, .SideInset = 300.0F});
+    Stretch(Localized(pass->_eventPassButton->Text.Get(), "event_hub_open_pass"));
+    Engine::Button* top = PlainButton(object, "TopArea");
+    Band(top, {.Inset = 0.0F, .Height = 56.0F, .SideInset = 300.0F});
+    Word(*top->SceneObject(), "GUI313");
     pass->_rewardTemplate = ShippedTemplate<Kit::UXLibBasicComponent>(EventHubRewardPath);
     Engine::SceneObject& rewards = *Holder(object, "Rewards");
     At(RectOf(rewards), Spot::BottomLeft, {240.0F, 16.0F}, {560.0F, 90.0F});
@@ -487,12 +510,15 @@ void BuildEventHub(Engine::SceneObject& root) {
     auto* shop = shopObject.AddComponent<UI::EventHubShopPanelBehaviour>();
     shop->_mainButton = shopObject.AddComponent<Engine::Button>();
     shopObject.AddComponent<Engine::Image>();
+    Word(shopObject, "GUI775");
     shop->_stateManager = States(shopObject, "States", {"Big", "Small"});
     popup._shopPanel = shop;
     Engine::SceneObject& competitionsObject = *Holder(bottom, "CompetitionsPanel");
     At(RectOf(competitionsObject), Spot::Right, {0.0F, 0.0F}, {HubPanelSize.x / 2.0F - 10.0F, 180.0F});
     auto* competitions = competitionsObject.AddComponent<UI::EventHubCompetitionsPanelBehaviour>();
     competitions->_mainButton = competitionsObject.AddComponent<Engine::Button>();
+    competitionsObject.AddComponent<Engine::Image>();
+    Word(competitionsObject, "GUI067");
     competitions->_stateManager = States(competitionsObject, "States", {"Big", "Small"});
     popup._competitionsPanel = competitions;
     At(CloseButton(root, popup), Spot::TopRight, {-SideInset, -30.0F}, {110.0F, 100.0F});

@@ -36,7 +36,7 @@ constexpr float SectionHeight = 800.0F;
 constexpr float SectionHeaderHeight = 80.0F;
 constexpr float SectionTimerWidth = 220.0F;
 constexpr float TabRowHeight = 100.0F;
-constexpr float TabWidth = 320.0F;
+constexpr float TabWidth = 360.0F;
 constexpr float TabIconSize = 64.0F;
 constexpr Engine::Vector2 TwoItemsSize{340.0F, 680.0F};
 
@@ -49,6 +49,7 @@ void SectionBase(UI::BaseShopCategory& section, Engine::SceneObject& root) {
     Band(*headerRect, {.Height = SectionHeaderHeight});
     Engine::SceneObject& header = *headerRect->SceneObject();
     section._headerLayout = header.AddComponent<UX::UXLibHorizontalLayout>();
+    section._headerLayout->SetSpacing(EdgeMargin);
     section._categoryText = Text(header, "CategoryText");
     At(section._categoryText.Get(), Spot::Left, {0.0F, 0.0F}, {SectionWidth - SectionTimerWidth, SectionHeaderHeight});
     FitToRect(*section._categoryText.Get());
@@ -166,6 +167,7 @@ void BuildMarket(Engine::SceneObject& root) {
         look.MainHolder->SceneObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     }
     tab->Layout = tab->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    tab->Layout->SetSpacing(IconTextGap);
     tab->SceneObject()->SetActive(false);
     popup._tabButtonTemplate = tab;
     ScrollParts strip = Scroll(root, "Strip", true, {1600.0F, 800.0F});

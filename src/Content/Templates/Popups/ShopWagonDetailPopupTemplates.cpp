@@ -38,9 +38,11 @@ void BuildBuyDetail(Engine::SceneObject& root) {
     }
     // The offer's card at the left of the middle, the count to buy with its buttons at the right.
     At(RectOf(*popup._shopCardContent->SceneObject()), Spot::Centre, {-260.0F, -40.0F}, {400.0F, 600.0F});
-    At(popup._minusButton.Get(), Spot::Centre, {140.0F, 0.0F}, {100.0F, 100.0F});
-    At(popup._selectedCountText.Get(), Spot::Centre, {300.0F, 0.0F}, {180.0F, 80.0F});
-    At(popup._plusButton.Get(), Spot::Centre, {460.0F, 0.0F}, {100.0F, 100.0F});
+    // The count between its buttons, shrunk to fit between them.
+    At(popup._minusButton.Get(), Spot::Centre, {130.0F, 0.0F}, {100.0F, 100.0F});
+    At(popup._selectedCountText.Get(), Spot::Centre, {300.0F, 0.0F}, {200.0F, 80.0F});
+    FitToRect(Centre(*popup._selectedCountText));
+    At(popup._plusButton.Get(), Spot::Centre, {470.0F, 0.0F}, {100.0F, 100.0F});
     At(popup._availableCountText.Get(), Spot::Centre, {300.0F, -110.0F}, {420.0F, 60.0F});
     Engine::SceneObject& templates = *Rect(root, "Templates")->SceneObject();
     popup._regularOfferShopCardTemplate =

@@ -271,17 +271,39 @@ void BuildStartingNewLine(Engine::SceneObject& root) {
     At(popup._firstInfoText.Get(), Spot::Top, {0.0F, -BodyTop}, {1200.0F, 80.0F});
     popup._secondInfoText = Text(root, "SecondInfoText");
     At(popup._secondInfoText.Get(), Spot::Top, {0.0F, -BodyTop - 100.0F}, {1200.0F, 80.0F});
+    // The lines' figures each read as one: the icon, a gap, then the figure, centred in the row; the
+    // row sizes each text to its width.
+    constexpr float RowHeight = 80.0F;
+    constexpr float IconSide = 64.0F;
+    constexpr float IconGap = 14.0F;
+    // The income: the material's icon, its amount and the period right after it (" / 1h").
     Engine::UIRect* incomeRect = Rect(root, "IncomePerTime");
-    At(*incomeRect, Spot::Centre, {0.0F, 40.0F}, {520.0F, 80.0F});
+    At(*incomeRect, Spot::Centre, {0.0F, 40.0F}, {520.0F, RowHeight});
     Engine::SceneObject& income = *incomeRect->SceneObject();
     auto* container = income.AddComponent<UX::UXLibContainer>();
-    container->Texts.emplace_back(Text(income, "IncomeAmount"));
-    container->Texts.emplace_back(Text(income, "IncomePeriod"));
-    container->Images.emplace_back(Image(income, "IncomeIcon"));
+    // The icon stands in a holder as wide as the icon and its gap: the texts follow each other.
+    Engine::UIRect* iconHolder = Rect(income, "IncomeIconHolder", {IconSide + IconGap, IconSide});
+    Engine::Image* incomeIcon = Image(*iconHolder->SceneObject(), "IncomeIcon");
+    At(incomeIcon, Spot::Left, {0.0F, 0.0F}, {IconSide, IconSide});
+    container->Images.emplace_back(incomeIcon);
+    for (const char* name : {"IncomeAmount", "IncomePeriod"}) {
+        Engine::TextComponent* text = &Centre(*Text(income, name));
+        RectOf(text).SetSizeDelta({0.0F, RowHeight});
+        container->Texts.emplace_back(text);
+    }
     container->Layout = income.AddComponent<UX::UXLibHorizontalLayout>();
     popup._incomePerTime = container;
-    popup._amount = IconAmount(root, "Price");
-    At(popup._amount, Spot::Centre, {0.0F, -70.0F}, {400.0F, 80.0F});
+    // The price on a face of its own, which its row fits around the icon and the figure.
+    popup._amount = TileComponent(root, "Price");
+    Engine::UIRect& price = At(popup._amount, Spot::Centre, {0.0F, -70.0F}, {400.0F, RowHeight});
+    popup._amount->SceneObject()->AddComponent<Engine::Image>()->SetColor(DarkFaceColour);
+    RectOf(popup._amount->Image.Get()).SetSizeDelta({IconSide, IconSide});
+    RectOf(popup._amount->Text.Get()).SetSizeDelta({0.0F, RowHeight});
+    auto* priceRow = static_cast<UX::UXLibHorizontalLayout*>(popup._amount->Layout.Get());
+    priceRow->SetSpacing(IconGap);
+    priceRow->SetPaddingLeft(24);
+    priceRow->SetPaddingRight(24);
+    priceRow->SetAdjustSizeUIRects({Engine::Ref<Engine::UIRect>(&price)});
     popup._confirmButton = KitButton(root, "ConfirmButton");
     At(popup._confirmButton, Spot::Bottom, {0.0F, BodyBottom + 40.0F}, ActionButtonSize);
     Localized(popup._confirmButton->Text.Get(), "GUI019");
@@ -367,6 +389,7 @@ void BuildDurabilityConsumables(Engine::SceneObject& root) {
     // The used kits fly to the durability counter, which counts their points up.
     auto* amount = KitComponent(root, "DurabilityAmount");
     ConsumablesAmount(amount);
+    FigureWithIcon(*amount, Definitions::UISpriteIds::AttributeDurabilityId.Id(), ConsumablesAmountIconSize);
     popup._collectTarget = amount->SceneObject()->Transform();
     popup._itemSmallTemplate = HiddenShopCard(root, "ItemSmallTemplate");
 }

@@ -86,6 +86,20 @@ public:
     void SetNextStopFromPathStart(float distance) { _nextStopFromPathStart = distance; }
     bool IsFakeTrain = false;
     std::string FakeTrainTrigger;
+    // Where the last move placed the vehicles (kept by the move): the path and its pose revision,
+    // the head's distance, the train transform's world revision after it, and each vehicle with
+    // its offset and direction. A move of 0 from there, with every vehicle settled, places nothing.
+    struct Placement {
+        const NavigationPath* Path = nullptr;
+        std::uint64_t PathRevision = 0;
+        float Distance = 0.0f;
+        const Engine::Transform* Train = nullptr;
+        std::uint64_t TrainRevision = 0;
+        std::vector<IRailroadVehicle*> Vehicles;
+        std::vector<float> Offsets;
+        std::vector<bool> Reversed;
+    };
+    Placement LastPlacement;
 
     void AddCargo(std::shared_ptr<std::vector<float>> cargoStates);
     // A uniform whole number in [0, 65535) as decimal text, drawn again while a live convoy has it.

@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Mathf.h"
+#include "Engine/Math/SameBits.h"
 #include "Scripts/Game/Model/Trainyard/Rails/TrainyardUtils.h"
 
 namespace Game::Model::Train {
@@ -100,21 +101,41 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
     }
     path.LockPointsWithTrain(*convoy);
 
+    const float ratioBase = std::min(convoy->MaxSpeed, convoy->MaxSpeedExternal);
+    // A top speed of 0 (a missing setting) leaves the train standing: its ratio is 0, not a division by 0.
+    const float speedRatio = ratioBase > 0.0f ? convoy->CurrentSpeed / ratioBase : 0.0f;
+    const auto& vehicles = convoy->Vehicles();
+    if (distance == 0.0f && IsPlacedAsBefore(*convoy)) {
+        // Standing where the last move placed it, nothing changed since: a new placement would
+        // give the same poses, and a wheel turned by 0 stays as it is.
+        for (IRailroadVehicle* vehicle : vehicles) {
+            vehicle->SetSpeed(convoy->CurrentSpeed);
+            vehicle->UpdateSmoke(speedRatio, convoy->IsAccelerating, convoy->IsSpedUp);
+            vehicle->UpdateSounds(false, convoy->CurrentSpeed > 0.0f, !convoy->IsAccelerating, speedRatio);
+        }
+        return;
+    }
+
     Engine::Vector3 forward;
     Engine::Vector3 normal;
     const Engine::Vector3 position = path.PointOnPath(convoy->DistanceFromPathStart, forward, normal);
     const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(forward, normal);
-    const float ratioBase = std::min(convoy->MaxSpeed, convoy->MaxSpeedExternal);
-    // A top speed of 0 (a missing setting) leaves the train standing: its ratio is 0, not a division by 0.
-    const float speedRatio = ratioBase > 0.0f ? convoy->CurrentSpeed / ratioBase : 0.0f;
+    AIConvoyData::Placement& placed = convoy->LastPlacement;
+    placed.Path = &path;
+    placed.PathRevision = path.PoseRevision();
+    placed.Distance = convoy->DistanceFromPathStart;
+    placed.Vehicles.assign(vehicles.begin(), vehicles.end());
+    placed.Offsets.clear();
+    placed.Reversed.clear();
     float d = convoy->DistanceFromPathStart;
-    const auto& vehicles = convoy->Vehicles();
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         IRailroadVehicle* vehicle = vehicles[i];
         const bool reversed = i < convoy->VehiclesReversed.size() && convoy->VehiclesReversed[i];
         const float front = reversed ? vehicle->LengthToEnd() : vehicle->LengthToStart();
         const float rear = reversed ? vehicle->LengthToStart() : vehicle->LengthToEnd();
         vehicle->CalculatePositionsRotations(path, d - front, reversed, rotation);
+        placed.Offsets.push_back(d - front);
+        placed.Reversed.push_back(reversed);
         vehicle->SetSpeed(convoy->CurrentSpeed);
         if (distance < 5.0f) {
             vehicle->UpdateSmoke(speedRatio, convoy->IsAccelerating, convoy->IsSpedUp);
@@ -129,6 +150,35 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
         vehicles[i]->ApplyCalculatedPositionsRotations();
         vehicles[i]->ApplyWheelRotation(reversed ? -distance : distance);
     }
+    placed.Train = convoy->TrainTransform.Get();
+    placed.TrainRevision = placed.Train->WorldRevision();
+}
+
+bool AIVehicleLogicStatic::IsPlacedAsBefore(const AIConvoyData& convoy) {
+    const AIConvoyData::Placement& placed = convoy.LastPlacement;
+    const NavigationPath& path = *convoy.Path;
+    const std::uint64_t revision = path.PoseRevision();
+    if (revision == 0 || placed.Path != &path || placed.PathRevision != revision ||
+        !Engine::SameBits(placed.Distance, convoy.DistanceFromPathStart)) {
+        return false;
+    }
+    const Engine::Transform* train = convoy.TrainTransform.Get();
+    if (train == nullptr || placed.Train != train || placed.TrainRevision != train->WorldRevision()) return false;
+    const auto& vehicles = convoy.Vehicles();
+    if (placed.Vehicles != vehicles) return false;
+    float d = convoy.DistanceFromPathStart;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        IRailroadVehicle* vehicle = vehicles[i];
+        const bool reversed = i < convoy.VehiclesReversed.size() && convoy.VehiclesReversed[i];
+        const float front = reversed ? vehicle->LengthToEnd() : vehicle->LengthToStart();
+        const float rear = reversed ? vehicle->LengthToStart() : vehicle->LengthToEnd();
+        if (placed.Reversed[i] != reversed || !Engine::SameBits(placed.Offsets[i], d - front) ||
+            !vehicle->PlacementSettled()) {
+            return false;
+        }
+        d -= front + rear;
+    }
+    return true;
 }
 
 void AIVehicleLogicStatic::UpdateTrainRideSound(AIConvoyData& convoy, float deltaTime) {

@@ -24,7 +24,12 @@ struct AIVehicleLogicStatic {
                             float distanceStop, float minSpeed);
     static void Accelerate(AIConvoyData& convoy, float deltaTime);
     static void Decelerate(AIConvoyData& convoy, float deltaTime, float distanceToNearestObstacle, float wantedSpeed);
+    // A move of 0 from where the last move placed the convoy, with the path, the vehicles and
+    // their transforms unchanged since and every vehicle settled, places nothing again: only the
+    // speed, smoke and sound hooks run.
     static void Move(AIConvoyData* convoy, float distance);
+    // Whether the convoy stands as the last move placed it (see Move).
+    static bool IsPlacedAsBefore(const AIConvoyData& convoy);
     static void UpdateTrainRideSound(AIConvoyData& convoy, float deltaTime);
 
     // (distance, speed) of the next limit with a speed, else (largest float, absent).

@@ -32,6 +32,9 @@ public:
     virtual void CalculatePositionsRotations(const NavigationPath& path, float pathOffset, bool vehicleReversed,
                                              const Engine::Quaternion& railroadRotation) = 0;
     virtual void ApplyCalculatedPositionsRotations() = 0;
+    // Whether calculating and applying the poses of the last placement again (the same path
+    // revision, offset and direction) would leave the vehicle as it stands; false when not known.
+    virtual bool PlacementSettled() const { return false; }
 
     virtual void SetSpeed(float speed) = 0;
     virtual void ApplyWheelRotation(float distance) = 0;

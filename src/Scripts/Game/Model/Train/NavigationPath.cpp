@@ -57,7 +57,16 @@ bool NavigationPath::SegmentsKept() const {
     return count == 0 || (_points->front() == _keptFront && _points->back() == _keptBack);
 }
 
+namespace {
+// Main thread only; 64 bits do not wrap.
+std::uint64_t NextPoseRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+} // namespace
+
 void NavigationPath::KeepSegments() {
+    _poseRevision = NextPoseRevision();
     const int count = static_cast<int>(_points->size());
     _keptCount = _points->size();
     _keptFront = count > 0 ? _points->front() : nullptr;
@@ -101,6 +110,7 @@ void NavigationPath::KeepSegments() {
 
 void NavigationPath::AddToRailPath(const PointList& points) {
     _points->insert(_points->end(), points.begin(), points.end());
+    _poseRevision = NextPoseRevision();
 }
 
 NavigationPoint* NavigationPath::GetCurrentPathPoint() const {

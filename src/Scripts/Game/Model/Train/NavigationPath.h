@@ -49,6 +49,11 @@ public:
     void AddToRailPath(const PointList& points);
 
     const std::shared_ptr<PointList>& GetRailPath() const { return _points; }
+    // The same number while the pose at every distance stays the one read before (no refresh, no
+    // points added): a reader may keep poses it computed while it sees the same revision.
+    // Revisions come from one counter and are never 0; 0 while the list differs in size or ends
+    // from the one last refreshed.
+    std::uint64_t PoseRevision() const { return SegmentsKept() ? _poseRevision : 0; }
     float GetPathLength() const { return _lenght; }
     NavigationPoint* GetCurrentPathPoint() const;
     int GetCurrentPathPointIndex() const { return _currentPathIndex; }
@@ -201,6 +206,7 @@ private:
     int _currentPathIndex = 0;
     float _distanceToLookInFront = 150.0f;
     std::optional<float> _distanceFromBlockedPoint;
+    std::uint64_t _poseRevision = 0;
 };
 
 } // namespace Game::Model::Train

@@ -84,6 +84,11 @@ void RailroadVehicle::ApplyCalculatedPositionsRotations() {
     articulation->ApplyCalculatedPositionsRotations();
 }
 
+bool RailroadVehicle::PlacementSettled() const {
+    const Articulation::RailroadArticulation* articulation = _railroadArticulation.Get();
+    return articulation != nullptr && articulation->IsSettled();
+}
+
 Engine::AudioSource* RailroadVehicle::RideAudioSource() {
     // Asked every frame of a moving train: a new component moves the version, a destroyed one
     // drops out of the reference.

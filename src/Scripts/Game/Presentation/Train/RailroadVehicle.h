@@ -69,6 +69,8 @@ public:
     void CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
                                      const Engine::Quaternion& railroadRotation) override;
     void ApplyCalculatedPositionsRotations() override;
+    // Through the articulation; false without one.
+    bool PlacementSettled() const override;
 
     void SetSpeed(float speed) override { (void)speed; }
     void ApplyWheelRotation(float distance) override { (void)distance; }

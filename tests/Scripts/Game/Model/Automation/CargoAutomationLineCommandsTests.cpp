@@ -124,16 +124,16 @@ TEST_F(CargoAutomationLineCommandsTest, ASecondSyncThatFillsAnEmptySlotPaysNothi
 }
 
 TEST_F(CargoAutomationLineCommandsTest, ALineThatReachesItsMilestoneMidCycleEarnsFromThenOn) {
-    // Running from the start for 600 s with a locomotive too weak for any milestone.
+    // Running from the start for its cycle of 2 hours with a locomotive too weak for any milestone.
     CargoLine line{"cargo_line_2", "", {{"cl2_s1", "loco_a"}}};
-    line.NextCollect = 600;
+    line.NextCollect = 7200;
     LoadAutomation(
         {{"locomotive", LocomotiveBlock({Locomotive("loco_a", 5, "cargo_line_2"), Locomotive("loco_b", 40)})},
          {"cargo_automation_line", CargoLines({line})}});
-    Advance(System::TimeSpan::FromSeconds(300));
+    Advance(System::TimeSpan::FromSeconds(3600));
     Sync("cargo_line_2", {{1, "loco_b"}}); // 90 a cycle from now
     EXPECT_EQ(Line("cargo_line_2").LastRecalculatedAt, now);
-    Advance(System::TimeSpan::FromSeconds(300));
+    Advance(System::TimeSpan::FromSeconds(3600));
     EXPECT_EQ(Text(Line("cargo_line_2").UncollectedIncome), "coal 45");
 }
 

@@ -24,10 +24,14 @@ using Identifiers::MaterialId;
 using System::DateTime;
 using System::TimeSpan;
 
-// Level 1 holds 100, refills 10 every 60 s and lets 200 into the warehouse; level 2 holds 150 and
-// refills 25.
+// Level 1 holds 100, refills 10 an interval and lets 200 into the warehouse; level 2 holds 150 and
+// refills 25 an interval of the same length.
+constexpr int Interval = 3600;
+TimeSpan Intervals(double count) { return TimeSpan::FromSeconds(count * Interval); }
+
 class FuelStationTest : public EconomyTest {
 protected:
+
     void LoadStation(int level, int capacity, int overflow, TimeSpan nextRefuelIn, int storedFuel = 0,
                      const std::string& upgradeFinishedAt = "0001-01-01T00:00:00Z") {
         LoadWith({{"fuel_station", R"({"LevelDefinitionId": )" + std::to_string(level) + R"(, "Capacity": )" +
@@ -79,39 +83,39 @@ protected:
 
 TEST_F(FuelStationTest, CyclesMissedWhileAwayAreCountedByTheFirstTick) {
     // 3.5 intervals in the past: 4 cycles, the next half an interval ahead.
-    LoadStation(1, 20, 0, TimeSpan::FromSeconds(-210));
+    LoadStation(1, 20, 0, Intervals(-3.5));
     Tick();
     EXPECT_EQ(Block().Capacity, 60);
-    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(30));
+    EXPECT_EQ(Block().NextRefuelAt, now + Intervals(0.5));
     EXPECT_EQ(events.back(), "refuel");
-    Advance(TimeSpan::FromSeconds(30));
+    Advance(Intervals(0.5));
     EXPECT_EQ(Block().Capacity, 70);
-    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().NextRefuelAt, now + Intervals(1));
 }
 
 TEST_F(FuelStationTest, RefillingStopsAtTheCapacityAndAFullStationCountsNoCycles) {
-    LoadStation(1, 95, 0, TimeSpan::FromSeconds(60));
-    Advance(TimeSpan::FromSeconds(60));
+    LoadStation(1, 95, 0, Intervals(1));
+    Advance(Intervals(1));
     EXPECT_EQ(Block().Capacity, 100);
     EXPECT_TRUE(Station().StationCapacityIsFull());
     const DateTime stood = Block().NextRefuelAt;
-    Advance(TimeSpan::FromSeconds(600));
+    Advance(Intervals(10));
     EXPECT_EQ(Block().NextRefuelAt, stood);
     EXPECT_EQ(Block().Capacity, 100);
 }
 
 TEST_F(FuelStationTest, ACapacityBoostLetsTheCyclesFillFurther) {
-    LoadStation(1, 95, 0, TimeSpan::FromSeconds(60));
-    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 3600);
+    LoadStation(1, 95, 0, Intervals(1));
+    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 10 * Interval);
     Tick();
     EXPECT_EQ(Station().StationTotalCapacity(), 150);
-    Advance(TimeSpan::FromSeconds(60));
+    Advance(Intervals(1));
     EXPECT_EQ(Block().Capacity, 105);
     EXPECT_FALSE(Station().StationCapacityIsFull());
 }
 
 TEST_F(FuelStationTest, WhenABoostEndsTheFuelAboveTheCapacityStaysUntilCollected) {
-    LoadStation(1, 140, 0, TimeSpan::FromSeconds(60));
+    LoadStation(1, 140, 0, Intervals(1));
     Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 30);
     Tick();
     EXPECT_EQ(Station().StationTotalCapacity(), 150);
@@ -125,22 +129,22 @@ TEST_F(FuelStationTest, WhenABoostEndsTheFuelAboveTheCapacityStaysUntilCollected
 // A full station has no refuel tick pending; a capacity boost that starts then must start its
 // cycle again, or the station would refill nothing more until the next start of the client.
 TEST_F(FuelStationTest, ACapacityBoostOnAFullStationStartsItsCycleAgain) {
-    LoadStation(1, 100, 0, TimeSpan::FromSeconds(-500));
+    LoadStation(1, 100, 0, Intervals(-5));
     Tick();
     ASSERT_TRUE(Station().StationCapacityIsFull());
-    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 3600);
+    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 100 * Interval);
     Tick();
     ASSERT_EQ(Station().StationTotalCapacity(), 150);
     // The time the station stood full earns nothing: the next cycle is one interval away.
     EXPECT_EQ(Block().Capacity, 100);
-    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
-    Advance(TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().NextRefuelAt, now + Intervals(1));
+    Advance(Intervals(1));
     EXPECT_EQ(Block().Capacity, 110);
-    Advance(TimeSpan::FromSeconds(240));
+    Advance(Intervals(4));
     EXPECT_EQ(Block().Capacity, 150);
     // Full again at the boosted capacity: the cycle stands still.
     const DateTime stood = Block().NextRefuelAt;
-    Advance(TimeSpan::FromSeconds(600));
+    Advance(Intervals(10));
     EXPECT_EQ(Block().Capacity, 150);
     EXPECT_EQ(Block().NextRefuelAt, stood);
 }
@@ -148,22 +152,22 @@ TEST_F(FuelStationTest, ACapacityBoostOnAFullStationStartsItsCycleAgain) {
 // The claim fills the station to the level's own capacity; under a capacity boost that is below
 // the boosted one, so a station that stood full refills from one interval after the claim.
 TEST_F(FuelStationTest, AnUpgradeClaimedUnderACapacityBoostKeepsRefilling) {
-    LoadStation(1, 150, 0, TimeSpan::FromSeconds(-500), 0, Iso(now + TimeSpan::FromSeconds(-10)));
-    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 3600);
+    LoadStation(1, 150, 0, Intervals(-5), 0, Iso(now + TimeSpan::FromSeconds(-10)));
+    Boosts().Add(Identifiers::BoostId("fuel_capacity_50"), 10 * Interval);
     Tick();
     ASSERT_TRUE(Station().StationCapacityIsFull());
     Station().FinishUpgrade();
     ASSERT_EQ(Station().Level(), 2);
     EXPECT_EQ(Block().Capacity, 150);
     EXPECT_EQ(Station().StationTotalCapacity(), 225);
-    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
-    Advance(TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().NextRefuelAt, now + Intervals(1));
+    Advance(Intervals(1));
     EXPECT_EQ(Block().Capacity, 175);
 }
 
 TEST_F(FuelStationTest, CollectTakesTheOverflowFirstUpToTheWarehouseLimit) {
     // Room for 40 below the limit of 200.
-    LoadStation(1, 50, 30, TimeSpan::FromSeconds(60), 160);
+    LoadStation(1, 50, 30, Intervals(1), 160);
     events.clear();
     context->CommandProcessor().Process(FuelStation::FuelStationCollectInput{});
     EXPECT_EQ(Block().CapacityOverflow, 0);
@@ -174,20 +178,20 @@ TEST_F(FuelStationTest, CollectTakesTheOverflowFirstUpToTheWarehouseLimit) {
 }
 
 TEST_F(FuelStationTest, CollectingFromAFullStationRestartsTheCycle) {
-    LoadStation(1, 100, 0, TimeSpan::FromSeconds(-500), 150);
+    LoadStation(1, 100, 0, Intervals(-5), 150);
     Station().SetTrainLeftFuelStation();
     Advance(TimeSpan::FromSeconds(5));
     Station().CollectFuel();
     EXPECT_EQ(Block().Capacity, 50);
     EXPECT_EQ(StoredFuel(), 200);
-    EXPECT_EQ(Block().NextRefuelAt, now + TimeSpan::FromSeconds(60));
+    EXPECT_EQ(Block().NextRefuelAt, now + Intervals(1));
     // The train-left flag is cleared: the fuel train leaves at the new refuel time.
     now = Block().NextRefuelAt;
     EXPECT_TRUE(Station().TrainShouldLeaveFuelStation());
 }
 
 TEST_F(FuelStationTest, CollectingAnEmptyStationStillAnnouncesIt) {
-    LoadStation(1, 0, 0, TimeSpan::FromSeconds(60));
+    LoadStation(1, 0, 0, Intervals(1));
     events.clear();
     Station().CollectFuel();
     EXPECT_EQ(StoredFuel(), 0);
@@ -195,7 +199,7 @@ TEST_F(FuelStationTest, CollectingAnEmptyStationStillAnnouncesIt) {
 }
 
 TEST_F(FuelStationTest, CollectAtTheWarehouseLimitChangesNothing) {
-    LoadStation(1, 50, 10, TimeSpan::FromSeconds(60), 200);
+    LoadStation(1, 50, 10, Intervals(1), 200);
     events.clear();
     Station().CollectFuel();
     EXPECT_EQ(Block().Capacity, 50);
@@ -205,8 +209,8 @@ TEST_F(FuelStationTest, CollectAtTheWarehouseLimitChangesNothing) {
 }
 
 TEST_F(FuelStationTest, AWarehouseLimitBoostLetsMoreIn) {
-    LoadStation(1, 80, 0, TimeSpan::FromSeconds(60), 200);
-    Boosts().Add(Identifiers::BoostId("fuel_limit_plus_100"), 3600);
+    LoadStation(1, 80, 0, Intervals(1), 200);
+    Boosts().Add(Identifiers::BoostId("fuel_limit_plus_100"), 10 * Interval);
     Tick();
     EXPECT_EQ(Station().WarehouseTotalCapacity(), 300);
     Station().CollectFuel();
@@ -215,7 +219,7 @@ TEST_F(FuelStationTest, AWarehouseLimitBoostLetsMoreIn) {
 }
 
 TEST_F(FuelStationTest, PayingTakesFuelFromTheWarehouseOnlyWhenItIsThere) {
-    LoadStation(1, 30, 5, TimeSpan::FromSeconds(60), 50);
+    LoadStation(1, 30, 5, Intervals(1), 50);
     events.clear();
     Station().PayFuel(20);
     EXPECT_EQ(StoredFuel(), 30);
@@ -231,7 +235,7 @@ TEST_F(FuelStationTest, TheFuelTrainsQueries) {
     LoadStation(1, 21, 4, TimeSpan::FromSeconds(0));
     EXPECT_EQ(Station().GetWagonCount(), 3);
     EXPECT_EQ(Station().StationAvailableCapacity(), 25);
-    EXPECT_FLOAT_EQ(Station().GetRefuelIntervalDuration(), 60.0f);
+    EXPECT_FLOAT_EQ(Station().GetRefuelIntervalDuration(), static_cast<float>(Interval));
     // At the refuel time, to the second, the train leaves once.
     EXPECT_TRUE(Station().TrainShouldLeaveFuelStation());
     Station().SetTrainLeftFuelStation();
@@ -255,7 +259,7 @@ TEST_P(FuelStationFullTest, SecondsToAFullStation) {
     EXPECT_FLOAT_EQ(Station().GetSecondsToFullRefuel(), GetParam().seconds);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FuelStationFullTest,
-                         ::testing::Values(FullRefuelCase{90, 20, 20.0f}, FullRefuelCase{70, 20, 140.0f},
+                         ::testing::Values(FullRefuelCase{90, 20, 20.0f}, FullRefuelCase{70, 20, 20.0f + 2 * Interval},
                                            FullRefuelCase{100, 5, 5.0f}, FullRefuelCase{50, -1, -1.0f}));
 
 TEST_F(FuelStationTest, TheFullRefuelTimeIsLogged) {
@@ -263,7 +267,7 @@ TEST_F(FuelStationTest, TheFullRefuelTimeIsLogged) {
     Station().GetSecondsToFullRefuel();
     EXPECT_TRUE(
         log.Contains("[REFUEL] FuelStationModel.GetTimeToFullRefuel: TimeLeftToNextRefuel: 20 + "
-                     "intervalMultiplier: 2 * 60"));
+                     "intervalMultiplier: 2 * 3600"));
 }
 
 TEST_F(FuelStationTest, TheUpgradeRoadFillsTheStationAndKeepsTheOldFuelAsOverflow) {

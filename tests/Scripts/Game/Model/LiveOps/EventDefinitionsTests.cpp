@@ -57,7 +57,7 @@ TEST_F(EventDefinitionsTest, ListColumnsKeepEveryEntryInTheOrderOfFirstAppearanc
     const auto first = definitions.Get<EventRunDefinition>("spring_run_1");
     EXPECT_EQ(Texts(first->LocationIds()), (std::vector<std::string>{"spring_station", "spring_farm"}));
     EXPECT_EQ(Texts(first->LocomotiveIds()), (std::vector<std::string>{"loco_event_1", "loco_spring"}));
-    EXPECT_EQ(Texts(first->MarketCurrencyMaterialIds()), (std::vector<std::string>{"spring_coin", "gem"}));
+    EXPECT_EQ(Texts(first->MarketCurrencyMaterialIds()), (std::vector<std::string>{"event_coin", "gem"}));
     EXPECT_EQ(Texts(first->UnlockByKeys()), (std::vector<std::string>{"key_spring_run"}));
     EXPECT_TRUE(definitions.Get<EventRunDefinition>("event_run_2")->LocationIds().empty());
     EXPECT_TRUE(definitions.Get<EventRunDefinition>("spring_run_2")->MarketCurrencyMaterialIds().empty());

@@ -145,8 +145,9 @@ TEST_F(RegularContentOfferModelTest, APurchasePaysGrantsAndCountsEachBuy) {
     EXPECT_EQ(model->GetBoughtItemsAmountTotalFromEra(EraId("1930"), RegularContentOfferTypeEnum::wagon),
               std::make_pair(1, 2))
         << "offers, not units; the type text matched ignoring case";
+    // Of its two houses (the small and the row house), none.
     EXPECT_EQ(model->GetBoughtItemsAmountTotalFromEra(EraId("1930"), RegularContentOfferTypeEnum::residential_building),
-              std::make_pair(0, 1));
+              std::make_pair(0, 2));
     ASSERT_EQ(network.sent.size(), 2u);
     EXPECT_TRUE(network.sent[0].SendImmediately);
     EXPECT_EQ(network.Lines()[0], R"(RegularContentOffer:Purchase {"RegularContentOfferDefinitionId":"offer_hopper"})");

@@ -1,6 +1,9 @@
 #include "Scripts/Game/Presentation/Train/Articulation/RailroadArticulation.h"
 
+#include <cmath>
+
 #include "Engine/Logger.h"
+#include "Engine/Math/SameBits.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Time.h"
 #include "Scripts/Game/Model/Train/NavigationPath.h"
@@ -11,6 +14,60 @@ namespace Game::Presentation::Train::Articulation {
 namespace {
 
 void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::DefaultLogger().Log(type, message); }
+
+// A transform's world pose, inverted once for the objects placed directly below it, instead of a
+// walk up the hierarchy for each world placement. Only where the world placement is a rotation, a
+// translation and a scale per axis: every ancestor of the transform scales uniformly. The local
+// rotation a child gets is the one a world placement gives, bit for bit; the local position the
+// same within rounding. A null transform holds nothing.
+struct PlacementSpace {
+    explicit PlacementSpace(const Engine::Transform* owner) : Owner(owner) {
+        if (owner == nullptr) return;
+        for (const Engine::Transform* up = owner->Parent(); up != nullptr; up = up->Parent()) {
+            const Engine::Vector3 s = up->LocalScale();
+            if (!(s.x == s.y && s.y == s.z)) return;
+        }
+        Usable = true;
+        Position = owner->Position();
+        Rotation = owner->Rotation();
+        InverseRotation = Engine::Quaternion::Inverse(Rotation);
+        Scale = owner->LossyScale();
+    }
+    bool Holds(const Engine::Transform& child) const noexcept { return Usable && child.Parent() == Owner; }
+    // Where the child goes for that world placement.
+    void Place(Engine::Transform& child, const Engine::Vector3& position, const Engine::Quaternion& rotation) const {
+        if (Holds(child)) {
+            child.SetLocalPosition(LocalPoint(position));
+            child.SetLocalRotation(InverseRotation * rotation);
+        } else {
+            child.SetPosition(position);
+            child.SetRotation(rotation);
+        }
+    }
+    Engine::Vector3 LocalPoint(const Engine::Vector3& world) const noexcept {
+        const Engine::Vector3 v = InverseRotation * (world - Position);
+        return Engine::Vector3(SafeDivide(v.x, Scale.x), SafeDivide(v.y, Scale.y), SafeDivide(v.z, Scale.z));
+    }
+    static float SafeDivide(float value, float by) noexcept { return by == 1.0f ? value : by == 0.0f ? 0.0f : value / by; }
+
+    const Engine::Transform* Owner;
+    bool Usable = false;
+    Engine::Vector3 Position;
+    Engine::Quaternion Rotation = Engine::Quaternion::identity;
+    Engine::Quaternion InverseRotation = Engine::Quaternion::identity;
+    Engine::Vector3 Scale = Engine::Vector3::one;
+};
+
+// Whether an eased rotation has reached its pose: within a few float steps of it (as either sign),
+// where a further turn only rounds.
+bool HasTurnedInto(const Engine::Quaternion& eased, const Engine::Quaternion& target) {
+    constexpr float Near = 1e-6f;
+    const auto near = [&](float sign) {
+        return std::fabs(eased.x - sign * target.x) <= Near && std::fabs(eased.y - sign * target.y) <= Near &&
+               std::fabs(eased.z - sign * target.z) <= Near && std::fabs(eased.w - sign * target.w) <= Near;
+    };
+    return near(1.0f) || near(-1.0f);
+}
 
 } // namespace
 
@@ -61,14 +118,31 @@ void RailroadArticulation::PlaceBogie(std::size_t index, const Model::Train::Nav
     Engine::Vector3 normal;
     const Engine::Vector3 position = path.PointOnPath(distance, direction, normal);
     if (reversed) direction = -direction;
+    const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(direction, normal);
+    _calculationMoved = _calculationMoved || !Engine::SameBits(position, _calculatedBogiePositions[index]) ||
+                        !Engine::SameBits(rotation, _calculatedBogieRotations[index]);
     _calculatedBogiePositions[index] = position;
-    _calculatedBogieRotations[index] = Engine::Quaternion::LookRotation(direction, normal);
+    _calculatedBogieRotations[index] = rotation;
 }
 
 void RailroadArticulation::CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset,
                                                        bool vehicleReversed,
                                                        const Engine::Quaternion& railroadRotation) {
-    if (_calculatedBogiePositions.size() != Bogies.size()) CreateCalculatedLists();
+    // Whether any pose differs from the last calculation's: only poses calculated again the same
+    // can leave the vehicle settled.
+    _calculationMoved = _calculatedBogiePositions.size() != Bogies.size();
+    if (_calculationMoved) CreateCalculatedLists();
+    const Engine::Vector3 lastBodyPosition = _calculatedBodyPosition;
+    const Engine::Quaternion lastBodyRotation = _calculatedBodyRotation;
+    _calculatedBogieOffsets.assign(BogieOffsets.begin(), BogieOffsets.end());
+    _calculatedBodyOffset = BodyOffset;
+    CalculatePoses(path, pathOffset, vehicleReversed, railroadRotation);
+    _calculationMoved = _calculationMoved || !Engine::SameBits(lastBodyPosition, _calculatedBodyPosition) ||
+                        !Engine::SameBits(lastBodyRotation, _calculatedBodyRotation);
+}
+
+void RailroadArticulation::CalculatePoses(const Model::Train::NavigationPath& path, float pathOffset,
+                                          bool vehicleReversed, const Engine::Quaternion& railroadRotation) {
     if (DebugLog) {
         LogLine(Engine::LogType::Log, System::String::Format("{0} CalculatePositionsRotations pathOffset:{1}, reverse:{2}",
                                                              Name(), pathOffset, vehicleReversed));
@@ -110,23 +184,85 @@ void RailroadArticulation::CalculatePositionsRotations(const Model::Train::Navig
 
 void RailroadArticulation::ApplyCalculatedPositionsRotations() {
     if (DebugLog) LogLine(Engine::LogType::Log, Name() + " ApplyCalculatedPositionsRotations");
+    const bool samePoses = !_calculationMoved;
+    _calculationMoved = true;
+    // The poses of the last application again, on parts it left settled and nothing has moved
+    // since: it would place each part where it stands.
+    if (samePoses && _settled && PartsAsApplied() && Transform()->WorldRevision() == _appliedRevisions.front()) return;
+    // Whether this application finds the bogies and the body as the last one left them.
+    const bool partsAsApplied = samePoses && PartsAsApplied();
     Engine::Transform* own = Transform();
-    own->SetPosition(_calculatedBodyPosition);
-    own->SetRotation(_calculatedBodyRotation);
+    // The convoy's vehicles stand under one object that stays still while they move.
+    PlacementSpace(own->Parent()).Place(*own, _calculatedBodyPosition, _calculatedBodyRotation);
+    const PlacementSpace space(own);
     const float turn = Engine::Mathf::Clamp01(BogieRotationSpeed * Engine::Time::DeltaTime());
+    bool turned = true;
     for (std::size_t i = 0; i < Bogies.size() && i < _calculatedBogiePositions.size(); ++i) {
         Engine::Transform* bogie = Bogies[i].Get();
         if (bogie == nullptr) continue;
-        bogie->SetPosition(_calculatedBogiePositions[i]);
-        bogie->SetRotation(Engine::Quaternion::Slerp(bogie->Rotation(), _calculatedBogieRotations[i], turn));
+        const Engine::Quaternion& target = _calculatedBogieRotations[i];
+        Engine::Quaternion eased;
+        if (space.Holds(*bogie)) {
+            bogie->SetLocalPosition(space.LocalPoint(_calculatedBogiePositions[i]));
+            // The bogie's world rotation is the vehicle's times its local one.
+            const Engine::Quaternion current = space.Rotation * bogie->LocalRotation();
+            eased = Engine::Quaternion::Slerp(current, target, turn);
+            bogie->SetLocalRotation(space.InverseRotation * eased);
+        } else {
+            bogie->SetPosition(_calculatedBogiePositions[i]);
+            eased = Engine::Quaternion::Slerp(bogie->Rotation(), target, turn);
+            bogie->SetRotation(eased);
+        }
+        turned = turned && HasTurnedInto(eased, target);
     }
     if (Engine::Transform* body = BodyTransform.Get()) {
-        body->SetPosition(_calculatedBodyPosition);
-        body->SetRotation(_calculatedBodyRotation);
+        space.Place(*body, _calculatedBodyPosition, _calculatedBodyRotation);
     } else if (!_isMissingBodyTransformReported) {
         LogMissingBody();
         _isMissingBodyTransformReported = true;
     }
+    const Engine::Vector3 position = own->LocalPosition();
+    const Engine::Quaternion rotation = own->LocalRotation();
+    // Settled: this application moved no part, and put the vehicle where the last one did.
+    _settled = partsAsApplied && PartsAsApplied() && turned && Engine::SameBits(position, _appliedPosition) &&
+               Engine::SameBits(rotation, _appliedRotation);
+    _appliedPosition = position;
+    _appliedRotation = rotation;
+    // Poses calculated anew move the parts again at the next application: their revisions are of
+    // no use then.
+    if (samePoses) {
+        ReadRevisions();
+    } else {
+        _appliedRevisions.clear();
+    }
+}
+
+void RailroadArticulation::ReadRevisions() {
+    _appliedRevisions.resize(Bogies.size() + 2);
+    _appliedRevisions.front() = Transform()->WorldRevision();
+    for (std::size_t i = 0; i < Bogies.size(); ++i) {
+        const Engine::Transform* bogie = Bogies[i].Get();
+        _appliedRevisions[i + 1] = bogie != nullptr ? bogie->WorldRevision() : 0;
+    }
+    const Engine::Transform* body = BodyTransform.Get();
+    _appliedRevisions.back() = body != nullptr ? body->WorldRevision() : 0;
+}
+
+bool RailroadArticulation::PartsAsApplied() const {
+    // The vehicle itself is left out: the convoy's move may put it elsewhere before this places it.
+    if (_appliedRevisions.size() != Bogies.size() + 2) return false;
+    for (std::size_t i = 0; i < Bogies.size(); ++i) {
+        const Engine::Transform* bogie = Bogies[i].Get();
+        if ((bogie != nullptr ? bogie->WorldRevision() : 0) != _appliedRevisions[i + 1]) return false;
+    }
+    const Engine::Transform* body = BodyTransform.Get();
+    return (body != nullptr ? body->WorldRevision() : 0) == _appliedRevisions.back();
+}
+
+bool RailroadArticulation::IsSettled() const {
+    if (!_settled || !PartsAsApplied() || Transform()->WorldRevision() != _appliedRevisions.front()) return false;
+    return BodyOffset == _calculatedBodyOffset && BogieOffsets == _calculatedBogieOffsets &&
+           _calculatedBogiePositions.size() == Bogies.size();
 }
 
 void RailroadArticulation::ResetPositionsRotations() {

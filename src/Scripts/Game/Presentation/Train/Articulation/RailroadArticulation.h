@@ -8,6 +8,7 @@
 //
 // A vehicle has one offset per bogie; a missing offset counts as 0, and a vehicle without bogies
 // sits with its origin on the path at its offset, turned as the convoy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,14 @@ public:
 
     void CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
                                      const Engine::Quaternion& railroadRotation);
+    // Poses calculated the same as the last applied ones, on a vehicle settled (below) when they
+    // were, place nothing.
     void ApplyCalculatedPositionsRotations();
+    // Whether applying the poses of the last calculation again would leave every part as it
+    // stands: the last application left the bogies and the body as it found them and the vehicle
+    // where the one before put it, each bogie had turned into its pose, nothing has moved the
+    // parts since, and the offsets are the ones calculated with.
+    bool IsSettled() const;
     // Body and bogies back to the local poses saved at creation (the bogies only while their
     // number is unchanged); nothing without a body.
     void ResetPositionsRotations();
@@ -68,7 +76,12 @@ private:
     void SaveBasePositionsRotations();
     void CheckBodyTransform();
     void LogMissingBody() const;
+    void CalculatePoses(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
+                        const Engine::Quaternion& railroadRotation);
     void PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset, bool reversed);
+    // Keeps the world revisions of the vehicle, each bogie and the body (0 for a missing one).
+    void ReadRevisions();
+    bool PartsAsApplied() const;
 
     std::vector<Engine::Vector3> _calculatedBogiePositions;
     std::vector<Engine::Quaternion> _calculatedBogieRotations;
@@ -80,6 +93,17 @@ private:
     Engine::Vector3 _baseBodyPosition;
     Engine::Quaternion _baseBodyRotation = Engine::Quaternion::identity;
     bool _isMissingBodyTransformReported = false;
+    // What the last application left: the parts' revisions, the vehicle's local pose, and whether
+    // it was settled.
+    std::vector<std::uint64_t> _appliedRevisions;
+    Engine::Vector3 _appliedPosition;
+    Engine::Quaternion _appliedRotation = Engine::Quaternion::identity;
+    bool _settled = false;
+    // Whether the last calculation gave other poses than the one before (true once applied, until
+    // calculated again).
+    bool _calculationMoved = true;
+    std::vector<float> _calculatedBogieOffsets;
+    float _calculatedBodyOffset = 0.0f;
 };
 
 } // namespace Game::Presentation::Train::Articulation

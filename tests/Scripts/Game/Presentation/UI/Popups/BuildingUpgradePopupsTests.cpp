@@ -184,8 +184,8 @@ TEST_F(FuelStationPopupTest, ShowsDeliveryStorageAndTheTimeToTheNextDelivery) {
     auto* popup = Open<FuelStationPopupBehaviour>(P::FuelStationPopupParameters{});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->_currentLevel->Text), "1");
-    // A 60 s interval has no hours component.
-    EXPECT_EQ(TextOf(popup->_fuelDeliveryItem->Text), "10 [GUI164]/0h");
+    // The hours component of the level's hour-long interval.
+    EXPECT_EQ(TextOf(popup->_fuelDeliveryItem->Text), "10 [GUI164]/1h");
     EXPECT_EQ(TextOf(popup->_capacityText), "200 [GUI107]");
     // Whole seconds, the fraction dropped.
     EXPECT_EQ(TextOf(popup->_deliveryTimeText), "41s");
@@ -199,7 +199,7 @@ TEST_F(FuelStationPopupTest, AFullStationShowsTheWholeIntervalNotACountdown) {
     LoadStation(1, 100, System::TimeSpan::FromSeconds(12));
     auto* popup = Open<FuelStationPopupBehaviour>(P::FuelStationPopupParameters{});
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TextOf(popup->_deliveryTimeText), "1m 0s");
+    EXPECT_EQ(TextOf(popup->_deliveryTimeText), "1h 0m");
 }
 
 TEST_F(FuelStationPopupTest, TheLastLevelShowsTheMaxLevelView) {
@@ -209,6 +209,8 @@ TEST_F(FuelStationPopupTest, TheLastLevelShowsTheMaxLevelView) {
     EXPECT_EQ(popup->_upgradeButton->CurrentFace(), UpgradeButton::Face::MaxLevel);
     EXPECT_FALSE(popup->_upgradeButton->Interactable());
     EXPECT_EQ(TextOf(popup->_upgradeButton->_maxLevelImageText->Text), "[GUI151] 3");
+    // Its half-hour interval has no hours component.
+    EXPECT_EQ(TextOf(popup->_fuelDeliveryItem->Text), "25 [GUI164]/0h");
 }
 
 } // namespace
@@ -290,8 +292,8 @@ TEST_F(OtherBuildingsUpgradeCompleteTest, EachPopupWritesItsRowsFromTheCurrentAn
     auto* fuel = Open<FuelStationUpgradeCompletePopupBehaviour>(
         P::FuelStationUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("fueling_station")});
     ASSERT_NE(fuel, nullptr);
-    // The current level's 60 s interval in hours, with its fraction.
-    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 1), "150 [GUI164]/0.01666667h");
+    // The current level's interval in hours.
+    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 1), "150 [GUI164]/1h");
     EXPECT_EQ(PartText(*fuel->_fuelCapacityFromTo, 1), "150 [GUI107]");
 }
 
@@ -375,8 +377,8 @@ TEST_F(TrainyardUpgradePopupsTest, TheFuelStationUpgradeWritesCapacityUngroupedA
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(FromTo(*popup->_levelFromTo), "1 > 2");
     EXPECT_EQ(FromTo(*popup->_fuelCapacityFromTo), "100 > 150 [GUI107]");
-    // The current level's 60 s interval in hours, with its fraction.
-    EXPECT_EQ(FromTo(*popup->_fuelDeliveryFromTo), "10 > 25 [GUI164]/0.01666667h");
+    // The current level's interval in hours.
+    EXPECT_EQ(FromTo(*popup->_fuelDeliveryFromTo), "10 > 25 [GUI164]/1h");
     EXPECT_EQ(Requirements(popup->_upgradeRequirements), (Strings{"money 800", "era 1931", "hidden"}));
     EXPECT_TRUE(ClientStorage().IsTrainYardBuildingUpgradeSeen(Game::Model::Identifiers::TrainYardBuildingId("fueling_station"), 2));
     popup->_premiumUpgradeTooltip->_button->_button->Button->Click();

@@ -345,9 +345,9 @@ void EventHubPassPanelBehaviour::SetupProgressBar() {
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     if (auto* badge = _currencyBadgeImage.Get(); badge != nullptr && events != nullptr && definitions != nullptr &&
                                                  _eventPassId.HasValue() && context->HasAssets()) {
-        const auto material =
-            definitions->Find<::Definitions::MaterialDefinition>(events->GetEventProgressMaterialId(_eventPassId));
-        if (material != nullptr) context->Assets().LoadSprite(badge, material->SpriteId, false);
+        // The model answers the progress material's sprite id, not the material's.
+        const std::string sprite = events->GetEventProgressMaterialId(_eventPassId);
+        if (!sprite.empty()) context->Assets().LoadSprite(badge, sprite, false);
     }
     if (passes == nullptr) return;
     if (states != nullptr && passes->HasUnlockedEndRewards(_eventRunId)) states->ChangeStateTo(EndRewardsState);
@@ -400,6 +400,9 @@ void EventHubPassPanelBehaviour::SetupPremiumReward() {
     auto* reward = _premiumReward.Get();
     if (passes == nullptr || reward == nullptr) return;
     const auto [sprite, amount] = passes->GetBestRewardFromPremiumPass(_eventRunId);
+    // Without a picture to show (no premium reward, or a building) the view stays hidden rather than
+    // a blank box.
+    reward->SceneObject()->SetActive(sprite.has_value());
     if (reward->Image && sprite.has_value() && context->HasAssets())
         context->Assets().LoadSprite(reward->Image.Get(), *sprite, false);
     if (auto* text = reward->Text.Get()) {

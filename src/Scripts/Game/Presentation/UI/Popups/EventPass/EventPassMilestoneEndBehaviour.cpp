@@ -87,10 +87,9 @@ void EventPassMilestoneEndBehaviour::RefreshRewardsToClaim() {
         const auto* events = services->GameModel != nullptr
                                  ? services->GameModel->GetReadOnly<Game::Model::Event::IEventModel>()
                                  : nullptr;
-        const std::string materialId = events != nullptr ? events->GetEventProgressMaterialId(_eventPassId) : std::string();
-        if (const auto material = services->Definitions->Find<::Definitions::MaterialDefinition>(materialId)) {
-            context->Assets().LoadSprite(next->Image.Get(), material->SpriteId, false);
-        }
+        // The model answers the progress material's sprite id, not the material's.
+        const std::string sprite = events != nullptr ? events->GetEventProgressMaterialId(_eventPassId) : std::string();
+        if (!sprite.empty()) context->Assets().LoadSprite(next->Image.Get(), sprite, false);
     }
 }
 

@@ -163,11 +163,9 @@ void EventPassPopupBehaviour::UnregisterEvents() {
 void EventPassPopupBehaviour::LoadMaterialSprite(Engine::Image* image) const {
     PresentationContext* context = Base::Context();
     if (image == nullptr || context == nullptr || !context->HasAssets() || _eventModel == nullptr) return;
-    auto* definitions = context->Services().Definitions;
-    const auto material = definitions != nullptr ? definitions->Find<::Definitions::MaterialDefinition>(
-                                                       _eventModel->GetEventProgressMaterialId(_eventPassId))
-                                                 : nullptr;
-    if (material != nullptr) context->Assets().LoadSprite(image, material->SpriteId, false);
+    // The model answers the progress material's sprite id, not the material's.
+    const std::string sprite = _eventModel->GetEventProgressMaterialId(_eventPassId);
+    if (!sprite.empty()) context->Assets().LoadSprite(image, sprite, false);
 }
 
 void EventPassPopupBehaviour::SetupData() {

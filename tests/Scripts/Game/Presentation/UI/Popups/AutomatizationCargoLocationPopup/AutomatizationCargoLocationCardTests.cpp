@@ -113,8 +113,8 @@ TEST_F(AutomatizationCargoLocationCardTest, RunningLinesWithIncomeOfferTheSummed
     EXPECT_EQ(TextOf(previews->_previews[0]->Text), "[cargo_line_1_name]");
     EXPECT_EQ(PartText(*previews->_previews[0], 0), "50%");
     EXPECT_EQ(TextOf(previews->_previews[1]->Text), "[cargo_line_2_name]");
-    // Incomes of both running lines; the smallest cycle (600 s) in whole hours.
-    EXPECT_EQ(TextOf(card->_material->Text), "140/0h");
+    // Incomes of both running lines; the smallest cycle (3600 s of the first) in whole hours.
+    EXPECT_EQ(TextOf(card->_material->Text), "140/1h");
     EXPECT_EQ(TextOf(card->_warehouseStatus), "7");
     EXPECT_TRUE(Visible(*card->_claimButton));
     EXPECT_EQ(PartText(*card->_claimButton, 0), "180");
@@ -147,7 +147,7 @@ TEST_F(AutomatizationCargoLocationCardTest, IdleLinesHideTheClaimTheSpeedUpAndTh
     ASSERT_NE(card->Previews(), nullptr);
     EXPECT_EQ(card->Previews()->_previews.size(), 3u);
     EXPECT_EQ(PartText(*card->Previews()->_previews[2], 0), "0%");
-    EXPECT_EQ(TextOf(card->_material->Text), "0/0h");
+    EXPECT_EQ(TextOf(card->_material->Text), "0/1h");
     EXPECT_FALSE(Visible(*card->_claimButton));
     EXPECT_FALSE(Visible(*card->_speedUpButton));
     EXPECT_FALSE(Visible(*card->_timer));
