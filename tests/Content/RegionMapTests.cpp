@@ -2,7 +2,9 @@
 // opens the era's map with its era card and era list, the era card hands an era change to the
 // era-change screen, whose button opens the new era's map, and the region screen switches between
 // its region and location views and steps aside for dialogues and cinematics.
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -363,6 +365,21 @@ TEST_F(RegionMapTest, TheHubsShopOpensTheRunsEventTabAndTheHubShowsTheEventsCurr
 
     UIP::EventHubInfoPanelBehaviour& info = *hub._infoPanel;
     ASSERT_TRUE(info._shopButton->SceneObject()->ActiveSelf());
+    // The shown ways into the event stand side by side a gap apart, the shop's currency on its own
+    // face.
+    std::vector<std::array<Engine::Vector3, 4>> shown;
+    for (const Engine::Component* button : std::initializer_list<const Engine::Component*>{
+             info._jobsButton.Get(), info._passengerJobsButton.Get(), info._factoryButton.Get(), info._regionButton.Get(),
+             info._shopButton.Get()}) {
+        if (button->SceneObject()->ActiveInHierarchy())
+            shown.push_back(button->SceneObject()->GetComponent<Engine::UIRect>()->GetWorldCorners());
+    }
+    ASSERT_GE(shown.size(), 2u);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i][0].x, shown[i - 1][2].x + 8.0F) << "button " << i << " meets the one before it";
+    const auto currency = info._shopButton->SubComponents.front().Image->SceneObject()->GetComponent<Engine::UIRect>()->GetWorldCorners();
+    EXPECT_GT(currency[0].x, shown.back()[0].x);
+    EXPECT_LT(currency[2].x, shown.back()[2].x);
     info._shopButton->Button->Click();
     const auto market = [] {
         auto* popup = dynamic_cast<UIP::MarketPopupBehaviour*>(PopupManager::Instance().Get("market"));

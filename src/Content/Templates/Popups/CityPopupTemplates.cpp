@@ -35,10 +35,20 @@ namespace {
 
 namespace UX = Quarrowe::Common::UxLibrary;
 
-// A requirement row of the expand and upgrade popups (on one line, as the shared row's face lays it
-// out), and the distance from one to the next.
-constexpr Engine::Vector2 ExpandRequirementSize{280.0F, 80.0F};
-constexpr float ExpandRequirementStep = 300.0F;
+// The requirement rows of the expand and upgrade popups, as the building upgrades show theirs: one
+// below the other, each as wide as a line from → to, over their holder, whose layout the popup
+// aligns. Returns the rows in order.
+std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> RequirementColumn(
+    Engine::SceneObject& root, const std::string& holderName, int count, float top, UX::UXLibHorizontalLayout*& holder) {
+    holder = Rect(root, holderName)->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
+    At(holder, Spot::Top, {0.0F, top}, {FromToSize.x, static_cast<float>(count) * FromToStep});
+    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(Requirement(root, i));
+        At(rows.back(), Spot::Top, {0.0F, top - static_cast<float>(i) * FromToStep}, FromToSize);
+    }
+    return rows;
+}
 // The premium offer beside the expand button: its words and its gems button.
 constexpr Engine::Vector2 PremiumOfferSize{560.0F, 130.0F};
 namespace UP = Game::Presentation::UI::Popups;
@@ -71,22 +81,16 @@ void BuildCityInfo(Engine::SceneObject& root) {
     At(popup._timerText, Spot::TopRight, {-SideInset, -BodyTop - 190.0F}, {700.0F, 60.0F});
 }
 
-// Four requirement rows: the price items, then the era year, side by side across the middle; the
-// parcel's name above them, the expand button and the gem purchase along the bottom.
+// Four requirement rows: the price items, then the era year, one below the other; the parcel's
+// name above them, the expand button and the gem purchase along the bottom.
 void BuildCityExpand(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityExpandPopup>(root, PopupIds::CityExpand);
     TitleBar(root, &popup, "city_expand_title");
     popup._parcelIdText = Text(root, "ParcelIdText");
     At(popup._parcelIdText, Spot::Top, {0.0F, -BodyTop}, {1000.0F, 80.0F});
     UX::UXLibHorizontalLayout* holder = nullptr;
-    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
-        LiveOps::RequirementRows(root, "RequirementsParent", 4, holder);
-    At(holder, Spot::Centre, {0.0F, 40.0F}, {4.0F * ExpandRequirementStep, ExpandRequirementSize.y});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
-        RequirementFace(*rows[i]);
-        popup._requirements.emplace_back(rows[i]);
-    }
+    for (auto* row : RequirementColumn(root, "RequirementsParent", 4, -BodyTop - 120.0F, holder))
+        popup._requirements.emplace_back(row);
     popup._requirementsParent = holder;
     popup._expandButton = KitButton(root, "ExpandButton");
     Localized(popup._expandButton->Text.Get(), "city_expand_button");
@@ -125,7 +129,7 @@ void BuildCityBuilding(Engine::SceneObject& root) {
 void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     auto& popup = LiveOps::AnimatedPopupRoot<UP::CityBuildingUpgradePopupBehaviour>(root, PopupIds::CityBuildingUpgrade);
     TitleBar(root, &popup, "city_building_upgrade_title");
-    // The name, then its level and aura from → to, the price's rows across the middle, the upgrade
+    // The name, then its level and aura from → to, the price's rows under them, the upgrade
     // button at the bottom.
     popup._closeAllButton = KitButton(root, "CloseAllButton");
     Localized(popup._closeAllButton->Text.Get(), CloseAllKey);
@@ -141,14 +145,8 @@ void BuildCityBuildingUpgrade(Engine::SceneObject& root) {
     FromTo(*popup._auraFromTo);
     Localized(popup._auraFromTo->Text.Get(), "city_building_aura");
     UX::UXLibHorizontalLayout* holder = nullptr;
-    std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*> rows =
-        LiveOps::RequirementRows(root, "RequirementsHolder", 3, holder);
-    At(holder, Spot::Centre, {0.0F, -110.0F}, {3.0F * ExpandRequirementStep, ExpandRequirementSize.y});
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        At(rows[i], Spot::Left, {static_cast<float>(i) * ExpandRequirementStep, 0.0F}, ExpandRequirementSize);
-        RequirementFace(*rows[i]);
-        popup._upgradeRequirements.emplace_back(rows[i]);
-    }
+    for (auto* row : RequirementColumn(root, "RequirementsHolder", UpgradeRequirementRows, -BodyTop - 3.0F * FromToStep, holder))
+        popup._upgradeRequirements.emplace_back(row);
     popup._requirementsHolder = holder;
     popup._upgradeButton = KitButton(root, "UpgradeButton");
     Localized(popup._upgradeButton->Text.Get(), "city_building_upgrade_button");

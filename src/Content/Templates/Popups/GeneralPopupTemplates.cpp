@@ -656,17 +656,30 @@ void BuildNews(Engine::SceneObject& root) {
     popup._stateManager = States(root, "StateManager", {"Default", "NoMessage"});
 }
 
-// A speech bubble of the dialogue: its holder and layouts, the speaker's name and the text.
+// A speech bubble of the dialogue: its holder and layouts, the speaker's name and the text. As
+// wide as the conversation's column: the name on its line at the top, the whole spoken line
+// wrapped under it at a label's size, the column as tall as its lines take.
 void BuildDialogueBubble(Engine::SceneObject& root) {
     namespace UX = Quarrowe::Common::UxLibrary;
+    constexpr float BubbleWidth = 760.0F;
+    constexpr float LineWidth = BubbleWidth - 2.0F * EdgeMargin;
+    constexpr float NameHeight = 60.0F;
+    RectOf(root).SetSizeDelta({BubbleWidth, 260.0F});
     Engine::UIRect* holder = Rect(root, "MainHolder");
+    Stretch(*holder);
     auto* bubble = root.AddComponent<UI::DialogueBubbleBehaviour>();
     bubble->_mainHolder = holder;
-    bubble->_mainLayout = holder->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    auto* column = holder->SceneObject()->AddComponent<UX::UXLibVerticalLayout>();
+    column->SetSpacing(EdgeMargin / 2.0F);
+    bubble->_mainLayout = column;
     Engine::SceneObject& name = *Rect(*holder->SceneObject(), "NameLayout")->SceneObject();
+    At(RectOf(name), Spot::Top, {0.0F, -EdgeMargin}, {LineWidth, NameHeight});
     bubble->_nameLayout = name.AddComponent<UX::UXLibHorizontalLayout>();
     bubble->_nameText = Text(name, "NameText");
+    RectOf(bubble->_nameText.Get()).SetSizeDelta({LineWidth, NameHeight});
     bubble->_bubbleText = Text(*holder->SceneObject(), "BubbleText");
+    At(bubble->_bubbleText.Get(), Spot::Top, {0.0F, -EdgeMargin - NameHeight}, {LineWidth, 2.0F * NameHeight});
+    bubble->_bubbleText->SetWordWrapping(true);
     bubble->_canvasGroup = root.AddComponent<Engine::CanvasGroup>();
 }
 

@@ -7,7 +7,6 @@
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibHorizontalLayout.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/UXLibVerticalLayout.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Buttons/GemsBuyButtonBehaviour.h"
-#include "Scripts/Game/Presentation/SharedWidgets/Components/JobCards/RequirementItemBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Components/MaterialItemComponentBehaviour.h"
 #include "Scripts/Game/Presentation/SharedWidgets/Tooltips/PremiumUpgradeTooltipBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/PassTemplatePopup/MilestoneRewardItemBehaviour.h"
@@ -33,17 +32,6 @@ Engine::Image* Image(Engine::SceneObject& parent, const std::string& name, float
 
 UX::UXLibHorizontalLayout* HorizontalLayout(Engine::SceneObject& parent, const std::string& name, float width) {
     return Rect(parent, name, width)->SceneObject()->AddComponent<UX::UXLibHorizontalLayout>();
-}
-
-std::vector<SW::RequirementItemBehaviour*> RequirementRows(Engine::SceneObject& parent, const std::string& holder,
-                                                           int count, UX::UXLibHorizontalLayout*& layout) {
-    layout = HorizontalLayout(parent, holder);
-    std::vector<SW::RequirementItemBehaviour*> rows;
-    for (int i = 0; i < count; ++i) {
-        rows.push_back(Card<SW::RequirementItemBehaviour>(*layout->SceneObject(), RequirementItemKey,
-                                                          "Requirement" + std::to_string(i)));
-    }
-    return rows;
 }
 
 SW::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent, const std::string& name) {
@@ -212,7 +200,6 @@ void RegisterCard(const char* key, void (*build)(Engine::SceneObject& card)) {
 
 void RegisterCardTemplates() {
     RegisterCard(MaterialTileKey, &BuildMaterialTile);
-    RegisterCard(RequirementItemKey, [](Engine::SceneObject& card) { Popups::RequirementRow(card); });
     RegisterCard(PassRewardCellKey, &BuildPassRewardCell);
     RegisterShopCardTemplates();
 }

@@ -24,7 +24,6 @@ class CityBuildingCardBehaviour;
 } // namespace Game::Presentation::UI::Cards
 
 namespace Game::Presentation::SharedWidgets {
-class RequirementItemBehaviour;
 class PremiumUpgradeTooltipBehaviour;
 class GemsBuyButtonBehaviour;
 } // namespace Game::Presentation::SharedWidgets
@@ -33,7 +32,6 @@ namespace Content::Templates::Popups::LiveOps {
 
 // Keys of the card and list-item templates the popups of these families instantiate.
 inline constexpr const char* MaterialTileKey = "UI/Cards/MaterialItem";
-inline constexpr const char* RequirementItemKey = "UI/Cards/RequirementItem";
 inline constexpr const char* PassRewardCellKey = "UI/Cards/PassMilestoneRewardItem";
 inline constexpr const char* EraPassMilestoneKey = "UI/Cards/EraPassMilestoneRewardItem";
 inline constexpr const char* EventPassMilestoneKey = "UI/Cards/EventPassMilestoneRewardItem";
@@ -104,11 +102,6 @@ Engine::Image* Image(Engine::SceneObject& parent, const std::string& name, float
 // A kit horizontal layout on its own UI child.
 Quarrowe::Common::UxLibrary::UXLibHorizontalLayout* HorizontalLayout(Engine::SceneObject& parent,
                                                                      const std::string& name, float width = 400.0F);
-// `count` requirement rows (the shipped card) under the horizontal layout `holder`, returned in
-// `layout`.
-std::vector<Game::Presentation::SharedWidgets::RequirementItemBehaviour*>
-RequirementRows(Engine::SceneObject& parent, const std::string& holder, int count,
-                Quarrowe::Common::UxLibrary::UXLibHorizontalLayout*& layout);
 // A gem button over a kit button, with the point its tooltip opens at.
 Game::Presentation::SharedWidgets::GemsBuyButtonBehaviour* GemsButton(Engine::SceneObject& parent,
                                                                       const std::string& name);

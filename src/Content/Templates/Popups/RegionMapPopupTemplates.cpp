@@ -397,7 +397,10 @@ UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
     info->_timeText = Text(timer, "Time");
     Engine::SceneObject& features = *Holder(object, "Features");
     At(RectOf(features), Spot::BottomLeft, {20.0F, 16.0F}, {760.0F, 100.0F});
+    // The shown ways in stand side by side, a gap apart, so that each face reads as its own button.
+    constexpr float FeatureGap = 16.0F;
     info->_featuresLayout = features.AddComponent<Kit::UXLibHorizontalLayout>();
+    info->_featuresLayout->SetSpacing(FeatureGap);
     float x = 0.0F;
     for (auto [field, name, key] :
          {std::tuple{&info->_jobsButton, "JobsButton", "GUI089"},
@@ -408,14 +411,20 @@ UI::EventHubInfoPanelBehaviour* InfoPanel(Engine::SceneObject& parent) {
         button->SceneObject()->AddComponent<Engine::Image>();
         Word(*button->SceneObject(), key);
         At(button, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
-        x += 152.0F;
+        x += 140.0F + FeatureGap;
         *field = button;
     }
     info->_shopButton = KitComponent<Kit::UXLibButton>(features, "ShopButton", 1);
     info->_shopButton->SceneObject()->AddComponent<Engine::Image>();
     info->_shopButton->SubComponents.front().Image = Image(*info->_shopButton->SubComponents.front().MainHolder->SceneObject(), "Currency");
-    At(info->_shopButton, Spot::Left, {x, 0.0F}, {140.0F, 100.0F});
-    PriceFace(info->_shopButton->SubComponents.front());
+    constexpr Engine::Vector2 FeatureSize{140.0F, 100.0F};
+    constexpr float CurrencySide = 64.0F;
+    At(info->_shopButton, Spot::Left, {x, 0.0F}, FeatureSize);
+    // The shop shows the event's currency, nothing is written beside it: the currency at the middle
+    // of its own face.
+    const Kit::UXLibSubComponent& currency = info->_shopButton->SubComponents.front();
+    Stretch(*currency.MainHolder);
+    At(currency.Image.Get(), Spot::Left, {0.5F * (FeatureSize.x - CurrencySide), 0.0F}, {CurrencySide, CurrencySide});
     info->_joinButton = TapButton(object, "JoinButton");
     Stretch(Localized(info->_joinButton->Text.Get(), "event_hub_join"));
     At(info->_joinButton, Spot::BottomRight, {-340.0F, 16.0F}, {260.0F, 100.0F});
