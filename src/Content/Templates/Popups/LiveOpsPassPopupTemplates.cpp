@@ -257,9 +257,9 @@ void BuildEventPass(Engine::SceneObject& root) {
     popup._progressBarStateManager = States(root, "ProgressBarStateManager", {"DefaultRewards", "EndRewards"});
     // The badge's icon with the current milestone's number beside it.
     popup._progressBarEventBadge = Popups::Image(root, "ProgressBarEventBadge");
-    At(popup._progressBarEventBadge, Spot::TopLeft, {SideInset + 580.0F, -BodyTop}, {50.0F, 50.0F});
+    At(popup._progressBarEventBadge, Spot::TopLeft, {SideInset + 560.0F, -BodyTop}, {50.0F, 50.0F});
     popup._progressBarBadgeText = Text(root, "ProgressBarBadgeText");
-    At(popup._progressBarBadgeText, Spot::TopLeft, {SideInset + 640.0F, -BodyTop}, {70.0F, 50.0F});
+    At(popup._progressBarBadgeText, Spot::TopLeft, {SideInset + 620.0F, -BodyTop}, {50.0F, 50.0F});
     popup._eventCurrencyIcon = Popups::Image(root, "EventCurrencyIcon");
     At(popup._eventCurrencyIcon, Spot::TopLeft, {SideInset - 60.0F, -BodyTop}, {50.0F, 50.0F});
     popup._backButton = KitButton(root, "BackButton");

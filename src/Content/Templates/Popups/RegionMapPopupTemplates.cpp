@@ -495,12 +495,14 @@ void BuildEventHub(Engine::SceneObject& root) {
     popup._headerText = Text(header, "HeaderText");
     Stretch(popup._headerText);
     popup._headerLayout = header.AddComponent<Kit::UXLibHorizontalLayout>();
+    popup._headerLayout->SetSpacing(IconTextGap);
     Engine::SceneObject& currencies = *Holder(header, "Currencies");
     popup._currencies = currencies.AddComponent<UI::EventHubDisplayCurrenciesBehaviour>();
     for (int i = 0; i < 3; ++i) {
         auto* slot = KitComponent<Kit::UXLibButton>(currencies, "Currency" + std::to_string(i));
         slot->Image = Image(*slot->SceneObject(), "Icon");
         slot->Layout = slot->SceneObject()->AddComponent<Kit::UXLibHorizontalLayout>();
+        slot->Layout->SetSpacing(IconTextGap);
         popup._currencies->_currencySlots.emplace_back(slot);
     }
     popup._characterRawImage = Holder(root, "Character")->AddComponent<Engine::RawImage>();
