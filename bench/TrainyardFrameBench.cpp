@@ -3,7 +3,8 @@
 // enough for a hundred trains of a locomotive and four wagons, which come round at its end and
 // keep moving. The trains are let on one by one as the start frees; once all run (and the track's
 // start has settled) the frames are measured. "allocs" counts heap allocations per frame on every
-// thread, "thread_allocs" those of the frame's own thread.
+// thread, "thread_allocs" those of the frame's own thread. The same with the hundred trains held
+// standing, as on a station, once they have settled there.
 //
 // Then the trainyard manager's frame beat for the test backend's player (its trainyard play: trains
 // arriving, one in the depot, the passenger station and the fuel station) over the first minute of
@@ -27,9 +28,11 @@
 #include "Engine/Object.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Dropdown.h"
+#include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
+#include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ constexpr int Wagons = 4;
 constexpr double WarmUpFrame = 0.05;
 constexpr int MaxWarmUpFrames = 40000;
 
-void BM_TrainyardFrame(benchmark::State& state) {
+void TrainyardFrame(benchmark::State& state, bool standing) {
     const auto trains = static_cast<std::size_t>(state.range(0));
     Engine::ResetForTests();
     Bench::DataFolder folder("trainyard-frame-bench");
@@ -84,6 +87,14 @@ void BM_TrainyardFrame(benchmark::State& state) {
     }
     // The last one away from the start too.
     for (int i = 0; i < 600; ++i) driver.RunFrame(WarmUpFrame);
+    if (standing) {
+        // Each train held where it is, as on a station, and left to settle there.
+        for (const auto& train : controller->SpawnedTrains) {
+            if (Game::Model::Train::AIConvoyData* convoy = train->ConvoyData())
+                convoy->SetState(Game::Model::Train::VehicleState::OnStation);
+        }
+        for (int i = 0; i < 600; ++i) driver.RunFrame(Bench::Frame);
+    }
     Bench::WaitForTelemetry(driver, *telemetry);
     state.counters["trains"] = static_cast<double>(controller->SpawnedTrains.size());
     {
@@ -93,7 +104,11 @@ void BM_TrainyardFrame(benchmark::State& state) {
     Engine::Application::SetIsDevelopmentBuild(false);
     Engine::ResetForTests();
 }
+void BM_TrainyardFrame(benchmark::State& state) { TrainyardFrame(state, false); }
+// The same trains standing (on a station): a standing train that nothing moves is not placed again.
+void BM_TrainyardFrameStanding(benchmark::State& state) { TrainyardFrame(state, true); }
 BENCHMARK(BM_TrainyardFrame)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrainyardFrameStanding)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // A minute of frames from the start of play: the first cargo train comes in within it.
 constexpr int TestPlayerFrames = 3600;

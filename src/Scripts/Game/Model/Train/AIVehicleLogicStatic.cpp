@@ -121,7 +121,8 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
     const Engine::Vector3 position = path.PointOnPath(convoy->DistanceFromPathStart, forward, normal);
     const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(forward, normal);
     AIConvoyData::Placement& placed = convoy->LastPlacement;
-    placed.Path = &path;
+    // Kept only once the placement is done: a view that throws midway leaves none.
+    placed.Path = nullptr;
     placed.PathRevision = path.PoseRevision();
     placed.Distance = convoy->DistanceFromPathStart;
     placed.Vehicles.assign(vehicles.begin(), vehicles.end());
@@ -152,9 +153,11 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
     }
     placed.Train = convoy->TrainTransform.Get();
     placed.TrainRevision = placed.Train->WorldRevision();
+    placed.Path = &path;
 }
 
 bool AIVehicleLogicStatic::IsPlacedAsBefore(const AIConvoyData& convoy) {
+    if (!convoy.Path) return false;
     const AIConvoyData::Placement& placed = convoy.LastPlacement;
     const NavigationPath& path = *convoy.Path;
     const std::uint64_t revision = path.PoseRevision();
@@ -165,7 +168,10 @@ bool AIVehicleLogicStatic::IsPlacedAsBefore(const AIConvoyData& convoy) {
     const Engine::Transform* train = convoy.TrainTransform.Get();
     if (train == nullptr || placed.Train != train || placed.TrainRevision != train->WorldRevision()) return false;
     const auto& vehicles = convoy.Vehicles();
-    if (placed.Vehicles != vehicles) return false;
+    if (placed.Vehicles != vehicles || placed.Offsets.size() != vehicles.size() ||
+        placed.Reversed.size() != vehicles.size()) {
+        return false;
+    }
     float d = convoy.DistanceFromPathStart;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         IRailroadVehicle* vehicle = vehicles[i];

@@ -1,5 +1,7 @@
 #include "Scripts/Game/Presentation/Train/RailroadVehicle.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
+#include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
 #include "Scripts/Game/Model/Train/NavigationPoint.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManager.h"
 #include "Scripts/Game/Presentation/Managers/TrainyardManagerBehaviour.h"
@@ -230,6 +233,128 @@ TEST_F(RailroadVehicleTests, VehiclesLineUpBehindTheStartAgainstTheDirection) {
     TrainUtils::PositionVehiclesAlongLine({first, second}, Vector3::zero, Vector3(7, 0, 0), total);
     EXPECT_FLOAT_EQ(total, 20.0f);
     EXPECT_EQ(second->Transform()->Position(), Vector3(7, 0, 0));
+}
+
+
+// A path with a bend at its middle point, and a convoy of a locomotive and a wagon on it whose
+// vehicles stand under the train's own object.
+struct BentTrack {
+    std::vector<std::unique_ptr<Game::Model::Train::NavigationPoint>> points;
+    std::shared_ptr<Game::Model::Train::NavigationPath::PointList> list =
+        std::make_shared<Game::Model::Train::NavigationPath::PointList>();
+    explicit BentTrack(float bend) {
+        const Vector3 at[] = {{0, 0, 50}, {40, 0, 50}, {80, 0, 50 + bend}, {120, 0, 50 + 2 * bend}};
+        for (int i = 0; i < 4; ++i) {
+            points.push_back(std::make_unique<Game::Model::Train::NavigationPoint>(i, at[i]));
+            list->push_back(points.back().get());
+        }
+    }
+};
+
+// A standing train (waiting on its station) keeps placing its vehicles while a bogie still turns
+// into its heading, then leaves every transform alone frame after frame; moved by anything, or
+// given another path, it is placed again.
+TEST_F(RailroadVehicleTests, AStandingTrainStopsPlacingItsVehiclesOnceTheyHaveSettled) {
+    BentTrack track(30.0f);
+    Engine::SceneObject* trainObject = Engine::SceneObject::Create("train");
+    auto* loco = Vehicle<LocomotiveRailroadVehicle>("loco", {0, 0, 0});
+    auto* wagon = Vehicle<CargoRailroadVehicle>("wagon", {0, 0, 0});
+    loco->Transform()->SetParent(trainObject->Transform());
+    wagon->Transform()->SetParent(trainObject->Transform());
+    AIConvoyData convoy({}, nullptr, Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
+    convoy.CreateVehicles({{loco}, {wagon}});
+    convoy.Path->SetNavigationPath(convoy.ConvoyHash, track.list, 0.5f);
+    // The wagon's rear bogie stands before the bend, its front one after it.
+    convoy.DistanceFromPathStart = 58.0f;
+    auto* driver = trainObject->AddComponent<TrainBehaviour>();
+    driver->Init(&convoy);
+    convoy.SetState(VehicleState::OnStation);
+    const auto revisions = [&] {
+        std::vector<std::uint64_t> all;
+        for (RailroadVehicle* vehicle : {static_cast<RailroadVehicle*>(loco), static_cast<RailroadVehicle*>(wagon)}) {
+            all.push_back(vehicle->Transform()->WorldRevision());
+            for (const auto& bogie : vehicle->RailroadArticulation()->Bogies) all.push_back(bogie->WorldRevision());
+            all.push_back(vehicle->RailroadArticulation()->BodyTransform->WorldRevision());
+        }
+        return all;
+    };
+    const auto step = [&] {
+        RunFrame(1.0 / 60.0);
+        driver->TrainUpdate(1.0f / 60.0f);
+    };
+    step();
+    int placedFrames = 0;
+    std::vector<std::uint64_t> before = revisions();
+    for (int frame = 0; frame < 600; ++frame) {
+        step();
+        const std::vector<std::uint64_t> after = revisions();
+        if (after != before) placedFrames = frame + 1;
+        before = after;
+    }
+    EXPECT_GT(placedFrames, 10) << "the bogies ease into their headings over frames";
+    EXPECT_LT(placedFrames, 500) << "then nothing is placed again";
+    auto* articulation = wagon->RailroadArticulation();
+    for (std::size_t i = 0; i < articulation->Bogies.size(); ++i) {
+        const Engine::Quaternion turned = articulation->Bogies[i]->Rotation();
+        const Engine::Quaternion pose = articulation->CalculatedBogieRotations()[i];
+        EXPECT_NEAR(std::fabs(Engine::Quaternion::Dot(turned, pose)), 1.0f, 1e-6f) << "bogie " << i << " has turned";
+    }
+
+    const Vector3 placed = wagon->Transform()->Position();
+    wagon->Transform()->SetPosition(placed + Vector3(0, 7, 0));
+    step();
+    EXPECT_NEAR(Vector3::Distance(wagon->Transform()->Position(), placed), 0.0f, 1e-4f) << "moved, it is placed back";
+
+    BentTrack straight(0.0f);
+    convoy.Path->SetNavigationPath(convoy.ConvoyHash, straight.list, 0.5f);
+    step();
+    EXPECT_NEAR(wagon->Transform()->Position().z, 50.0f, 1e-4f) << "on another path it is placed on that one";
+}
+
+// The vehicles stand on the path wherever the train's object is and however it is turned and
+// scaled, uniformly or not.
+TEST_F(RailroadVehicleTests, VehiclesStandOnThePathUnderATurnedOrScaledTrainObject) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
+    const Case cases[] = {
+        {"at the origin", Vector3::zero, Vector3::zero, Vector3::one},
+        {"moved and turned", Vector3(12, -3, 40), Vector3(0, 35, 10), Vector3::one},
+        {"scaled uniformly", Vector3(5, 0, 5), Vector3(0, -60, 0), Vector3(2, 2, 2)},
+        {"scaled along one axis", Vector3(5, 0, 5), Vector3(0, 20, 0), Vector3(1, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BentTrack track(30.0f);
+        Engine::SceneObject* holder = Engine::SceneObject::Create("holder");
+        holder->Transform()->SetLocalScale(c.scale);
+        Engine::SceneObject* trainObject = Engine::SceneObject::Create("train");
+        trainObject->Transform()->SetParent(holder->Transform(), false);
+        trainObject->Transform()->SetLocalPosition(c.position);
+        trainObject->Transform()->SetLocalEulerAngles(c.euler);
+        auto* wagon = Vehicle<CargoRailroadVehicle>("wagon", {0, 0, 0});
+        wagon->Transform()->SetParent(trainObject->Transform());
+        AIConvoyData convoy({}, nullptr, Game::Model::Identifiers::MaterialId{}, 0.0f, 21.0f);
+        convoy.CreateVehicles({{wagon}});
+        convoy.Path->SetNavigationPath(convoy.ConvoyHash, track.list, 0.5f);
+        convoy.DistanceFromPathStart = 50.0f;
+        convoy.TrainTransform = wagon->Transform();
+        RunFrame(1.0 / 60.0);
+        Game::Model::Train::AIVehicleLogicStatic::Move(&convoy, 0.0f);
+        const auto* articulation = wagon->RailroadArticulation();
+        for (std::size_t i = 0; i < articulation->Bogies.size(); ++i) {
+            EXPECT_LT(Vector3::Distance(articulation->Bogies[i]->Position(), articulation->CalculatedBogiePositions()[i]),
+                      1e-3f)
+                << "bogie " << i;
+        }
+        EXPECT_LT(Vector3::Distance(wagon->Transform()->Position(), articulation->CalculatedBodyPosition()), 1e-3f);
+        EXPECT_NEAR(std::fabs(Engine::Quaternion::Dot(wagon->Transform()->Rotation(), articulation->CalculatedBodyRotation())),
+                    1.0f, 1e-5f);
+        EXPECT_LT(Vector3::Distance(articulation->BodyTransform->Position(), articulation->CalculatedBodyPosition()), 1e-3f);
+    }
 }
 
 } // namespace

@@ -69,6 +69,12 @@ bool HasTurnedInto(const Engine::Quaternion& eased, const Engine::Quaternion& ta
     return near(1.0f) || near(-1.0f);
 }
 
+// A part's local pose; none for a missing part.
+std::pair<Engine::Vector3, Engine::Quaternion> LocalPose(const Engine::Transform* part) {
+    if (part == nullptr) return {Engine::Vector3::zero, Engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f)};
+    return {part->LocalPosition(), part->LocalRotation()};
+}
+
 } // namespace
 
 void RailroadArticulation::Awake() {
@@ -188,7 +194,7 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
     _calculationMoved = true;
     // The poses of the last application again, on parts it left settled and nothing has moved
     // since: it would place each part where it stands.
-    if (samePoses && _settled && PartsAsApplied() && Transform()->WorldRevision() == _appliedRevisions.front()) return;
+    if (samePoses && _settled && PartsAsApplied() && Transform()->WorldRevision() == _appliedRevision) return;
     // Whether this application finds the bogies and the body as the last one left them.
     const bool partsAsApplied = samePoses && PartsAsApplied();
     Engine::Transform* own = Transform();
@@ -228,39 +234,38 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
                Engine::SameBits(rotation, _appliedRotation);
     _appliedPosition = position;
     _appliedRotation = rotation;
-    // Poses calculated anew move the parts again at the next application: their revisions are of
-    // no use then.
+    // Poses calculated anew move the parts again at the next application: what they were left at
+    // is of no use then.
     if (samePoses) {
-        ReadRevisions();
+        KeepParts();
     } else {
-        _appliedRevisions.clear();
+        _appliedParts.clear();
     }
+    _appliedRevision = own->WorldRevision();
 }
 
-void RailroadArticulation::ReadRevisions() {
-    _appliedRevisions.resize(Bogies.size() + 2);
-    _appliedRevisions.front() = Transform()->WorldRevision();
-    for (std::size_t i = 0; i < Bogies.size(); ++i) {
-        const Engine::Transform* bogie = Bogies[i].Get();
-        _appliedRevisions[i + 1] = bogie != nullptr ? bogie->WorldRevision() : 0;
-    }
-    const Engine::Transform* body = BodyTransform.Get();
-    _appliedRevisions.back() = body != nullptr ? body->WorldRevision() : 0;
+void RailroadArticulation::KeepParts() {
+    _appliedParts.resize(Bogies.size() + 1);
+    for (std::size_t i = 0; i < Bogies.size(); ++i) _appliedParts[i] = LocalPose(Bogies[i].Get());
+    _appliedParts.back() = LocalPose(BodyTransform.Get());
 }
 
 bool RailroadArticulation::PartsAsApplied() const {
-    // The vehicle itself is left out: the convoy's move may put it elsewhere before this places it.
-    if (_appliedRevisions.size() != Bogies.size() + 2) return false;
+    // By their local poses: the convoy's move may put the vehicle itself elsewhere before this
+    // places it, which moves its parts in the world, not in it.
+    if (_appliedParts.size() != Bogies.size() + 1) return false;
+    const auto same = [](const std::pair<Engine::Vector3, Engine::Quaternion>& a,
+                         const std::pair<Engine::Vector3, Engine::Quaternion>& b) {
+        return Engine::SameBits(a.first, b.first) && Engine::SameBits(a.second, b.second);
+    };
     for (std::size_t i = 0; i < Bogies.size(); ++i) {
-        const Engine::Transform* bogie = Bogies[i].Get();
-        if ((bogie != nullptr ? bogie->WorldRevision() : 0) != _appliedRevisions[i + 1]) return false;
+        if (!same(LocalPose(Bogies[i].Get()), _appliedParts[i])) return false;
     }
-    const Engine::Transform* body = BodyTransform.Get();
-    return (body != nullptr ? body->WorldRevision() : 0) == _appliedRevisions.back();
+    return same(LocalPose(BodyTransform.Get()), _appliedParts.back());
 }
 
 bool RailroadArticulation::IsSettled() const {
-    if (!_settled || !PartsAsApplied() || Transform()->WorldRevision() != _appliedRevisions.front()) return false;
+    if (!_settled || !PartsAsApplied() || Transform()->WorldRevision() != _appliedRevision) return false;
     return BodyOffset == _calculatedBodyOffset && BogieOffsets == _calculatedBogieOffsets &&
            _calculatedBogiePositions.size() == Bogies.size();
 }

@@ -10,6 +10,7 @@
 // sits with its origin on the path at its offset, turned as the convoy.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -79,8 +80,8 @@ private:
     void CalculatePoses(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
                         const Engine::Quaternion& railroadRotation);
     void PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset, bool reversed);
-    // Keeps the world revisions of the vehicle, each bogie and the body (0 for a missing one).
-    void ReadRevisions();
+    // Keeps the local poses of each bogie and the body, in order.
+    void KeepParts();
     bool PartsAsApplied() const;
 
     std::vector<Engine::Vector3> _calculatedBogiePositions;
@@ -93,9 +94,10 @@ private:
     Engine::Vector3 _baseBodyPosition;
     Engine::Quaternion _baseBodyRotation = Engine::Quaternion::identity;
     bool _isMissingBodyTransformReported = false;
-    // What the last application left: the parts' revisions, the vehicle's local pose, and whether
-    // it was settled.
-    std::vector<std::uint64_t> _appliedRevisions;
+    // What the last application left: the parts' local poses, the vehicle's world revision and
+    // local pose, and whether it was settled.
+    std::vector<std::pair<Engine::Vector3, Engine::Quaternion>> _appliedParts;
+    std::uint64_t _appliedRevision = 0;
     Engine::Vector3 _appliedPosition;
     Engine::Quaternion _appliedRotation = Engine::Quaternion::identity;
     bool _settled = false;
