@@ -877,9 +877,10 @@ INSERT INTO era_pass_milestone (id, era_pass_row_id, progress, rewards, name_loc
     ('p1930_premium_10', 'pass_1930_premium', 10,
      '{"Items":[{"Id":"material","Value":"gem","Amount":3,"IsDoubleable":false,"Weight":0}]}',
      'milestone_premium_10', 'p1930_premium_30'),
+    -- The year milestone: its reward and the next era year, which its name gives.
     ('p1930_free_20', 'pass_1930_free', 20,
-     '{"Items":[{"Id":"year","Value":"","Amount":1,"IsDoubleable":false,"Weight":0}]}', 'milestone_free_20',
-     'p1930_free_30'),
+     '{"Items":[{"Id":"material","Value":"money","Amount":150,"IsDoubleable":false,"Weight":0},{"Id":"year","Value":"","Amount":1,"IsDoubleable":false,"Weight":0}]}',
+     '1950', 'p1930_free_30'),
     ('p1930_free_30', 'pass_1930_free', 30,
      '{"Items":[{"Id":"material","Value":"coal","Amount":10,"IsDoubleable":true,"Weight":0}]}', 'milestone_free_30', ''),
     ('p1930_premium_30', 'pass_1930_premium', 30,

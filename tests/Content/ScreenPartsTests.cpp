@@ -348,6 +348,18 @@ TEST_F(ScreenPartsTest, TheTasksScreenCaptionsItsTimersAndShowsEachDailyTasksSta
     });
 }
 
+// The era pass's year milestone: its reward in its free cell and the year it opens on its badge,
+// clear of the cell.
+TEST_F(ScreenPartsTest, TheEraPasssYearMilestoneShowsItsRewardAndTheYearItOpens) {
+    UseScenarios({"era-pass-begun"});
+    TestBackend::TrainyardPlay::InstallWithClockStanding(Server(), {});
+    BootToGame();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectShown({{"era_pass",
+                  {{"MilestoneItemTemplate(Clone)/EraBadge", "1950"},
+                   {"MilestoneItemTemplate(Clone)/FreeRewardItem/MainHolder/MaterialItem/Item/ItemText", "150"}}}});
+}
+
 // What still runs at the session's start counts from it, whatever fixed date the scenario's data
 // gives: the automation lines' next income within their cycle (40 minutes), a special offer within
 // days (2 days 6 hours), less the seconds of the boot.

@@ -13,6 +13,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SceneObject.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/TextComponent.h"
 #include "Engine/UIGraph/GraphController.h"
@@ -139,7 +140,7 @@ void PassSlots(TPopup& popup, Engine::SceneObject& root) {
 // Era pass milestone: a free and a premium cell, and the era badge shown where a new era starts.
 void BuildEraPassMilestone(Engine::SceneObject& card) {
     auto* item = card.AddComponent<UP::EraPassMilestoneRewardItemBehaviour>();
-    // The free reward above the track, the premium one below it, the badge between them.
+    // The free reward above the track, the premium one below it, the badge above the free one.
     RectOf(card).SetSizeDelta(MilestoneSize);
     item->_freeRewardItem = RewardCell(card, "FreeRewardItem");
     At(item->_freeRewardItem, Spot::Top, {0.0F, 0.0F}, RewardCellSize);
@@ -147,7 +148,9 @@ void BuildEraPassMilestone(Engine::SceneObject& card) {
     At(item->_premiumRewardItem, Spot::Bottom, {0.0F, 0.0F}, RewardCellSize);
     // The badge shows its year only where a new era starts.
     item->_eraBadge = Popups::EraBadge(card, "EraBadge");
-    At(item->_eraBadge, Spot::Centre, {0.0F, 0.0F}, {100.0F, 50.0F});
+    At(item->_eraBadge, Spot::Top, {0.0F, 60.0F}, {100.0F, 50.0F});
+    // It keeps its place when it shows: no layout of the card moves it.
+    item->_eraBadge->SceneObject()->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
     Stretch(item->_eraBadge->Text.Get());
     item->_badgeStateManager =
         ShowingStates(card, "BadgeStateManager", {{"Default", {}}, {"NewEra", {&RectOf(item->_eraBadge.Get())}}});
