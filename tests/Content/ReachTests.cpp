@@ -474,7 +474,6 @@ const std::map<std::string, const char*>& PopupsWithoutATitle() {
         {"train_follow", "a bar along the bottom of the world, naming the followed train on its button"},
         {"wagon_shop_buy_detail", "it stands over the wagon's card, which names the wagon"},
         {"video", "the film over the whole screen, with its buttons"},
-        {"mega_job", "the job's name stands on its panel's button"},
     };
     return popups;
 }
