@@ -216,7 +216,7 @@ constexpr Shape Shapes[] = {
     {"Popups/shop_residential_buildings", 2565242927324724408ULL},
     {"Popups/buildings_inventory", 3417181869802682432ULL},
     {"PopupItems/MegaJob/mega_job_train_card", 1392825376568265047ULL},
-    {"Popups/material", 10936915411978399288ULL},
+    {"Popups/material", 4191582810813864235ULL},
     {"Assets/Prefabs/UI/Tooltips/MaterialTooltip", 13417002680156168554ULL},
     {"Assets/Prefabs/UI/Tooltips/TextsTooltip", 3573467479733332351ULL},
     {"Assets/Prefabs/UI/Tooltips/TextButtonTooltip", 3282300105456579796ULL},
