@@ -120,7 +120,7 @@ TEST_F(GeneralShippedPopupsTest, TheInfoPopupShowsOnePanelPerPageWithItsHighligh
     EXPECT_TRUE(popup->_infoPanels[1]->SceneObject()->ActiveSelf());
     EXPECT_FALSE(popup->_infoPanels[2]->SceneObject()->ActiveSelf()) << "two pages: the third slot is hidden";
     // The second page names no icon: it keeps the template's.
-    EXPECT_EQ(assets->loaded, (Strings{"InfoPanel0Icon sprite_power", "InfoPanel0 pic_1", "InfoPanel1 pic_2"}));
+    EXPECT_EQ(assets->loaded, (Strings{"InfoPanel0Icon sprite_power", "InfoPanel0Picture pic_1", "InfoPanel1Picture pic_2"}));
 }
 
 TEST_F(GeneralShippedPopupsTest, AGiftShowsItsRewardsAndItsClaimSendsTheVersionHeldAtTheClickOnce) {
