@@ -152,6 +152,7 @@ const std::map<std::string, std::string>& Titles() {
         {"performance_warning", "Performance warning"},
         {"info_popup", "Cargo jobs"},
         {"material", "Material"},
+        {"claim_material_slider", "Take from the lines"},
         {"player_restore", "Choose your progress"},
         {"restore_confirmation", "Keep this progress?"},
         {"premium_upgrade", "Warehouse"},

@@ -348,13 +348,15 @@ UXLibButton* ClaimButton(Engine::SceneObject& root) {
 }
 
 // The material to take, on a panel at the middle of the screen drawn behind the rest, one row below
-// the other: the warehouse's capacity bar with the warehouse's picture beside it, the amount
-// available with the material's icon, the slider with the chosen amount and its icon at its right
-// end, and the claim button at the foot.
-constexpr Engine::Vector2 ClaimSliderPanelSize{1100.0F, 620.0F};
+// the other: the popup's title, the warehouse's capacity bar with the warehouse's picture beside it,
+// the amount available with the material's icon, the slider's caption, the slider with the chosen
+// amount and its icon beside its right end, and the claim button at the foot.
+constexpr Engine::Vector2 ClaimSliderPanelSize{1100.0F, 680.0F};
+constexpr Engine::Vector2 ClaimSliderTitleSize{1000.0F, 70.0F};
 constexpr Engine::Vector2 ClaimSliderBarSize{760.0F, 44.0F};
 constexpr Engine::Vector2 ClaimSliderLineSize{360.0F, 60.0F};
-constexpr Engine::Vector2 ClaimSliderSize{900.0F, 80.0F};
+constexpr Engine::Vector2 ClaimSliderSize{680.0F, 40.0F};
+constexpr Engine::Vector2 ClaimSliderChosenSize{200.0F, 60.0F};
 constexpr float ClaimSliderIconSize = 60.0F;
 
 void BuildClaimMaterialSlider(Engine::SceneObject& root) {
@@ -363,22 +365,29 @@ void BuildClaimMaterialSlider(Engine::SceneObject& root) {
     panel->SetColor(DarkFaceColour);
     At(panel, Spot::Centre, {0.0F, 0.0F}, ClaimSliderPanelSize);
     PlacedPanel(*panel);
+    Engine::TextComponent* title = OwnText(root, "Title", "claim_material_title");
+    At(title, Spot::Centre, {0.0F, 0.5F * ClaimSliderPanelSize.y - 20.0F - 0.5F * ClaimSliderTitleSize.y}, ClaimSliderTitleSize);
+    FitToRect(Centre(*title));
     // The warehouse's room: the code writes its figure and shows its full mark once it is full.
     popup._capacityProgressBar = CountedBar(root, "CapacityBar");
-    At(popup._capacityProgressBar.Get(), Spot::Centre, {0.5F * ClaimSliderIconSize, 220.0F}, ClaimSliderBarSize);
+    At(popup._capacityProgressBar.Get(), Spot::Centre, {0.5F * ClaimSliderIconSize, 170.0F}, ClaimSliderBarSize);
     BarFace(*popup._capacityProgressBar);
     Engine::Image* warehouse = Icon(*popup._capacityProgressBar->SceneObject(), "CapacityIcon", Icons::Warehouse);
     At(warehouse, Spot::Left, {-ClaimSliderIconSize - 10.0F, 0.0F}, {ClaimSliderIconSize, ClaimSliderIconSize});
     // The code aligns the available line's row: the icon and its amount side by side, centred.
     popup._availableRegularSupplyMaterial = MaterialLine(root, "Available", ClaimSliderLineSize);
-    At(popup._availableRegularSupplyMaterial.Get(), Spot::Centre, {0.0F, 110.0F}, ClaimSliderLineSize);
+    At(popup._availableRegularSupplyMaterial.Get(), Spot::Centre, {0.0F, 80.0F}, ClaimSliderLineSize);
     popup._slider = WholeSlider(root, "Slider");
-    At(popup._slider.Get(), Spot::Centre, {0.0F, -20.0F}, ClaimSliderSize);
-    // The chosen amount is the slider's value: it stands at the slider's right end, its icon and
+    At(popup._slider.Get(), Spot::Centre, {-0.5F * ClaimSliderChosenSize.x, -50.0F}, ClaimSliderSize);
+    // What the slider chooses, its caption over its left end.
+    Engine::TextComponent* caption = OwnText(*popup._slider->SceneObject(), "SliderCaption", "claim_material_amount");
+    At(caption, Spot::TopLeft, {0.0F, 60.0F}, {ClaimSliderSize.x, 50.0F});
+    caption->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    FitToRect(*caption);
+    // The chosen amount is the slider's value: it stands beside the slider's right end, its icon and
     // its amount where the template puts them (no row aligns them).
-    popup._regularSupplyMaterial =
-        MaterialLine(*popup._slider->SceneObject(), "Chosen", {200.0F, ClaimSliderIconSize}, false);
-    At(popup._regularSupplyMaterial.Get(), Spot::Right, {-10.0F, 0.0F}, {200.0F, ClaimSliderIconSize});
+    popup._regularSupplyMaterial = MaterialLine(root, "Chosen", ClaimSliderChosenSize, false);
+    At(popup._regularSupplyMaterial.Get(), Spot::Centre, {0.5F * ClaimSliderSize.x + 20.0F, -50.0F}, ClaimSliderChosenSize);
     popup._claimButton = ClaimButton(root);
     At(popup._claimButton.Get(), Spot::Centre, {0.0F, -0.5F * ClaimSliderPanelSize.y + 30.0F + 0.5F * ActionButtonSize.y},
        ActionButtonSize);

@@ -47,8 +47,11 @@ UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& ro
     Engine::SceneObject& object = *Rect(root, "StoragePanel")->SceneObject();
     HalfOfBody(RectOf(object), true);
     auto* panel = object.AddComponent<UI::MaterialStorageWarehousePanelBehaviour>();
-    panel->_materialComponent = IconAmount(object, "Material");
+    // The material's icon, then its stock: a line that only shows.
+    panel->_materialComponent = TileComponent(object, "Material");
     Band(panel->_materialComponent.Get(), {.Height = RowHeight});
+    RectOf(panel->_materialComponent->Image.Get()).SetSizeDelta({RowHeight - EdgeMargin, RowHeight - EdgeMargin});
+    RectOf(panel->_materialComponent->Text.Get()).SetSizeDelta({0.0F, RowHeight});
     Engine::SceneObject& buttons = *Rect(object, "DeleteButtons")->SceneObject();
     ButtonRow(buttons, RowHeight + EdgeMargin);
     panel->_deleteButtonsLayout = buttons.AddComponent<UXLibHorizontalLayout>();
@@ -68,6 +71,8 @@ UI::MaterialStorageWarehousePanelBehaviour* StoragePanel(Engine::SceneObject& ro
     return panel;
 }
 
+constexpr Engine::Vector2 SupplyButtonSize{320.0F, RowHeight};
+
 UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
     Engine::SceneObject& object = *Rect(root, "SupplyPanel")->SceneObject();
     HalfOfBody(RectOf(object), false);
@@ -81,6 +86,13 @@ UI::MaterialSupplyPanelBehaviour* SupplyPanel(Engine::SceneObject& root) {
     Engine::SceneObject& factory = *Rect(holders, "FactoryHolder")->SceneObject();
     panel->_factoryButtonHolder = &factory;
     panel->_factoryButton = PressableButton(factory, "FactoryButton", {150.0F, 0.0F});
+    // Each over its holder, its place's name over its face.
+    for (Engine::SceneObject* holder : {&destination, &factory}) RectOf(*holder).SetSizeDelta(SupplyButtonSize);
+    for (UXLibButton* button : {panel->_destinationButton.Get(), panel->_factoryButton.Get()}) {
+        At(button, Spot::Centre, {0.0F, 0.0F}, SupplyButtonSize);
+        Stretch(button->Text.Get(), {.Left = EdgeMargin, .Right = EdgeMargin});
+        FitToRect(Centre(*button->Text));
+    }
     return panel;
 }
 

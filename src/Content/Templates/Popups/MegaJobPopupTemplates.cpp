@@ -81,9 +81,11 @@ void BuildSlotCard(Engine::SceneObject& root) {
     At(card->_requirementComponent01, Spot::Top, {0.0F, 0.0F}, {240.0F, 56.0F});
     card->_requirementComponent02 = IconAmount(requirements, "Requirement02");
     At(card->_requirementComponent02, Spot::Bottom, {0.0F, 0.0F}, {240.0F, 56.0F});
-    // Each requirement's icon as tall as its line.
-    for (UXLibBasicComponent* requirement : {card->_requirementComponent01.Get(), card->_requirementComponent02.Get()})
+    // Each requirement's icon as tall as its line, before its figure: it names what the figure counts.
+    for (UXLibBasicComponent* requirement : {card->_requirementComponent01.Get(), card->_requirementComponent02.Get()}) {
         RectOf(requirement->Image.Get()).SetSizeDelta({48.0F, 48.0F});
+        requirement->Image->Transform()->SetAsFirstSibling();
+    }
     // What the slot is for, in the card's middle between the locomotive and its requirements.
     Engine::TextComponent* caption = OwnText(root, "SlotCaption", "mega_job_slot_choose");
     At(caption, Spot::Centre, {0.0F, 0.0F}, {240.0F, 50.0F});
@@ -158,7 +160,8 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
     At(RectOf(object), Spot::Left, {SideInset, -60.0F}, {DetailWidth, ViewHeight});
     auto* detail = object.AddComponent<MJ::MegaJobDetailCardBehaviour>();
     detail->_powerProgressBar = Bar(object, "PowerBar", BarParts{.ValueText = true});
-    detail->_jobName = KitComponent(object, "JobName");
+    // The job's name heads the card as its title: it only shows.
+    detail->_jobName = KitDisplay(object, "JobName");
     detail->_durabilityCost = KitComponent(object, "DurabilityCost");
     detail->_averageSpeed = KitComponent(object, "AverageSpeed");
     detail->_jobTime = KitComponent(object, "JobTime");
@@ -167,6 +170,10 @@ MJ::MegaJobDetailCardBehaviour* DetailCard(Engine::SceneObject& root) {
             detail->_averageSpeed.Get(), detail->_jobTime.Get(), detail->_fuelCost.Get()},
            Spot::Top, {0.0F, -10.0F}, {DetailWidth - 20.0F, 64.0F}, 80.0F);
     BarFace(*detail->_powerProgressBar);
+    Engine::TextComponent& jobName = *detail->_jobName->Text;
+    Stretch(&jobName);
+    jobName.SetFontSize(44.0F);
+    FitToRect(Centre(jobName));
     // Each figure the trip costs or takes with its picture; the figure reads "---" until a
     // locomotive is chosen.
     constexpr float IconSize = 52.0F;
@@ -241,6 +248,8 @@ void BuildMegaJob(Engine::SceneObject& root) {
     auto& popup = PopupRoot<MJ::MegaJobPopupBehaviour>(root, "mega_job");
     TitleBar(root, &popup);
     popup._infoButton = PressableButton(root, "InfoButton", {-500.0F, 380.0F});
+    // Square, so that its mark reads whole.
+    RectOf(popup._infoButton.Get()).SetSizeDelta({90.0F, 90.0F});
     // It closes every popup, this one with them.
     popup._closeButton = PressableButton(root, "CloseMegaJobButton", {700.0F, 380.0F});
     Localized(popup._closeButton->Text.Get(), "upgrade_close_all");

@@ -670,17 +670,6 @@ UX::UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string&
     return Pressable(button, position);
 }
 
-UX::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name) {
-    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
-    auto* engineSlider = object.AddComponent<Engine::Slider>();
-    object.SetActive(false);
-    auto* slider = object.AddComponent<UX::UXLibSlider>();
-    slider->Slider = engineSlider;
-    slider->WholeNumbers = true;
-    object.SetActive(true);
-    return slider;
-}
-
 UX::UXLibBasicComponent* IconAmount(Engine::SceneObject& parent, const std::string& name) {
     auto* component = KitComponent(parent, name);
     component->Image = Image(*component->SceneObject(), name + "Icon");

@@ -276,7 +276,9 @@ T* Pressable(T* component, Engine::Vector2 position, Engine::Vector2 size = Plac
 // A kit button placed with its background; while the kit disables it, a finger cannot press it.
 Quarrowe::Common::UxLibrary::UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& name,
                                                           Engine::Vector2 position);
-// A kit slider of whole numbers "<name>", bound to its engine slider before it wakes.
+// A kit slider of whole numbers "<name>", bound to its engine slider before it wakes, drawn as a
+// dark track "Track" over its whole rect, the part up to its value filled ("FillArea/Fill") and its
+// handle ("HandleArea/Handle") standing at its value, a little taller than the track.
 Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name);
 // The room a row keeps between an icon and the figure or word beside it.
 inline constexpr float IconTextGap = 12.0F;

@@ -13,7 +13,9 @@
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/TextComponent.h"
+#include "Quarrowe.Common.UxLibrary/Slider/UXLibSlider.h"
 #include "Quarrowe.Common.UxLibrary/Layouts/BaseUXLibLayout.h"
 #include "System/Exception.h"
 
@@ -391,6 +393,36 @@ Engine::TextComponent& CaptionBefore(Engine::TextComponent& figure, std::string_
         FitToRect(*text);
     }
     return *caption;
+}
+
+Quarrowe::Common::UxLibrary::UXLibSlider* WholeSlider(Engine::SceneObject& parent, const std::string& name) {
+    Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
+    auto* engineSlider = object.AddComponent<Engine::Slider>();
+    object.SetActive(false);
+    auto* slider = object.AddComponent<Quarrowe::Common::UxLibrary::UXLibSlider>();
+    slider->Slider = engineSlider;
+    slider->WholeNumbers = true;
+    // The slider's own graphic is its track: a finger presses it anywhere along the slider.
+    object.AddComponent<Engine::Image>()->SetColor(BarTrackColour);
+    constexpr float HandleWidth = 36.0F;
+    constexpr float HandleOverhang = 10.0F;
+    Engine::UIRect* fillArea = Rect(object, "FillArea");
+    Stretch(*fillArea, {.Left = 0.5F * HandleWidth, .Right = 0.5F * HandleWidth});
+    Engine::UIRect* fill = Rect(*fillArea->SceneObject(), "Fill");
+    fill->SceneObject()->AddComponent<Engine::Image>()->SetColor(BarFillColour);
+    fill->SetSizeDelta({0.0F, 0.0F});
+    engineSlider->SetFillRect(Engine::Ref<Engine::UIRect>(fill));
+    // The handle's area is the track less half a handle at each end, so the handle stays on it.
+    Engine::UIRect* handleArea = Rect(object, "HandleArea");
+    Stretch(*handleArea, {.Left = 0.5F * HandleWidth, .Right = 0.5F * HandleWidth});
+    Engine::UIRect* handle = Rect(*handleArea->SceneObject(), "Handle");
+    Engine::Image* knob = handle->SceneObject()->AddComponent<Engine::Image>();
+    knob->SetColor(ButtonFaceColour);
+    knob->SetRaycastTarget(false);
+    handle->SetSizeDelta({HandleWidth, 2.0F * HandleOverhang});
+    engineSlider->SetHandleRect(Engine::Ref<Engine::UIRect>(handle));
+    object.SetActive(true);
+    return slider;
 }
 
 } // namespace Content::Templates::Popups
