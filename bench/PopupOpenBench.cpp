@@ -160,14 +160,20 @@ int main(int argc, char** argv) {
         std::vector<std::string> ids;
         // Only the popups whose opener's parameters exist can be opened; the others are named.
         std::string withoutOpener;
+        // Those that close themselves over the default data this benchmark boots.
+        std::string overTheirData;
         for (auto* prototype : Engine::Resources::LoadAll<Quarrowe::Common::Popups::Popup<>>(Content::Scenes::PopupsFolder)) {
-            if (PopupOpeners::Openers().count(prototype->PopupId()) != 0) {
+            if (PopupOpeners::OpenedOnlyOverTheirData().count(prototype->PopupId()) != 0) {
+                overTheirData += " " + prototype->PopupId();
+            } else if (PopupOpeners::Openers().count(prototype->PopupId()) != 0) {
                 ids.push_back(prototype->PopupId());
             } else {
                 withoutOpener += " " + prototype->PopupId();
             }
         }
         if (!withoutOpener.empty()) std::printf("PopupOpenBench: not timed, no opener yet:%s\n", withoutOpener.c_str());
+        if (!overTheirData.empty())
+            std::printf("PopupOpenBench: not timed, opened only over their data:%s\n", overTheirData.c_str());
         // The update popup stays open above what would open after it: it goes last.
         std::stable_partition(ids.begin(), ids.end(), [](const std::string& id) { return id != "update"; });
         for (const std::string& id : ids) {

@@ -155,17 +155,18 @@ inline const std::set<std::string>& NavigatesOnClose() {
 }
 inline constexpr int NavigationFrames = 240;
 
-// A train of the trainyard on its way (the camera follows it), the first found; none when every
-// train stands.
+// A train of the trainyard on its way (the camera follows it), the first found; once every train
+// stands (the play's trains have come in), the first standing on the rails.
 inline const Game::Presentation::Trainyard::TrainyardTrain* MovingTrain() {
     using Game::Model::Train::VehicleState;
+    const Game::Presentation::Trainyard::TrainyardTrain* standing = nullptr;
     for (const auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
         const auto* convoy = train->ConvoyData();
-        if (convoy != nullptr && train->LeadingVehicleTransform() != nullptr && convoy->State() != VehicleState::OnStation &&
-            convoy->State() != VehicleState::WaitingForFreeRail)
-            return train;
+        if (convoy == nullptr || train->LeadingVehicleTransform() == nullptr) continue;
+        if (convoy->State() != VehicleState::OnStation && convoy->State() != VehicleState::WaitingForFreeRail) return train;
+        if (standing == nullptr) standing = train;
     }
-    return nullptr;
+    return standing;
 }
 
 // What the game does right after opening the popup: the navigator announces the era map it loaded
@@ -191,6 +192,20 @@ inline const std::map<std::string, std::function<void(const OpenerContext&)>>& A
          }},
     };
     return after;
+}
+
+// Popups that close themselves over the default data, opened only where their data is laid: the
+// reach test opens each over the trainyard play or the scenario that fills it.
+inline const std::set<std::string>& OpenedOnlyOverTheirData() {
+    static const std::set<std::string> popups = {
+        // The test data's player has joined no event run: the pass closes itself at once.
+        "event_pass",
+        // The test data's player owns no locomotive or passenger train to repair.
+        "durability_consumables",
+        // The same as the pass: the hub closes itself for a run without the player's event data.
+        "event_hub",
+    };
+    return popups;
 }
 
 // The parameters each popup's opener in the game passes (translated where the opener translates).

@@ -115,19 +115,6 @@ protected:
     std::vector<BootState> states;
 };
 
-// Shipped popups that close themselves over the default data, opened instead where their data is laid:
-// the reach test opens each over the trainyard play or the scenario that fills it.
-const std::set<std::string>& OpenerPending() {
-    static const std::set<std::string> pending = {
-        // The test data's player has joined no event run: the pass closes itself at once.
-        "event_pass",
-        // The test data's player owns no locomotive or passenger train to repair.
-        "durability_consumables",
-        // The same as the pass: the hub closes itself for a run without the player's event data.
-        "event_hub",
-    };
-    return pending;
-}
 
 // The title each popup shows with its opener's parameters, as its own data or its caller gives
 // it; a popup missing here shows none.
@@ -302,14 +289,14 @@ TEST_F(BootedPopupsTest, EveryShippedPopupOpensWithItsOpenersParametersShowsTran
     ASSERT_FALSE(shipped.empty());
     // The update popup opens again whatever closes it, above what would open after it: it goes last.
     std::stable_partition(shipped.begin(), shipped.end(), [](const std::string& id) { return id != "update"; });
-    for (const std::string& id : OpenerPending()) {
+    for (const std::string& id : PopupOpeners::OpenedOnlyOverTheirData()) {
         EXPECT_NE(std::find(shipped.begin(), shipped.end(), id), shipped.end()) << id << " is not shipped";
         EXPECT_EQ(Openers().count(id), 1u) << id << " has no opener for the reach test";
     }
     auto& popups = PopupManager::Instance();
     for (const std::string& id : shipped) {
         SCOPED_TRACE(id);
-        if (OpenerPending().count(id) != 0) continue;
+        if (PopupOpeners::OpenedOnlyOverTheirData().count(id) != 0) continue;
         const auto found = Openers().find(id);
         ASSERT_NE(found, Openers().end()) << "no opener's parameters for this shipped popup";
         log.Clear();

@@ -97,7 +97,8 @@ TEST_F(EraPassPopupTest, ClaimingTheFreeRewardMakesTheNextOneClaimableWithoutARe
     EXPECT_EQ(ItemStates(*popup), (Strings{"CanClaim ReachedLocked", "ClaimPrevious hidden", "Unavailable Locked"}));
     EXPECT_EQ(popup->_passStateManager->CurrentStateName(), "Inactive");
     EXPECT_EQ(popup->MilestoneItems()[0]->_badgeStateManager->CurrentStateName(), "NewEra") << "two rewards";
-    EXPECT_EQ(popup->MilestoneItems()[1]->_badgeStateManager->CurrentStateName(), "Default");
+    EXPECT_EQ(popup->MilestoneItems()[1]->_badgeStateManager->CurrentStateName(), "NewEra")
+        << "a reward and the year it opens";
     EXPECT_EQ(popup->_progressBar->InternalData().currentValue, 5) << "5 of the 10 from 20 to 30";
     EXPECT_EQ(popup->_progressBar->InternalData().maxValue, 10);
 

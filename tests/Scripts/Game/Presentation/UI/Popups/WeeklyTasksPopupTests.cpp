@@ -86,10 +86,10 @@ TEST_F(WeeklyTasksPopupTest, OnlyTheFirstReachedMilestoneAfterTheLastClaimedOneI
     EXPECT_EQ(CardStates(*popup), (Strings{"Claimable", "Unavailable", "Unavailable", "Unavailable"}));
     EXPECT_EQ(popup->_stateManager->CurrentStateName(), "InProgress");
     EXPECT_EQ(popup->_weeklyTasksProgress->Text(), "25/30");
-    // Placed along the bar by progress: 10 of 30, and 30 of 30, on the 780 wide holder spread over
+    // Placed along the bar by progress: 10 of 30, and 30 of 30, on the 740 wide holder spread over
     // the bar.
-    EXPECT_FLOAT_EQ(popup->RewardCards()[0]->MainUIRect()->AnchoredPosition().x, -130.0F);
-    EXPECT_FLOAT_EQ(popup->RewardCards()[3]->MainUIRect()->AnchoredPosition().x, 390.0F);
+    EXPECT_FLOAT_EQ(popup->RewardCards()[0]->MainUIRect()->AnchoredPosition().x, 740.0F / 3.0F - 370.0F);
+    EXPECT_FLOAT_EQ(popup->RewardCards()[3]->MainUIRect()->AnchoredPosition().x, 370.0F);
 
     popup->RewardCards()[1]->_claimButton->Click();
     EXPECT_TRUE(network.sent.empty()) << "an unavailable card without vehicles claims nothing";
