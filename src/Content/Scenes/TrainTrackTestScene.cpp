@@ -1,5 +1,7 @@
 #include "Content/Scenes/TrainTrackTestScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "Engine/UI/UIRect.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardDescription.h"
 #include "Scripts/Game/Model/Trainyard/Data/TrainyardLayout.h"
+#include "Scripts/Game/Model/Trainyard/Rails/TrainyardPathfindingManager.h"
 #include "Scripts/Game/Presentation/City/GridInput/CameraControl.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackController.h"
 #include "Scripts/Game/Presentation/Debug/DebugTrainTrackHUDController.h"
@@ -44,7 +47,12 @@ constexpr int TrainTrackSortingOrder = 20;
 Trainyard::TrainyardDescription TestLine(float trackLength) {
     Trainyard::TrainyardDescription line;
     Trainyard::RailroadScenePath path;
-    for (float x = 0.0F; x <= trackLength; x += 2.0F) path.RailroadPath.emplace_back(x, 0.0F, 0.0F);
+    // Points 2 m apart, wider on a long line: the path finder gives up after its step limit, one
+    // step a point, so a line keeps fewer points than that.
+    const int steps = std::max(1, static_cast<int>(std::ceil(trackLength / 2.0F)));
+    const int points = std::min(steps, Trainyard::TrainyardPathfindingManager::MaxPathfindingSteps * 4 / 5);
+    for (int i = 0; i <= points; ++i)
+        path.RailroadPath.emplace_back(trackLength * static_cast<float>(i) / static_cast<float>(points), 0.0F, 0.0F);
     line.RailroadScenePaths = {path};
     const auto point = [](std::string id, Trainyard::RailPointTypeEnum type, float x) {
         Trainyard::RailPointDescription description;
