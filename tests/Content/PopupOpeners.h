@@ -155,9 +155,9 @@ inline const std::set<std::string>& NavigatesOnClose() {
 }
 inline constexpr int NavigationFrames = 240;
 
-// A train of the trainyard on its way (the camera follows it), the first found; once every train
-// stands (the play's trains have come in), the first standing on the rails.
-inline const Game::Presentation::Trainyard::TrainyardTrain* MovingTrain() {
+// The train the camera follows: the first of the trainyard on its way, or once every train stands
+// (the play's trains have come in) the first standing on the rails.
+inline const Game::Presentation::Trainyard::TrainyardTrain* FollowedTrain() {
     using Game::Model::Train::VehicleState;
     const Game::Presentation::Trainyard::TrainyardTrain* standing = nullptr;
     for (const auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
@@ -181,7 +181,7 @@ inline const std::map<std::string, std::function<void(const OpenerContext&)>>& A
         // The camera follows the train the popup names, as a tap on a moving train makes it.
         {"train_follow",
          [](const OpenerContext& c) {
-             const auto* train = MovingTrain();
+             const auto* train = FollowedTrain();
              auto* bus = c.Presentation.Services().EventAggregator;
              if (train == nullptr || bus == nullptr) return;
              Game::Presentation::Camera::WorldCameraEvents::CameraStartFollowEvent follow;
@@ -550,7 +550,7 @@ inline const std::map<std::string, Opener>& Openers() {
         {"train_list", [](const OpenerContext&) { return std::any(P::Popups::TrainListPopupParameters{0}); }},
         {"train_follow",
          [](const OpenerContext&) {
-             const auto* train = MovingTrain();
+             const auto* train = FollowedTrain();
              return std::any(P::Popups::TrainFollowPopupParameters(
                  Engine::Ref<Engine::Transform>(train != nullptr ? train->LeadingVehicleTransform() : nullptr), true,
                  train != nullptr ? train->GetTrainId() : std::string("loco_steam_1"), true, false));

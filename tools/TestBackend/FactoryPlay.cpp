@@ -206,7 +206,7 @@ Reason Collect(Player& player, const Json& parameters, Clock::time_point now) {
     Json* slot = SlotOf(*factory, slotId);
     if (slot == nullptr) return "no busy slot " + slotId;
     const std::optional<Clock::time_point> finish = TrainyardPlay::TimeOf(slot->value("FinishAt", Json()));
-    if (!finish || *finish > now + std::chrono::seconds(FactoryPlay::ClockSkewSeconds))
+    if (!finish || *finish > now + std::chrono::seconds(TimedRuleClockSkewSeconds))
         return "slot " + slotId + " is still producing";
     const Json asked = FirstItem(parameters.value("MaterialAmounts", Json()));
     if (FirstItem(slot->value("MaterialAmounts", Json())).is_null()) return "slot " + slotId + " holds nothing";

@@ -34,9 +34,6 @@ class FactoryPlay {
 public:
     using Json = nlohmann::ordered_json;
     using Clock = std::chrono::system_clock;
-    // The seconds by which a collect may come before the backend's clock ends the production.
-    static constexpr int ClockSkewSeconds = 5;
-
     static void Install(Server& server, PlayerState& players, PlayerState::Lookup definitions);
     // The rule of the command at that time: the reason it is refused, or none once it is booked.
     // A command that is none of the four is refused.

@@ -159,7 +159,7 @@ Reason FinishDepot(Player& player, const Lookup& definitions, Clock::time_point 
     const Json level = depot.value("LevelDefinitionId", Json());
     const std::optional<Clock::time_point> finished = TimeOf(depot.value("UpgradeFinishedAt", Json()));
     if (!level.is_string() || NoUpgradeAt(depot.value("UpgradeFinishedAt", Json())) || !finished ||
-        *finished > now + std::chrono::seconds(SupplyDepotPlay::ClockSkewSeconds))
+        *finished > now + std::chrono::seconds(TimedRuleClockSkewSeconds))
         return "no upgrade has ended";
     const std::optional<std::string> next = NextLevel(definitions, level.get<std::string>());
     if (!next) return "no level after " + level.get<std::string>();

@@ -37,9 +37,6 @@ class SupplyDepotPlay {
 public:
     using Json = nlohmann::ordered_json;
     using Clock = std::chrono::system_clock;
-    // The seconds by which a claim may come before the backend's clock ends the upgrade.
-    static constexpr int ClockSkewSeconds = 5;
-
     static void Install(Server& server, PlayerState& players, PlayerState::Lookup definitions);
     // The rule of the command at that time: the reason it is refused, or none once it is booked.
     // A command that is none of the depot's or lines' is refused.

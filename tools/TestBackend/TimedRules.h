@@ -15,6 +15,10 @@ namespace TestBackend {
 
 class Server;
 
+// The seconds by which a claim may come before the backend's clock ends what it claims (a production,
+// an upgrade): the client's clock may run that much ahead.
+inline constexpr int TimedRuleClockSkewSeconds = 5;
+
 // The family's rule: the reason a command is refused, or none once it is booked.
 using TimedRule = std::optional<std::string> (*)(const std::string& command, PlayerState::Player& player,
                                                  const nlohmann::ordered_json& parameters,

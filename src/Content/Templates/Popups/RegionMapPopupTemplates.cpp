@@ -59,7 +59,7 @@ Engine::SceneObject* Holder(Engine::SceneObject& parent, const std::string& name
 
 // A word across a control that no code writes.
 Engine::TextComponent* Word(Engine::SceneObject& control, std::string_view key, Insets insets = {}) {
-    Engine::TextComponent* word = Localized(&Centre(*Text(control, "Word")), key);
+    Engine::TextComponent* word = &Centre(*OwnText(control, "Word", key));
     Stretch(word, insets);
     return word;
 }

@@ -13,6 +13,7 @@
 #include "TestBackend/CityPlay.h"
 #include "TestBackend/InitialDataRoutes.h"
 #include "TestBackend/PlayerState.h"
+#include "TestBackendRuleData.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ using Player = TestBackend::PlayerState::Player;
 using TestBackend::CityPlay;
 using TestBackend::InitialDataEndpoints;
 
-const TestBackend::PlayerState::Lookup& Definitions() {
-    static const TestBackend::PlayerState::Lookup lookup =
-        TestBackend::PlayerState::DefinitionsOf(TestSupport::FixturePaths::Definitions());
-    return lookup;
-}
+using TestBackendRuleData::Definitions;
 
 // A player of the era year given, with that money and gems, the base parcel and an empty city.
 Player CityPlayer(const char* eraYear, int money, int gems) {

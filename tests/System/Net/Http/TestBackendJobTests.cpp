@@ -74,11 +74,10 @@ TEST_F(TestBackendJobTest, ACargoJobSentIsKeptWithItsRouteFuelAndCoalUntilItsCla
 
 // What the backend cannot book: an unknown reference, a price or a load the player lacks.
 TEST_F(TestBackendJobTest, ACommandTheBackendCannotBookIsRefusedWholeAndChangesNothing) {
-    const Json before = Served();
-    const struct {
-        const char* Why;
-        Json Sent;
-    } cases[] = {
+    // Each sent after a command the backend could book: the whole request is refused.
+    ExpectEachRefusedWhole(
+        Command("TrainCargo:Unload", {{"TrainCargoReference", "loco_ref_arriving"}, {"Amount", 5}}),
+        {
         {"an unknown locomotive",
          Command("CargoJobDispatchingWizard:Complete", {{"JobDefinitionId", "job_coal_1"}, {"LocomotiveReference", "loco_none"}})},
         {"a job that is not open", Command("Job:Complete", {{"JobDefinitionId", "job_none"}})},
@@ -89,17 +88,7 @@ TEST_F(TestBackendJobTest, ACommandTheBackendCannotBookIsRefusedWholeAndChangesN
         {"an unknown offer", Command("RegularContentOffer:Purchase", {{"RegularContentOfferDefinitionId", "offer_none"}})},
         {"a vehicle dearer than the player's money",
          Command("RegularContentOffer:Purchase", {{"RegularContentOfferDefinitionId", "offer_future"}})},
-    };
-    for (const auto& refused : cases) {
-        SCOPED_TRACE(refused.Why);
-        // Sent after a command the backend could book: the whole request is refused.
-        const Json answer = Send({Command("TrainCargo:Unload", {{"TrainCargoReference", "loco_ref_arriving"}, {"Amount", 5}}),
-                                  refused.Sent});
-        EXPECT_EQ(answer["Success"], false);
-        EXPECT_EQ(answer["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
-        EXPECT_EQ(answer["Error"]["Context"]["Command"], refused.Sent["Command"]);
-        EXPECT_EQ(Served(), before);
-    }
+        });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A test over loopback against the test backend with every play installed on the fixture data: a
 // player's collections of commands sent, and the initial data a client started again reads.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,6 +85,25 @@ protected:
     }
     static Json ServerCommand(const Json& answer, const char* name) {
         return Find(answer["Data"]["Commands"], "Command", name);
+    }
+
+    // A command the backend cannot book, and why.
+    struct Refused {
+        const char* Why;
+        Json Sent;
+    };
+    // Each refused command, sent after one the backend could book: the whole collection is refused
+    // with the refusal code naming the command, and what the backend serves stays as before.
+    void ExpectEachRefusedWhole(const Json& bookable, std::initializer_list<Refused> cases) {
+        const Json before = Served();
+        for (const Refused& refused : cases) {
+            SCOPED_TRACE(refused.Why);
+            const Json answer = Send({bookable, refused.Sent});
+            EXPECT_EQ(answer["Success"], false);
+            EXPECT_EQ(answer["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
+            EXPECT_EQ(answer["Error"]["Context"]["Command"], refused.Sent["Command"]);
+            EXPECT_EQ(Served(), before);
+        }
     }
 
     HttpResponseMessage Receive(System::Task<HttpResponseMessage> task) {

@@ -17,6 +17,7 @@
 #include "TestBackend/PassengerAutomationPlay.h"
 #include "TestBackend/TrainyardPlay.h"
 #include "TestBackendLoopback.h"
+#include "TestBackendRuleData.h"
 
 namespace System::Net::Http {
 namespace {
@@ -33,18 +34,9 @@ Json Items(const char* material, int amount) {
 // The rules at a fixed moment, over the fixture definitions.
 const Clock::time_point Now = Clock::from_time_t(1798761600);
 
-const TestBackend::PlayerState::Lookup& Definitions() {
-    static const TestBackend::PlayerState::Lookup lookup =
-        TestBackend::PlayerState::DefinitionsOf(TestSupport::FixturePaths::Definitions());
-    return lookup;
-}
+using TestBackendRuleData::Definitions;
+using TestBackendRuleData::Stock;
 
-Json Stock(std::initializer_list<std::pair<const char*, int>> materials) {
-    Json list = Json::array();
-    for (const auto& [material, amount] : materials)
-        list.push_back(Json{{"DefinitionId", material}, {"Amount", amount}});
-    return TestBackend::InitialDataEndpoints::Block("warehouse", Json{{"Materials", list}});
-}
 
 TEST(FactoryPlayTest, ATagPriceTakesTheLatestAvailableMaterialWithTheTagAfterTheWorkersHaveRegenerated) {
     // The mill at level 3 regenerates a worker every 500 / 8 = 62 seconds (half to even).
@@ -251,16 +243,15 @@ TEST_F(TestBackendProductionTest, ACommandTheBackendCannotBookIsRefusedWholeAndC
         // Short of the 5 money of the workshop's coal.
         player.Take("money", player.Amount("money") - 4);
     });
-    const Json before = Served();
     const auto schedule = [](const char* recipe, const char* slot) {
         return Command(
             "Factory:ScheduleProductProduction",
             {{"FactoryDefinitionId", "workshop"}, {"FactoryRecipeDefinitionId", recipe}, {"FactorySlotId", slot}});
     };
-    const struct {
-        const char* Why;
-        Json Sent;
-    } cases[] = {
+    // Each sent after a command the backend could book: the whole request is refused.
+    ExpectEachRefusedWhole(
+        Command("PassengerAutomationDepot:UnlockLine", {{"PassengerAutomationLineDefinitionId", "passenger_line_2"}}),
+        {
         {"an unknown factory", Command("Factory:Unlock", {{"FactoryDefinitionId", "factory_none"}})},
         {"a factory built twice", Command("Factory:Unlock", {{"FactoryDefinitionId", "workshop"}})},
         {"a recipe of another level", schedule("recipe_workshop_plank", "1")},
@@ -279,18 +270,7 @@ TEST_F(TestBackendProductionTest, ACommandTheBackendCannotBookIsRefusedWholeAndC
          Command("PassengerAutomationDepot:CollectIncome", {{"MaterialAmounts", Items("money", 1)}})},
         {"an unknown transaction", Command("BonusCoins:Consume", {{"TransactionId", "coins-none"}})},
         {"a transaction not consumable", Command("BonusCoins:Consume", {{"TransactionId", "coins-open"}})},
-    };
-    for (const auto& refused : cases) {
-        SCOPED_TRACE(refused.Why);
-        // Sent after a command the backend could book: the whole request is refused.
-        const Json answer = Send({Command("PassengerAutomationDepot:UnlockLine",
-                                          {{"PassengerAutomationLineDefinitionId", "passenger_line_2"}}),
-                                  refused.Sent});
-        EXPECT_EQ(answer["Success"], false);
-        EXPECT_EQ(answer["Error"]["Code"], TestBackend::PlayerState::RefusedCode);
-        EXPECT_EQ(answer["Error"]["Context"]["Command"], refused.Sent["Command"]);
-        EXPECT_EQ(Served(), before);
-    }
+        });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/ProgressPlay.h"
 #include "TestBackend/TrainyardPlay.h"
+#include "TestBackendRuleData.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ using TestBackend::InitialDataEndpoints;
 using TestBackend::ProgressPlay;
 using Clock = std::chrono::system_clock;
 
-const TestBackend::PlayerState::Lookup& Definitions() {
-    static const TestBackend::PlayerState::Lookup lookup =
-        TestBackend::PlayerState::DefinitionsOf(TestSupport::FixturePaths::Definitions());
-    return lookup;
-}
+using TestBackendRuleData::Definitions;
 
 const Clock::time_point Now = Clock::from_time_t(1798761600);
 const std::string At = TestBackend::TrainyardPlay::Iso(Now);

@@ -19,8 +19,10 @@
 #include "TestBackend/LevelUpPlay.h"
 #include "TestBackend/PlayerState.h"
 #include "TestBackend/SupplyDepotPlay.h"
+#include "TestBackend/TimedRules.h"
 #include "TestBackend/TrainyardPlay.h"
 #include "TestBackend/TutorialPlay.h"
+#include "TestBackendRuleData.h"
 
 namespace {
 
@@ -31,17 +33,9 @@ using TestBackend::SupplyDepotPlay;
 using Clock = std::chrono::system_clock;
 using std::chrono::seconds;
 
-const TestBackend::PlayerState::Lookup& Definitions() {
-    static const TestBackend::PlayerState::Lookup lookup =
-        TestBackend::PlayerState::DefinitionsOf(TestSupport::FixturePaths::Definitions());
-    return lookup;
-}
+using TestBackendRuleData::Definitions;
+using TestBackendRuleData::Stock;
 
-Json Stock(std::initializer_list<std::pair<const char*, int>> materials) {
-    Json list = Json::array();
-    for (const auto& [material, amount] : materials) list.push_back(Json{{"DefinitionId", material}, {"Amount", amount}});
-    return InitialDataEndpoints::Block("warehouse", Json{{"Materials", list}});
-}
 
 // A fixed moment, whole seconds, as the blocks write it.
 const Clock::time_point Now = Clock::from_time_t(1798761600);
@@ -88,7 +82,7 @@ TEST(SupplyDepotPlayTest, TheDepotIsBuiltOnceLevelByLevelEachStepPaidTimedAndCla
     EXPECT_EQ(apply("SupplyDepot:UpgradeForGems"), std::nullopt);
     EXPECT_EQ(player.Amount("gem"), 0);
     // A claim a few seconds early on the backend's clock passes; after the last level none follows.
-    EXPECT_EQ(apply("SupplyDepot:FinishUpgrade", Now + seconds(1200 - SupplyDepotPlay::ClockSkewSeconds)), std::nullopt);
+    EXPECT_EQ(apply("SupplyDepot:FinishUpgrade", Now + seconds(1200 - TestBackend::TimedRuleClockSkewSeconds)), std::nullopt);
     EXPECT_EQ(depot()["LevelDefinitionId"], "sd1_l2");
     EXPECT_EQ(apply("SupplyDepot:UpgradeForGems"), "no level after sd1_l2");
 }
