@@ -292,8 +292,9 @@ TEST_F(OtherBuildingsUpgradeCompleteTest, EachPopupWritesItsRowsFromTheCurrentAn
     auto* fuel = Open<FuelStationUpgradeCompletePopupBehaviour>(
         P::FuelStationUpgradeCompletePopupParameters{Game::Model::Identifiers::TrainYardBuildingId("fueling_station")});
     ASSERT_NE(fuel, nullptr);
-    // The current level's interval in hours.
-    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 1), "150 [GUI164]/1h");
+    // The fuel a refill brings at each level, over the current level's interval in hours.
+    EXPECT_EQ(PartText(*fuel->_fuelDeliveryFromTo, 0) + " > " + PartText(*fuel->_fuelDeliveryFromTo, 1),
+              "10 > 25 [GUI164]/1h");
     EXPECT_EQ(PartText(*fuel->_fuelCapacityFromTo, 1), "150 [GUI107]");
 }
 

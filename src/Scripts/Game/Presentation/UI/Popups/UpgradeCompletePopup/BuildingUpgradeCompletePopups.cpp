@@ -98,8 +98,10 @@ void FuelStationUpgradeCompletePopupBehaviour::Init() {
     if (current == nullptr || next == nullptr) return;
     SetLevelFromTo(current->Level, next->Level);
     const float hours = model->GetRefuelIntervalDuration() / 60.0F / 60.0F;
-    SetFromTo(_fuelDeliveryFromTo.Get(), NumberExtensions::ToCV3Format(current->Capacity),
-              System::String::Format("{0} {1}/{2}h", NumberExtensions::ToCV3Format(next->Capacity),
+    // The delivery row shows the fuel each refill brings, as the upgrade popup does; the capacity has a
+    // row of its own.
+    SetFromTo(_fuelDeliveryFromTo.Get(), NumberExtensions::ToCV3Format(current->FuelRegenAmount),
+              System::String::Format("{0} {1}/{2}h", NumberExtensions::ToCV3Format(next->FuelRegenAmount),
                                      Actions::Translate(context, "GUI164"), hours));
     SetFromTo(_fuelCapacityFromTo.Get(), NumberExtensions::ToCV3Format(current->Capacity),
               NumberExtensions::ToCV3Format(next->Capacity) + " " + Actions::Translate(context, "GUI107"));
