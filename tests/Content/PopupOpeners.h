@@ -31,7 +31,8 @@
 #include "Scripts/Game/Presentation/Popups/TrainPopupParameters.h"
 #include "Scripts/Game/Presentation/Popups/UpdatePopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/CinematicLocomotive/CinematicLocomotivePopupBehaviour.h"
-#include "Scripts/Game/Presentation/UI/Popups/Confirmation/BasicConfirmationStrategy.h"
+#include "Scripts/Game/Presentation/SharedWidgets/Buttons/Strategies/BuyWithMaterialsStrategy.h"
+#include "Scripts/Game/Presentation/UI/Popups/Confirmation/GemsConfirmationStrategy.h"
 #include "Scripts/Game/Presentation/UI/Popups/Confirmation/ConfirmationPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popups/DemographicSurvey/DemographicSurveyPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/Disclaimer/DisclaimerPopupBehaviour.h"
@@ -248,10 +249,13 @@ inline const std::map<std::string, Opener>& Openers() {
                  2, {Game::Model::ValueObjects::Item(Game::Model::Identifiers::MaterialId("gem"), 1500)}));
          }},
         {"full_bank", [](const OpenerContext&) { return std::any(UIP::FullBankPopupParameters{}); }},
+        // A payment in gems asks first: its question and the gem button with the price.
         {"confirmation",
          [](const OpenerContext& c) {
              return std::any(UIP::ConfirmationPopupParameters(
-                 std::make_shared<UIP::BasicConfirmationStrategy>(c.Translate("SYS010")), [] {}, [] {}));
+                 std::make_shared<UIP::GemsConfirmationStrategy>(
+                     c.Translate(P::SharedWidgets::BuyWithMaterialsStrategy::ConfirmationKey), 25),
+                 [] {}, [] {}));
          }},
         // The map's era card when the era changes: the year completed, the new era's year.
         {"era_screen_transition",

@@ -56,7 +56,7 @@ constexpr Shape Shapes[] = {
     {"Popups/performance_warning", 16507720379887735714ULL},
     {"Popups/intro", 10133033275454993775ULL},
     {"Popups/full_bank", 17758154167875612264ULL},
-    {"Popups/confirmation", 2768464620190414575ULL},
+    {"Popups/confirmation", 9311798431117946274ULL},
     {"Popups/screen_transition", 13692222098114928826ULL},
     {"Popups/account_deletion", 289120156825149176ULL},
     {"Popups/player_restore", 9481221462522986558ULL},

@@ -610,6 +610,8 @@ Widgets::BuyButtonBehaviour* BuyButton(Engine::SceneObject& parent, const std::s
     timer->_timer = KitComponent(*countdown, name + "Timer");
     button->_countdown = timer;
     button->_videoGraph = Rect(object, name + "Video")->SceneObject()->AddComponent<Engine::UIGraph::GraphController>();
+    // The price's material icon at the left and its amount beside it, never the icon over the face.
+    PriceFace({"", {}, button->_icon, button->_text});
     return button;
 }
 
