@@ -429,6 +429,7 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
     ASSERT_TRUE(RunUntil([train] { return train->GetTrainVehicleObjects()->size() == 3u; }))
         << "the locomotive and two wagons, loaded";
     float previous = train->ConvoyData()->DistanceFromPathStart;
+    float farthest = previous;
     bool moved = false;
     bool cameRound = false;
     for (int i = 0; i < 6000 && !cameRound; ++i) {
@@ -437,9 +438,12 @@ TEST_F(DeveloperToolsTest, TheTestTrackReplacesTheGameScenesAndItsLoopTrainRunsT
         moved = moved || now > previous;
         cameRound = moved && now < previous;
         previous = now;
+        farthest = std::max(farthest, now);
     }
     EXPECT_TRUE(moved) << "the train runs along the rails";
     EXPECT_TRUE(cameRound) << "at the loop point it starts again";
+    // A path the finder gave up on would have no length: the train runs most of the line first.
+    EXPECT_GT(farthest, Scenes::TrainTrackTestLength / 2.0F);
     ASSERT_EQ(controller->SpawnedTrains.size(), 1u);
     EXPECT_EQ(controller->SpawnedTrains.front().Get(), train) << "looped in place, not rebuilt";
     EXPECT_EQ(Exceptions(), "");
