@@ -58,6 +58,7 @@ using Quarrowe::Common::UxLibrary::UXLibHUDComponent;
 namespace Hud = Game::Presentation::UI::HUD;
 
 constexpr int UniversalPanelSlots = 4;
+constexpr float UniversalActionWidth = 250.0F;
 
 Engine::UIRect* Rect(Engine::UIRect& parent, const std::string& name) {
     return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(&parent));
@@ -544,6 +545,8 @@ void AddUniversalPanel(HUDManagerBehaviour& hud, Engine::UIRect& canvas) {
         panel->MaterialCollectConfigs.emplace_back(config);
     }
     UXLibButton* action = KitButton(*universal, "ActionButton", {}, IconPlace::Beside);
+    // Wide enough for a word beside its icon ("Benefits").
+    Popups::RectOf(action).SetSizeDelta({UniversalActionWidth, 80.0F});
     action->SceneObject()->SetActive(false);
     panel->ActionButton = Engine::Ref<UXLibButton>(action);
     hud.UniversalPanelManager = Engine::Ref<Hud::HUDUniversalPanelManager>(panel);
