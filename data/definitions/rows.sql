@@ -1040,7 +1040,7 @@ INSERT INTO market_offer (id, market_id, slot, priority, bonus_rewards, availabi
                           offer_presentation_id, in_app_purchase_id) VALUES
     ('offer_gems_small', 'market_gems', 1, 0,
      '{"Items":[{"Id":"material","Value":"gem","Amount":5,"IsDoubleable":false,"Weight":0}]}', -1, 0, 0, 'card_big', 1),
-    ('offer_daily_money', 'market_daily', 1, 0, '', 3, 0, 0, 'card_small', 0),
+    ('offer_daily_money', 'market_daily', 1, 0, '', 3, 0, 0, 'card_small_gems', 0),
     ('offer_daily_coin', 'market_daily', 2, 0, '', -1, 0, 0, 'card_small', 0),
     ('offer_spring_gems', 'market_spring', 1, 0, '', -1, 0, 0, 'card_wide', 0);
 
@@ -1048,6 +1048,7 @@ INSERT INTO market_offer_presentation (id, shop_element, name_loca_key, ui_backg
                                        ui_offer_image) VALUES
     ('card_big', 'big', 'card_big_name', '#FFAA00', 'bg_big', 'image_gems'),
     ('card_small', 'small', 'card_small_name', '#FFFFFF', 'bg_small', 'image_money'),
+    ('card_small_gems', 'small', 'card_small_name', '#FFFFFF', 'bg_small', 'image_gems'),
     ('card_wide', 'wide', 'card_wide_name', '#00FF00', 'bg_wide', 'image_spring');
 
 -- Special offers: a full-screen locomotive offer, a shop offer whose pack sells out after two
