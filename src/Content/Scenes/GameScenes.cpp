@@ -67,7 +67,7 @@ TScreen* AddWorldScreen(Engine::SceneObject* container, ScreenEnum type) {
 }
 
 constexpr int VfxOverlaySortingOrder = 100;
-// Over the screens and the HUD, under the popups.
+// Over the screens, under the popups and the HUD (which a cinematic hides).
 constexpr int CinematicStripesSortingOrder = 40;
 constexpr float CinematicStripeHeight = 130.0F;
 // Popups draw above the screens, below the overlay effects.
