@@ -29,7 +29,8 @@
 // as the untouched white box.
 //
 // A popup whose lists the default data leaves empty or short is opened, and drawn, over the shipped
-// scenarios that fill it instead (ScreensOverScenarios), in a client booted over them.
+// scenarios that fill it instead (ScreensOverScenarios), in a client booted over them; the train
+// list at the start, while the play's two trains are on their way.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
