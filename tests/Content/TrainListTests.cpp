@@ -141,10 +141,11 @@ protected:
         ASSERT_TRUE(PlayUntil(Testing::HudShown, 10)) << "the HUD never showed itself";
         log.Clear();
     }
-    // Frames of a second of game time (none while a collection is out) until done() holds.
+    // Frames of a second of game time, or of `frame` seconds (none while a collection is out),
+    // until done() holds.
     template <class Done>
-    bool PlayUntil(Done done, int maxFrames = 120) {
-        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames);
+    bool PlayUntil(Done done, int maxFrames = 120, double frame = 1.0) {
+        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, frame);
     }
     std::size_t Received(const std::string& command) {
         std::size_t count = 0;
@@ -325,25 +326,22 @@ TEST_F(TrainListTest, ViewingTheFollowedTrainAgainFromTheBarsListKeepsTheCameraO
     auto* camera = Find<Game::Presentation::Camera::WorldCamera>();
     ASSERT_NE(camera, nullptr);
     // The game's own frames from here on: 1/60 s each.
-    const auto frames = [&](const std::function<bool()>& done, int count) {
-        for (int i = 0; i < count && !done(); ++i) RunFrame(1.0 / 60.0);
-        return done();
-    };
+    constexpr double Frame = 1.0 / 60.0;
     const auto bar = [] {
         auto* follow = PopupManager::Instance().Get<TrainFollowPopupBehaviour>();
         return follow != nullptr && follow->State() == PopupState::Open ? follow : nullptr;
     };
     Row(TestBackend::TrainyardPlay::FirstTrain)->_viewTrainButton->Button->Click();
-    ASSERT_TRUE(frames([&] { return bar() != nullptr; }, 30));
+    ASSERT_TRUE(PlayUntil([&] { return bar() != nullptr; }, 30, Frame));
     bar()->_trainsButton->Button->Click();
-    ASSERT_TRUE(frames([&] { return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr; }, 30));
+    ASSERT_TRUE(PlayUntil([] { return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr; }, 30, Frame));
     // The followed train viewed again from the list its bar opened: the list closes, the bar stays.
     Row(TestBackend::TrainyardPlay::FirstTrain)->_viewTrainButton->Button->Click();
     const Engine::Vector3 trainFrom = lead->Position();
     const Engine::Vector3 cameraFrom = camera->Transform()->Position();
     bool arrived = false;
     for (int frame = 0; frame < 5 * 60; ++frame) {
-        RunFrame(1.0 / 60.0);
+        RunFrame(Frame);
         ASSERT_NE(lead.Get(), nullptr);
         const Engine::Vector2 seen = camera->WorldToScreenPoint(lead->Position());
         EXPECT_TRUE(seen.x > 0.0F && seen.x < camera->PixelWidth() && seen.y > 0.0F && seen.y < camera->PixelHeight())
