@@ -1,6 +1,9 @@
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Mathf.h"
@@ -264,8 +267,11 @@ void WorldCamera::CloseAllPopupsBut(Quarrowe::Common::Popups::PopupManager& popu
         popups.CloseAll(false);
         return;
     }
+    // Named first: a closing popup may take another down with it, which then is no longer found.
+    std::vector<std::pair<std::string, std::uint64_t>> others;
     for (const Quarrowe::Common::Popups::Popup<>* popup : open)
-        if (!isBarOfThisObject(popup)) popups.CloseSpecific(popup->PopupId(), popup->InstanceId(), false);
+        if (!isBarOfThisObject(popup)) others.emplace_back(popup->PopupId(), popup->InstanceId());
+    for (const auto& [id, instance] : others) popups.CloseSpecific(id, instance, false);
 }
 
 void WorldCamera::StopFollowing() {
