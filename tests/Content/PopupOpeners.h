@@ -156,14 +156,17 @@ inline const std::set<std::string>& NavigatesOnClose() {
 }
 inline constexpr int NavigationFrames = 240;
 
-// The train the camera follows: the first of the trainyard on its way, or once every train stands
-// (the play's trains have come in) the first standing on the rails.
+// The cargo train the camera follows, one the train list lists (on a trip, with its route; not a
+// locomotive on its way to the depot): the first of the trainyard on its way, or once every train
+// stands (the play's trains have come in) the first standing on the rails.
 inline const Game::Presentation::Trainyard::TrainyardTrain* FollowedTrain() {
     using Game::Model::Train::VehicleState;
     const Game::Presentation::Trainyard::TrainyardTrain* standing = nullptr;
     for (const auto* train : Engine::Object::FindObjectsOfType<Game::Presentation::Trainyard::TrainyardTrain>()) {
         const auto* convoy = train->ConvoyData();
-        if (convoy == nullptr || train->LeadingVehicleTransform() == nullptr) continue;
+        if (convoy == nullptr || train->LeadingVehicleTransform() == nullptr || train->LocomotiveReference() == nullptr ||
+            !train->GetTrainRouteData().has_value())
+            continue;
         if (convoy->State() != VehicleState::OnStation && convoy->State() != VehicleState::WaitingForFreeRail) return train;
         if (standing == nullptr) standing = train;
     }

@@ -29,7 +29,8 @@
 // as the untouched white box.
 //
 // A popup whose lists the default data leaves empty or short is opened, and drawn, over the shipped
-// scenarios that fill it instead (ScreensOverScenarios), in a client booted over them.
+// scenarios that fill it instead (ScreensOverScenarios), in a client booted over them; the train
+// list at the start, while the play's two trains are on their way.
 //
 // With CORVALE_SCREEN_PICTURES naming a folder, it also leaves a picture of each screen there
 // (NAME.png, the popup's id or the screen's name); scripts/pictures runs it so.
@@ -424,6 +425,9 @@ std::vector<std::string> BlankPicturesOf(const Engine::SceneObject* root) {
     return blank;
 }
 
+// The popup drawn at the start, while the play's trains are on their way, not with the others.
+constexpr const char* ListedWhileTrainsAreOut = "train_list";
+
 class ReachTest : public Testing::BootedGameTest {
 protected:
     bool UsesClientPopups() const override { return true; }
@@ -542,6 +546,14 @@ protected:
     void Settle(int frames = 3) {
         for (int i = 0; i < frames; ++i) RunFrame(1.0);
     }
+    // The station again, its trainyard loaded with its trains, from wherever the navigation went.
+    void BackToStation() {
+        auto& presentation = Presentation();
+        if (presentation.Screens()->ActiveScreen() == ScreenEnum::Station) return;
+        presentation.ScreenNavigator()->NavigateToStation({});
+        PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
+        Settle(PopupOpeners::NavigationFrames / 60);
+    }
 
     // Every popup with an opener that `wanted` takes, alone on the station screen, each with its
     // inner screens.
@@ -598,7 +610,11 @@ protected:
             const std::uint64_t instance = popup->InstanceId();
             popups.Close(id, instance);
             DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
-            if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
+            if (PopupOpeners::NavigatesOnClose().count(id) != 0) {
+                RunFrames(PopupOpeners::NavigationFrames);
+                // The next popup opens over the station, as every other does.
+                BackToStation();
+            }
         }
     }
 
@@ -660,6 +676,9 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     auto& presentation = Presentation();
     auto* hud = presentation.HUDManager();
     ASSERT_NE(hud, nullptr);
+    // The train list while the play's two trains are out: the first coming in, the second on its
+    // way with its time left.
+    CheckPopups([](const std::string& id) { return id == ListedWhileTrainsAreOut; });
 
     // The station screen in its two core states, with its markers: the buildings' and the cargo
     // train's once it stands at its unload point.
@@ -743,9 +762,7 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         Settle(5);
         Expect(world.name, world.markers);
         Check(world.name);
-        navigator->NavigateToStation({});
-        PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
-        Settle(PopupOpeners::NavigationFrames / 60);
+        BackToStation();
     }
 
     // The event region: the siding depot, locked, offers itself once its key comes, with the New
@@ -778,14 +795,12 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
                 checkArrow("region-screen", "the siding depot", depot->OffscreenNewIndicator());
             }
         }
-        navigator->NavigateToStation({});
-        PlayUntil([&] { return presentation.Screens()->ActiveScreen() == ScreenEnum::Station; }, 30);
-        Settle(PopupOpeners::NavigationFrames / 60);
+        BackToStation();
         camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
     }
 
     // Every popup with an opener, alone on the station screen, but those drawn over their scenarios.
-    CheckPopups([](const std::string& id) { return !OpenedOverAScenario(id); });
+    CheckPopups([](const std::string& id) { return !OpenedOverAScenario(id) && id != ListedWhileTrainsAreOut; });
 
     Report();
 }

@@ -3,7 +3,8 @@
 // data's two trains on their trip, switches tabs, and sends "Locomotive:SpeedUp" for a tapped
 // speed-up; the view button of an arrived train makes the camera follow it, which opens the
 // train-follow popup naming it; its trains button opens the list again and its closing stops the
-// follow. The new-line confirmation runs its action only when confirmed.
+// follow; the same train viewed again from that list keeps the camera and the bar on it until it
+// stands at its unload point. The new-line confirmation runs its action only when confirmed.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "Engine/Object.h"
 #include "Engine/SceneManager.h"
 #include "Engine/SceneObject.h"
+#include "Engine/Transform.h"
 #include "Quarrowe.Common.Application/Events/EventAggregator.h"
 #include "Quarrowe.Common.Application/Events/EventHandler.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
@@ -42,6 +44,7 @@
 #include "Scripts/Game/Presentation/UI/Popups/PassengersStationConsumables/PassengersStationConsumablesPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainFollow/TrainFollowPopupBehaviour.h"
 #include "Scripts/Game/Presentation/UI/Popups/TrainList/TrainListPopupBehaviour.h"
+#include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 #include "Scripts/Quarrowe/ApplicationContextComponent.h"
 #include "Scripts/Quarrowe/CorvaleApplication.h"
 #include "System/String.h"
@@ -138,10 +141,11 @@ protected:
         ASSERT_TRUE(PlayUntil(Testing::HudShown, 10)) << "the HUD never showed itself";
         log.Clear();
     }
-    // Frames of a second of game time (none while a collection is out) until done() holds.
+    // Frames of a second of game time, or of `frame` seconds (none while a collection is out),
+    // until done() holds.
     template <class Done>
-    bool PlayUntil(Done done, int maxFrames = 120) {
-        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames);
+    bool PlayUntil(Done done, int maxFrames = 120, double frame = 1.0) {
+        return Testing::PlayFramesUntil(done, [this](double dt) { RunFrame(dt); }, maxFrames, frame);
     }
     std::size_t Received(const std::string& command) {
         std::size_t count = 0;
@@ -304,6 +308,58 @@ TEST_F(TrainListTest, ViewingAnArrivedTrainOpensTheFollowPopupWhoseButtonOpensTh
     bus.Unregister<StopFollow>(handler);
     ASSERT_FALSE(recorder.Stopped.empty());
     EXPECT_EQ(recorder.Stopped.front(), target);
+}
+
+TEST_F(TrainListTest, ViewingTheFollowedTrainAgainFromTheBarsListKeepsTheCameraOnItUntilItStandsAtItsUnloadPoint) {
+    Boot();
+    if (HasFatalFailure()) return;
+    PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{0});
+    const Ids::TrainReference first(TestBackend::TrainyardPlay::FirstTrain, Ids::TrainTypeEnum::Cargo);
+    auto* station = Presentation().Services().TrainyardManager->Station();
+    ASSERT_NE(station, nullptr);
+    ASSERT_TRUE(PlayUntil([&] {
+        const auto* train = station->GetTrainByReference(first);
+        return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr && train != nullptr && !train->IsDestroyed() &&
+               train->HasVehicles() && !station->IsTrainAtUnloadPoint(first);
+    }, 90));
+    const Engine::Ref<Engine::Transform> lead(station->GetTrainByReference(first)->LeadingVehicleTransform());
+    auto* camera = Find<Game::Presentation::Camera::WorldCamera>();
+    ASSERT_NE(camera, nullptr);
+    // The game's own frames from here on: 1/60 s each.
+    constexpr double Frame = 1.0 / 60.0;
+    const auto bar = [] {
+        auto* follow = PopupManager::Instance().Get<TrainFollowPopupBehaviour>();
+        return follow != nullptr && follow->State() == PopupState::Open ? follow : nullptr;
+    };
+    Row(TestBackend::TrainyardPlay::FirstTrain)->_viewTrainButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([&] { return bar() != nullptr; }, 30, Frame));
+    bar()->_trainsButton->Button->Click();
+    ASSERT_TRUE(PlayUntil([] { return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr; }, 30, Frame));
+    // The followed train viewed again from the list its bar opened: the list closes, the bar stays.
+    Row(TestBackend::TrainyardPlay::FirstTrain)->_viewTrainButton->Button->Click();
+    const Engine::Vector3 trainFrom = lead->Position();
+    const Engine::Vector3 cameraFrom = camera->Transform()->Position();
+    bool arrived = false;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        RunFrame(Frame);
+        ASSERT_NE(lead.Get(), nullptr);
+        const Engine::Vector2 seen = camera->WorldToScreenPoint(lead->Position());
+        EXPECT_TRUE(seen.x > 0.0F && seen.x < camera->PixelWidth() && seen.y > 0.0F && seen.y < camera->PixelHeight())
+            << "the train left the view " << frame << " frames after the view";
+        arrived = arrived || station->IsTrainAtUnloadPoint(first);
+        if (arrived) continue;
+        ASSERT_TRUE(camera->IsFollowing()) << "the follow ended " << frame << " frames after the view";
+        EXPECT_EQ(camera->FollowController()->FollowedObject(), lead.Get());
+        EXPECT_NE(bar(), nullptr) << "the bar closed " << frame << " frames after the view";
+    }
+    EXPECT_TRUE(arrived) << "the train never reached its unload point";
+    EXPECT_EQ(List(), nullptr);
+    // The camera went along with the train, and the follow ended with its bar as it stood.
+    const Engine::Vector3 trainMoved = lead->Position() - trainFrom;
+    EXPECT_GT(trainMoved.Magnitude(), 20.0F);
+    EXPECT_LT((camera->Transform()->Position() - cameraFrom - trainMoved).Magnitude(), 0.25F * trainMoved.Magnitude());
+    EXPECT_FALSE(camera->IsFollowing());
+    EXPECT_EQ(bar(), nullptr);
 }
 
 TEST_F(TrainListTest, AWornLocomotiveIsListedInMaintenanceAndItsRepairUsesAConsumableForIt) {

@@ -1,10 +1,17 @@
 #include "Scripts/Game/Presentation/WorldCamera/WorldCamera.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Math/Mathf.h"
 #include "Engine/Physics.h"
 #include "Engine/SceneObject.h"
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Popups/PopupManager.h"
+#include "Scripts/Game/Presentation/Popups/PopupBehaviours.h"
 #include "Scripts/Game/Presentation/GlobalConstants.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Rendering/Cv3RenderSettings.h"
@@ -233,7 +240,7 @@ void WorldCamera::StartFollowing(Engine::Transform* followObject, std::optional<
         auto* popups = context != nullptr
                            ? dynamic_cast<Quarrowe::Common::Popups::PopupManager*>(context->Services().NewPopups)
                            : nullptr;
-        if (popups != nullptr) popups->CloseAll(false);
+        if (popups != nullptr) CloseAllPopupsBut(*popups, followObject);
     }
     _cameraControllerFollow->Activate();
     _cameraControllerFollow->StartFollowing(followObject);
@@ -246,6 +253,25 @@ void WorldCamera::StartFollowing(Engine::Transform* followObject, std::optional<
         _cameraControllerTwoFingers->Activate();
     }
     if (rotate.has_value()) _cameraControllerTwoFingers->SetTargetRotationY(rotate);
+}
+
+void WorldCamera::CloseAllPopupsBut(Quarrowe::Common::Popups::PopupManager& popups, const Engine::Transform* followObject) {
+    // The train-follow bar that already accompanies this object stays: a follow of the followed
+    // object neither closes nor reopens it, and its closing would end the follow begun here.
+    const auto isBarOfThisObject = [followObject](const Quarrowe::Common::Popups::Popup<>* popup) {
+        const auto* bar = dynamic_cast<const Popups::TrainFollowPopupBehaviour*>(popup);
+        return bar != nullptr && followObject != nullptr && bar->GetFollowedTrain().Get() == followObject;
+    };
+    const std::vector<Quarrowe::Common::Popups::Popup<>*> open = popups.GetAll(false);
+    if (std::none_of(open.begin(), open.end(), isBarOfThisObject)) {
+        popups.CloseAll(false);
+        return;
+    }
+    // Named first: a closing popup may take another down with it, which then is no longer found.
+    std::vector<std::pair<std::string, std::uint64_t>> others;
+    for (const Quarrowe::Common::Popups::Popup<>* popup : open)
+        if (!isBarOfThisObject(popup)) others.emplace_back(popup->PopupId(), popup->InstanceId());
+    for (const auto& [id, instance] : others) popups.CloseSpecific(id, instance, false);
 }
 
 void WorldCamera::StopFollowing() {

@@ -33,6 +33,10 @@
 #include "Scripts/Game/Presentation/WorldCamera/ICamera.h"
 
 
+namespace Quarrowe::Common::Popups {
+class PopupManager;
+}
+
 namespace Game::Presentation::Camera {
 
 class WorldCamera final : public Engine::Cloneable<WorldCamera, Quarrowe::Common::NuvoEngineBehavior<PresentationContext>>,
@@ -114,6 +118,8 @@ private:
     void OnCameraUnLock(const std::shared_ptr<WorldCameraEvents::CameraUnLockEvent>& evt);
     void RaiseCameraMoved();
     void PlaceShadowsAndListener();
+    // Every popup closes, animated, but the train-follow bar of the object.
+    static void CloseAllPopupsBut(Quarrowe::Common::Popups::PopupManager& popups, const Engine::Transform* followObject);
     void SetGestureSubscriptions(bool subscribe);
     // The producer still exists: a scene component that is not destroyed, or the context's own
     // gesture service while the context lasts.
