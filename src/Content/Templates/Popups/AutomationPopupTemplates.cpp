@@ -81,16 +81,7 @@ UX::UXLibContainer* Container(Engine::SceneObject& parent, const std::string& na
 enum class OwnButton : bool { No, Yes };
 UX::UXLibBasicComponent* IconFigure(Engine::SceneObject& parent, const std::string& name, float textWidth,
                                     OwnButton button = OwnButton::Yes) {
-    UX::UXLibBasicComponent* figure = nullptr;
-    if (button == OwnButton::Yes) {
-        figure = IconAmount(parent, name);
-    } else {
-        Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
-        figure = object.AddComponent<UX::UXLibBasicComponent>();
-        figure->Image = Image(object, name + "Icon");
-        figure->Text = Text(object, name + "Text");
-        figure->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
-    }
+    UX::UXLibBasicComponent* figure = button == OwnButton::Yes ? IconAmount(parent, name) : TileComponent(parent, name);
     At(figure->Image.Get(), Spot::Left, {0.0F, 0.0F}, {IconSide, IconSide});
     At(figure->Text.Get(), Spot::Left, {IconSide + 12.0F, 0.0F}, {textWidth, LineHeight});
     FitToRect(*figure->Text);
