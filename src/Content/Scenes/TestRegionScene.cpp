@@ -81,9 +81,12 @@ void AddTrainHud(Engine::UIRect* panel, Debug::DebugRegionTrackManager& track) {
 
 // The location HUD: the step-all buttons, the animation switch and a row per location.
 void AddRegionHud(Engine::UIRect* panel, Debug::DebugRegionLocationsManager& locations) {
-    locations.IncreaseAllVisualIndexButton = PanelControl<Engine::Button>(panel, "IncreaseAllButton", 500.0F, 20.0F, ControlWidth);
-    locations.ResetAllVisualIndexButton = PanelControl<Engine::Button>(panel, "ResetAllButton", 720.0F, 20.0F, ControlWidth);
-    locations.DoBuildAnimationsToggle = PanelControl<Engine::Toggle>(panel, "DoBuildAnimationsToggle", 940.0F, 20.0F, ControlWidth);
+    locations.IncreaseAllVisualIndexButton =
+        PanelControl<Engine::Button>(panel, "IncreaseAllButton", 500.0F, 20.0F, ControlWidth);
+    locations.ResetAllVisualIndexButton =
+        PanelControl<Engine::Button>(panel, "ResetAllButton", 720.0F, 20.0F, ControlWidth);
+    locations.DoBuildAnimationsToggle =
+        PanelControl<Engine::Toggle>(panel, "DoBuildAnimationsToggle", 940.0F, 20.0F, ControlWidth);
     locations.DoBuildAnimationsToggle->SetIsOnWithoutNotify(false);
     Engine::UIRect* holder = CornerRect(panel, "Locations", 500.0F, 100.0F, 900.0F, 700.0F);
     holder->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(4.0F);

@@ -16,7 +16,8 @@ Engine::UIRect* FullRect(Engine::UIRect* parent, const std::string& name) {
     return &Popups::Stretch(*Popups::Rect(*parent->SceneObject(), name));
 }
 
-Engine::Ref<Engine::TextComponent> PanelText(Engine::UIRect* panel, const std::string& name, float x, float y, float w) {
+Engine::Ref<Engine::TextComponent> PanelText(Engine::UIRect* panel, const std::string& name, float x, float y,
+                                             float w) {
     Engine::UIRect* rect = CornerRect(panel, name, x, y, w, PanelLineHeight);
     return Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
 }

@@ -54,7 +54,8 @@ void TrainTrackControls(Engine::UIRect* panel, T& track, float column) {
     const float step = column + Gap;
     // The switches and the button are narrower than the lists and sliders.
     const float narrow = column - 60.0F;
-    track._isLoadFromDefinitionsToggle = PanelControl<Engine::Toggle>(panel, "LoadFromDefinitionsToggle", 0.0F, Top, narrow);
+    track._isLoadFromDefinitionsToggle =
+        PanelControl<Engine::Toggle>(panel, "LoadFromDefinitionsToggle", 0.0F, Top, narrow);
     track._isLoadFromDefinitionsToggle->SetIsOnWithoutNotify(true);
     track._loopTrainsToggle = PanelControl<Engine::Toggle>(panel, "LoopTrainsToggle", narrow + Gap, Top, narrow);
     track._loopTrainsToggle->SetIsOnWithoutNotify(true);
