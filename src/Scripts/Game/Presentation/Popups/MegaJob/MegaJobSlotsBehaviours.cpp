@@ -25,6 +25,7 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/String.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::Popups {
 
@@ -34,15 +35,6 @@ using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using ::Utils::NumberExtensions;
 
 namespace {
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
 
 void SetText(UXLibBasicComponent* component, const std::string& text) {
     if (component != nullptr && component->Text) component->Text->SetText(text);
@@ -220,7 +212,7 @@ void MegaJobRewardsBehaviour::Init(const Ids::MegaJobIdentifiers::LocomotiveMega
     const auto definition = definitions.Find<::Definitions::LocomotiveMegaJobDefinition>(id.Id());
     auto* layout = _rewardsLayout.Get();
     if (layout == nullptr) return;
-    DestroyChildren(layout->Transform());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(layout->Transform());
     const auto& items = definition != nullptr ? definition->Rewards().Items() : nullptr;
     if (items && _rewardItem) {
         for (const auto& reward : *items) {
@@ -380,7 +372,7 @@ void MegaJobSlotSelectionBehaviour::SortSlots() {
 }
 
 void MegaJobSlotSelectionBehaviour::DestroySlots() {
-    if (_layout) DestroyChildren(_layout->Transform());
+    if (_layout) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_layout->Transform());
     _slots.clear();
 }
 
@@ -519,7 +511,7 @@ void MegaJobTrainListBehaviour::Init(const MegaJobRecordPtr& megaJobData, std::f
 }
 
 void MegaJobTrainListBehaviour::ClearCards() {
-    if (_layout) DestroyChildren(_layout->Transform());
+    if (_layout) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_layout->Transform());
     _trainCards.clear();
 }
 
