@@ -26,8 +26,11 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/String.h"
 #include "Scripts/Utils/SceneObjectExtensions.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Events = Game::Model::MegaJob::LocomotiveMegaJobEvents;
@@ -35,10 +38,6 @@ using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using ::Utils::NumberExtensions;
 
 namespace {
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 
 void ShowText(UXLibBasicComponent* component, bool shown) {
     if (component != nullptr && component->Text) component->Text->SceneObject()->SetActive(shown);
@@ -141,7 +140,7 @@ void MegaJobRequirementCardBehaviour::SetupRequirements() {
             ShowText(component, false);
         } else {
             ShowText(component, true);
-            SetText(component, NumberExtensions::ToCV3Format(condition.amount));
+            TextExtensions::SetText(component, NumberExtensions::ToCV3Format(condition.amount));
             LoadSprite(context, component->Image.Get(),
                        Game::Model::Job::TrainConditionExtensions::GetStatNameSprite(condition.stat_name.value_or("")));
         }
@@ -188,7 +187,7 @@ void MegaJobRequirementCardBehaviour::AssignLocomotive(const std::optional<Ids::
     if (auto* first = _requirementComponent01.Get()) {
         first->SceneObject()->SetActive(true);
         ShowText(first, true);
-        SetText(first, NumberExtensions::ToCV3Format(locomotive->Stats.Power.Power));
+        TextExtensions::SetText(first, NumberExtensions::ToCV3Format(locomotive->Stats.Power.Power));
         LoadSprite(context, first->Image.Get(), ::Definitions::UISpriteIds::AttributePowerId.Id());
         Align(first);
     }
@@ -224,7 +223,7 @@ void MegaJobRewardsBehaviour::Init(const Ids::MegaJobIdentifiers::LocomotiveMega
             if (context->AssetManager() != nullptr && tile->Image && tile->Text) {
                 context->AssetManager()->LoadItem(tile, reward, false);
             } else {
-                SetText(tile, NumberExtensions::ToCV3Format(reward.Amount));
+                TextExtensions::SetText(tile, NumberExtensions::ToCV3Format(reward.Amount));
             }
         }
     }
@@ -415,8 +414,10 @@ void MegaJobTrainCardBehaviour::Init(const MegaJobLocomotive& locomotiveData, st
             context->Assets().LoadSprite(_trainImage.Get(), _locomotiveDefinition->PreviewSpriteId(), false);
         if (auto* name = _trainName.Get()) name->SetText(UI::Popup::PopupActions::Translate(context, _locomotiveDefinition->NameLocaKey));
     }
-    SetText(_power.Get(), System::String::Format("{0}", locomotiveData.Stats.Power.Power));
-    SetText(_fuel.Get(), System::String::Format("-{0}", std::max(1, fuelCost - locomotiveData.Stats.FuelEfficiency.FuelEfficiency)));
+    TextExtensions::SetText(_power.Get(), System::String::Format("{0}", locomotiveData.Stats.Power.Power));
+    TextExtensions::SetText(
+        _fuel.Get(),
+        System::String::Format("-{0}", std::max(1, fuelCost - locomotiveData.Stats.FuelEfficiency.FuelEfficiency)));
     SetDefaultState();
     const Engine::Ref<MegaJobTrainCardBehaviour> self(this);
     const auto bind = [&self](Quarrowe::Common::UxLibrary::UXLibButton* button, void (MegaJobTrainCardBehaviour::*action)(bool)) {
@@ -438,10 +439,10 @@ void MegaJobTrainCardBehaviour::UpdateEverySec() {
         return;
     const MegaJobLocomotive* locomotive = context->Services().LocomotiveModel->GetLocomotiveData(_locomotiveData.Reference);
     if (locomotive == nullptr) return;
-    SetText(_durabilityStatus.Get(),
-            System::String::Format("{0}/{1}", locomotive->Durability,
-                                   Game::Model::Locomotive::BoostedStats::GetStatDurability(*context->Services().GameModel,
-                                                                                            *locomotive)));
+    TextExtensions::SetText(_durabilityStatus.Get(),
+                            System::String::Format("{0}/{1}", locomotive->Durability,
+                                                   Game::Model::Locomotive::BoostedStats::GetStatDurability(
+                                                       *context->Services().GameModel, *locomotive)));
     Align(_durabilityStatus.Get());
 }
 
