@@ -182,7 +182,7 @@ std::vector<std::string> PopupBaseFaults(const Quarrowe::Common::Popups::Popup<>
 }
 
 // The roads' runs of the client note the popups each opened, one id a line, in files of the folder
-// CORVALE_ROAD_POPUPS names (tests/Client/client_run.py); Client.popups runs this after every road
+// CORVALE_ROAD_POPUPS names (tests/Client/roads/runner.py); Client.popups runs this after every road
 // test. Without the folder there is nothing to check.
 TEST_F(PopupTemplatesTest, EveryPopupWithATemplateIsOpenedByARoadOrWaitsInTheNoRoadTable) {
     const char* folder = std::getenv("CORVALE_ROAD_POPUPS");

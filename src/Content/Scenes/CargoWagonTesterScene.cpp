@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/DebugPanels.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Engine/Application.h"
 #include "Engine/Instantiate.h"
@@ -24,23 +25,11 @@ namespace Content::Scenes {
 namespace {
 
 using Engine::Vector2;
+using Templates::PanelControl;
 using Engine::Vector3;
 namespace Cargo = Game::Presentation::Train::Cargo;
 
 constexpr int TesterSortingOrder = 20;
-
-// A control at [x, x + w) x [y, y + 60) from the panel's bottom left, with the image a finger presses.
-template <class T>
-Engine::Ref<T> Control(Engine::UIRect* panel, const std::string& name, float x, float y, float w = 220.0F) {
-    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(panel));
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2::zero);
-    rect->SetSizeDelta(Vector2(w, 60.0F));
-    rect->SetAnchoredPosition(Vector2(x, y));
-    rect->SceneObject()->AddComponent<Engine::Image>();
-    return Engine::Ref<T>(rect->SceneObject()->AddComponent<T>());
-}
 
 // A cargo visual of the material under the wagon's body: a heap that grows with the load, or a
 // load that shows from half full.
@@ -92,17 +81,17 @@ void BuildCargoWagonTesterScene(Engine::Scene) {
     panel->SetSizeDelta(Vector2(-40.0F, 160.0F));
     panel->SetAnchoredPosition(Vector2(20.0F, -20.0F));
     // The wagon models on the upper row, the cargos beside them; the load and the row below.
-    tester->PreviousButtonWagon = Control<Engine::Button>(panel, "PreviousButtonWagon", 0.0F, 90.0F, 100.0F);
-    tester->DropdownWagon = Control<Engine::Dropdown>(panel, "DropdownWagon", 120.0F, 90.0F, 300.0F);
-    tester->NextButtonWagon = Control<Engine::Button>(panel, "NextButtonWagon", 440.0F, 90.0F, 100.0F);
-    tester->PreviousButtonCargo = Control<Engine::Button>(panel, "PreviousButtonCargo", 600.0F, 90.0F, 100.0F);
-    tester->DropdownCargo = Control<Engine::Dropdown>(panel, "DropdownCargo", 720.0F, 90.0F, 300.0F);
-    tester->NextButtonCargo = Control<Engine::Button>(panel, "NextButtonCargo", 1040.0F, 90.0F, 100.0F);
-    tester->AnimationSlider = Control<Engine::Slider>(panel, "AnimationSlider", 0.0F, 10.0F, 540.0F);
-    tester->Play5 = Control<Engine::Button>(panel, "Play5", 600.0F, 10.0F, 140.0F);
-    tester->Play3 = Control<Engine::Button>(panel, "Play3", 760.0F, 10.0F, 140.0F);
-    tester->Play1 = Control<Engine::Button>(panel, "Play1", 920.0F, 10.0F, 140.0F);
-    tester->WagonCountSlider = Control<Engine::Slider>(panel, "WagonCountSlider", 1200.0F, 10.0F, 400.0F);
+    tester->PreviousButtonWagon = PanelControl<Engine::Button>(panel, "PreviousButtonWagon", 0.0F, 90.0F, 100.0F);
+    tester->DropdownWagon = PanelControl<Engine::Dropdown>(panel, "DropdownWagon", 120.0F, 90.0F, 300.0F);
+    tester->NextButtonWagon = PanelControl<Engine::Button>(panel, "NextButtonWagon", 440.0F, 90.0F, 100.0F);
+    tester->PreviousButtonCargo = PanelControl<Engine::Button>(panel, "PreviousButtonCargo", 600.0F, 90.0F, 100.0F);
+    tester->DropdownCargo = PanelControl<Engine::Dropdown>(panel, "DropdownCargo", 720.0F, 90.0F, 300.0F);
+    tester->NextButtonCargo = PanelControl<Engine::Button>(panel, "NextButtonCargo", 1040.0F, 90.0F, 100.0F);
+    tester->AnimationSlider = PanelControl<Engine::Slider>(panel, "AnimationSlider", 0.0F, 10.0F, 540.0F);
+    tester->Play5 = PanelControl<Engine::Button>(panel, "Play5", 600.0F, 10.0F, 140.0F);
+    tester->Play3 = PanelControl<Engine::Button>(panel, "Play3", 760.0F, 10.0F, 140.0F);
+    tester->Play1 = PanelControl<Engine::Button>(panel, "Play1", 920.0F, 10.0F, 140.0F);
+    tester->WagonCountSlider = PanelControl<Engine::Slider>(panel, "WagonCountSlider", 1200.0F, 10.0F, 400.0F);
     tester->WagonCountSlider->SetMinValue(1.0F);
     tester->WagonCountSlider->SetMaxValue(8.0F);
     root->SetActive(true);

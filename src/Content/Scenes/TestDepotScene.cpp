@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Content/Templates/DebugPanels.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/Application.h"
 #include "Engine/SceneObject.h"
@@ -20,24 +21,15 @@ namespace Content::Scenes {
 
 namespace {
 
-using Engine::Vector2;
+using Templates::AtCorner;
+using Templates::CornerRect;
+using Templates::FullRect;
+using Templates::Popups::RectOf;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 namespace Debug = Game::Presentation::Debug;
 namespace Screens = Game::Presentation::Screens;
 
 constexpr int TestDepotSortingOrder = 20;
-
-// A child anchored at the parent's bottom left, covering [x, x + w) x [y, y + h).
-Engine::UIRect* Place(Engine::UIRect* rect, float x, float y, float w, float h) {
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2::zero);
-    rect->SetSizeDelta(Vector2(w, h));
-    rect->SetAnchoredPosition(Vector2(x, y));
-    return rect;
-}
-
-Engine::UIRect* RectOf(Engine::Component* component) { return component->SceneObject()->GetComponent<Engine::UIRect>(); }
 
 // The kit button with an image, which takes the pointer.
 UXLibButton* ListButton(Engine::SceneObject& parent, const std::string& name) {
@@ -49,20 +41,20 @@ UXLibButton* ListButton(Engine::SceneObject& parent, const std::string& name) {
 // The list panel of the DebugDepot screen, bound to its HUD controller.
 void AddTrainList(Engine::UIRect* panel) {
     auto* hud = panel->SceneObject()->AddComponent<Debug::DebugDepotHUDController>();
-    Engine::UIRect* list = Place(Engine::UIRect::Create("TestTrains", panel), 20.0F, 100.0F, 400.0F, 900.0F);
+    Engine::UIRect* list = CornerRect(panel, "TestTrains", 20.0F, 100.0F, 400.0F, 900.0F);
     auto* layout = list->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>();
     layout->SetSpacing(4.0F);
     hud->_testTrainsContent = Engine::Ref<Engine::Transform>(list->SceneObject()->Transform());
     UXLibButton* show = ListButton(*panel->SceneObject(), "TrainListShowButton");
     // Bottom right: the developer tools keep their own buttons at the bottom left.
-    Place(RectOf(show), 1480.0F, 20.0F, 400.0F, 60.0F);
+    AtCorner(RectOf(show), 1480.0F, 20.0F, 400.0F, 60.0F);
     hud->_trainListShowButton = Engine::Ref<UXLibButton>(show);
     // The row every list entry copies; kept outside the list, which its start empties.
-    Engine::UIRect* row = Place(Engine::UIRect::Create("TestTrainItem", panel), 0.0F, 0.0F, 400.0F, 50.0F);
+    Engine::UIRect* row = CornerRect(panel, "TestTrainItem", 0.0F, 0.0F, 400.0F, 50.0F);
     row->SceneObject()->SetActive(false);
     auto* item = row->SceneObject()->AddComponent<Debug::DebugTrainItemBehaviour>();
     UXLibButton* rowButton = ListButton(*row->SceneObject(), "Button");
-    Place(RectOf(rowButton), 0.0F, 0.0F, 400.0F, 50.0F);
+    AtCorner(RectOf(rowButton), 0.0F, 0.0F, 400.0F, 50.0F);
     item->_button = Engine::Ref<UXLibButton>(rowButton);
     hud->_testTrainItemTemplate = Engine::Ref<Debug::DebugTrainItemBehaviour>(item);
 }
@@ -78,18 +70,10 @@ void BuildTestDepotScene(Engine::Scene) {
     canvas->SceneObject()->AddComponent<Screens::UiScreensBehaviour>();
     // The container starts on the station screen: an empty one, so that its start finds it.
     Engine::UIRect::Create("StationUIScreen", canvas)->SceneObject()->AddComponent<Screens::StationUIScreenBehaviour>();
-    Engine::UIRect* screenRect = Engine::UIRect::Create("DebugDepotUIScreen", canvas);
-    screenRect->SetAnchorMin(Vector2(0.0F, 0.0F));
-    screenRect->SetAnchorMax(Vector2(1.0F, 1.0F));
-    screenRect->SetOffsetMin(Vector2(0.0F, 0.0F));
-    screenRect->SetOffsetMax(Vector2(0.0F, 0.0F));
+    Engine::UIRect* screenRect = FullRect(canvas, "DebugDepotUIScreen");
     auto* screen = screenRect->SceneObject()->AddComponent<Screens::TestDepotUIScreenBehaviour>();
     screen->ScreenType = Game::Presentation::Managers::ScreenEnum::DebugDepot;
-    Engine::UIRect* panel = Engine::UIRect::Create("DebugDepotUIScreenPanel", screenRect);
-    panel->SetAnchorMin(Vector2(0.0F, 0.0F));
-    panel->SetAnchorMax(Vector2(1.0F, 1.0F));
-    panel->SetOffsetMin(Vector2(0.0F, 0.0F));
-    panel->SetOffsetMax(Vector2(0.0F, 0.0F));
+    Engine::UIRect* panel = FullRect(screenRect, "DebugDepotUIScreenPanel");
     panel->SceneObject()->SetActive(false);
     screen->ScreenPanels.emplace_back(panel->SceneObject());
     AddTrainList(panel);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/DebugPanels.h"
 #include "Content/Templates/DebugTemplates.h"
 #include "Engine/Application.h"
 #include "Engine/SceneObject.h"
@@ -28,7 +29,10 @@ namespace Content::Scenes {
 
 namespace {
 
-using Engine::Vector2;
+using Templates::CornerRect;
+using Templates::FullRect;
+using Templates::PanelControl;
+using Templates::PanelText;
 using Game::Presentation::Managers::ScreenEnum;
 namespace Debug = Game::Presentation::Debug;
 namespace Screens = Game::Presentation::Screens;
@@ -36,39 +40,10 @@ namespace Screens = Game::Presentation::Screens;
 constexpr int TestRegionSortingOrder = 20;
 constexpr int DebugHudSortingOrder = 30;
 
-// A child anchored at the parent's bottom left, covering [x, x + w) x [y, y + h).
-Engine::UIRect* Rect(Engine::UIRect* parent, const std::string& name, float x, float y, float w, float h) {
-    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2::zero);
-    rect->SetSizeDelta(Vector2(w, h));
-    rect->SetAnchoredPosition(Vector2(x, y));
-    return rect;
-}
-
-Engine::UIRect* Full(Engine::UIRect* parent, const std::string& name) {
-    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
-    rect->SetAnchorMin(Vector2(0.0F, 0.0F));
-    rect->SetAnchorMax(Vector2(1.0F, 1.0F));
-    rect->SetOffsetMin(Vector2(0.0F, 0.0F));
-    rect->SetOffsetMax(Vector2(0.0F, 0.0F));
-    return rect;
-}
-
-// A control with an image, which takes the pointer.
-template <class T>
-Engine::Ref<T> Control(Engine::UIRect* panel, const std::string& name, float x, float y, float w = 200.0F) {
-    Engine::UIRect* rect = Rect(panel, name, x, y, w, 60.0F);
-    rect->SceneObject()->AddComponent<Engine::Image>();
-    return Engine::Ref<T>(rect->SceneObject()->AddComponent<T>());
-}
-
-Engine::Ref<Engine::TextComponent> Text(Engine::UIRect* panel, const std::string& name, float x, float y,
-                                        float w = 300.0F) {
-    Engine::UIRect* rect = Rect(panel, name, x, y, w, 60.0F);
-    return Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
-}
+// A control's width, unless its row gives it another.
+constexpr float ControlWidth = 200.0F;
+// The test track's columns.
+constexpr float TrackColumnWidth = 260.0F;
 
 // The station and the developer region screens of both kinds; the game's own go with its scenes.
 void AddScreens() {
@@ -77,11 +52,11 @@ void AddScreens() {
     canvas->SceneObject()->AddComponent<Engine::Canvas>()->SetSortingOrder(TestRegionSortingOrder);
     canvas->SceneObject()->AddComponent<Engine::GraphicRaycaster>();
     canvas->SceneObject()->AddComponent<Screens::UiScreensBehaviour>();
-    Full(canvas, "StationUIScreen")->SceneObject()->AddComponent<Screens::StationUIScreenBehaviour>();
-    Engine::UIRect* regionRect = Full(canvas, "RegionUIScreen");
+    FullRect(canvas, "StationUIScreen")->SceneObject()->AddComponent<Screens::StationUIScreenBehaviour>();
+    Engine::UIRect* regionRect = FullRect(canvas, "RegionUIScreen");
     auto* regionUi = regionRect->SceneObject()->AddComponent<Screens::RegionUIScreenBehaviour>();
     regionUi->ScreenType = ScreenEnum::Region;
-    Engine::UIRect* panel = Full(regionRect, "RegionUIScreenPanel");
+    Engine::UIRect* panel = FullRect(regionRect, "RegionUIScreenPanel");
     panel->SceneObject()->SetActive(false);
     regionUi->ScreenPanels.emplace_back(panel->SceneObject());
     canvas->SceneObject()->SetActive(true);
@@ -100,40 +75,31 @@ void AddScreens() {
 
 // The train HUD: the region test track's panel.
 void AddTrainHud(Engine::UIRect* panel, Debug::DebugRegionTrackManager& track) {
-    Engine::UIRect* controls = Rect(panel, "TrainTrackPanel", 500.0F, 20.0F, 1400.0F, 160.0F);
-    track._isLoadFromDefinitionsToggle = Control<Engine::Toggle>(controls, "LoadFromDefinitionsToggle", 0.0F, 90.0F);
-    track._isLoadFromDefinitionsToggle->SetIsOnWithoutNotify(true);
-    track._loopTrainsToggle = Control<Engine::Toggle>(controls, "LoopTrainsToggle", 220.0F, 90.0F);
-    track._loopTrainsToggle->SetIsOnWithoutNotify(true);
-    track._locoDropdown = Control<Engine::Dropdown>(controls, "LocoDropdown", 0.0F, 10.0F, 260.0F);
-    track._wagonDropdown = Control<Engine::Dropdown>(controls, "WagonDropdown", 280.0F, 10.0F, 260.0F);
-    track._wagonCountSlider = Control<Engine::Slider>(controls, "WagonCountSlider", 560.0F, 10.0F, 260.0F);
-    track._wagonCountSlider->SetMaxValue(10.0F);
-    track._wagonCountSlider->SetWholeNumbers(true);
-    track._wagonCountText = Text(controls, "WagonCountText", 560.0F, 90.0F);
-    track._trainSpeedSlider = Control<Engine::Slider>(controls, "TrainSpeedSlider", 840.0F, 10.0F, 260.0F);
-    track._trainSpeedSliderText = Text(controls, "TrainSpeedSliderText", 840.0F, 90.0F);
-    track._spawnButton = Control<Engine::Button>(controls, "SpawnButton", 1120.0F, 10.0F);
+    Templates::TrainTrackControls(CornerRect(panel, "TrainTrackPanel", 500.0F, 20.0F, 1400.0F, 160.0F), track,
+                                  TrackColumnWidth);
 }
 
 // The location HUD: the step-all buttons, the animation switch and a row per location.
 void AddRegionHud(Engine::UIRect* panel, Debug::DebugRegionLocationsManager& locations) {
-    locations.IncreaseAllVisualIndexButton = Control<Engine::Button>(panel, "IncreaseAllButton", 500.0F, 20.0F);
-    locations.ResetAllVisualIndexButton = Control<Engine::Button>(panel, "ResetAllButton", 720.0F, 20.0F);
-    locations.DoBuildAnimationsToggle = Control<Engine::Toggle>(panel, "DoBuildAnimationsToggle", 940.0F, 20.0F);
+    locations.IncreaseAllVisualIndexButton =
+        PanelControl<Engine::Button>(panel, "IncreaseAllButton", 500.0F, 20.0F, ControlWidth);
+    locations.ResetAllVisualIndexButton =
+        PanelControl<Engine::Button>(panel, "ResetAllButton", 720.0F, 20.0F, ControlWidth);
+    locations.DoBuildAnimationsToggle =
+        PanelControl<Engine::Toggle>(panel, "DoBuildAnimationsToggle", 940.0F, 20.0F, ControlWidth);
     locations.DoBuildAnimationsToggle->SetIsOnWithoutNotify(false);
-    Engine::UIRect* holder = Rect(panel, "Locations", 500.0F, 100.0F, 900.0F, 700.0F);
+    Engine::UIRect* holder = CornerRect(panel, "Locations", 500.0F, 100.0F, 900.0F, 700.0F);
     holder->SceneObject()->AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(4.0F);
     locations.LocationsHolder = Engine::Ref<Engine::SceneObject>(holder->SceneObject());
     // The row every location copies; kept outside the holder.
-    Engine::UIRect* row = Rect(panel, "DebugRegionHUDLocation", 0.0F, 0.0F, 900.0F, 60.0F);
+    Engine::UIRect* row = CornerRect(panel, "DebugRegionHUDLocation", 0.0F, 0.0F, 900.0F, 60.0F);
     row->SceneObject()->SetActive(false);
     auto* item = row->SceneObject()->AddComponent<Debug::DebugRegionHUDLocation>();
-    item->SendTrainToLocationButton = Control<Engine::Button>(row, "SendTrainButton", 0.0F, 0.0F, 160.0F);
-    item->LocationNameText = Text(row, "LocationNameText", 170.0F, 0.0F, 260.0F);
-    item->LocationVisualIndexDecrease = Control<Engine::Button>(row, "DecreaseButton", 440.0F, 0.0F, 120.0F);
-    item->LocationVisualIndexText = Text(row, "VisualIndexText", 570.0F, 0.0F, 120.0F);
-    item->LocationVisualIndexIncrease = Control<Engine::Button>(row, "IncreaseButton", 700.0F, 0.0F, 120.0F);
+    item->SendTrainToLocationButton = PanelControl<Engine::Button>(row, "SendTrainButton", 0.0F, 0.0F, 160.0F);
+    item->LocationNameText = PanelText(row, "LocationNameText", 170.0F, 0.0F, 260.0F);
+    item->LocationVisualIndexDecrease = PanelControl<Engine::Button>(row, "DecreaseButton", 440.0F, 0.0F, 120.0F);
+    item->LocationVisualIndexText = PanelText(row, "VisualIndexText", 570.0F, 0.0F, 120.0F);
+    item->LocationVisualIndexIncrease = PanelControl<Engine::Button>(row, "IncreaseButton", 700.0F, 0.0F, 120.0F);
     locations.DebugRegionHUDLocationTemplate = Engine::Ref<Debug::DebugRegionHUDLocation>(item);
 }
 
@@ -151,17 +117,17 @@ void BuildTestRegionScene(Engine::Scene) {
     auto* track = root->SceneObject()->AddComponent<Debug::DebugRegionTrackManager>();
     auto* locations = root->SceneObject()->AddComponent<Debug::DebugRegionLocationsManager>();
 
-    Engine::UIRect* trainHud = Full(root, "TrainDebugHUD");
+    Engine::UIRect* trainHud = FullRect(root, "TrainDebugHUD");
     AddTrainHud(trainHud, *track);
     hud->TrainDebugHUD = Engine::Ref<Engine::SceneObject>(trainHud->SceneObject());
-    Engine::UIRect* regionHud = Full(root, "RegionDebugHUD");
+    Engine::UIRect* regionHud = FullRect(root, "RegionDebugHUD");
     AddRegionHud(regionHud, *locations);
     hud->RegionDebugHUD = Engine::Ref<Engine::SceneObject>(regionHud->SceneObject());
-    hud->TrainSwitchButton = Control<Engine::Button>(root, "TrainSwitchButton", 1680.0F, 900.0F);
-    hud->RegionSwitchButton = Control<Engine::Button>(root, "RegionSwitchButton", 1680.0F, 900.0F);
+    hud->TrainSwitchButton = PanelControl<Engine::Button>(root, "TrainSwitchButton", 1680.0F, 900.0F, ControlWidth);
+    hud->RegionSwitchButton = PanelControl<Engine::Button>(root, "RegionSwitchButton", 1680.0F, 900.0F, ControlWidth);
 
     // The region buttons, one row along the top.
-    Engine::UIRect* regionPanel = Rect(root, "RegionPanel", 500.0F, 980.0F, 1100.0F, 60.0F);
+    Engine::UIRect* regionPanel = CornerRect(root, "RegionPanel", 500.0F, 980.0F, 1100.0F, 60.0F);
     regionPanel->SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>()->SetSpacing(10.0F);
     auto* manager = root->SceneObject()->AddComponent<Debug::DebugRegionsManager>();
     manager->DebugRegionHUDController = Engine::Ref<Debug::DebugRegionHUDController>(hud);

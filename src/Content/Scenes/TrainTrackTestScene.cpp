@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Content/Templates/DebugPanels.h"
 #include "Content/Templates/TrainyardTrains.h"
 #include "Engine/Application.h"
 #include "Engine/Camera.h"
@@ -70,27 +71,8 @@ Trainyard::TrainyardDescription TestLine(float trackLength) {
     return line;
 }
 
-Engine::UIRect* Rect(Engine::UIRect* parent, const std::string& name, float x, float y, float w, float h) {
-    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent));
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2::zero);
-    rect->SetSizeDelta(Vector2(w, h));
-    rect->SetAnchoredPosition(Vector2(x, y));
-    return rect;
-}
-
-template <class T>
-Engine::Ref<T> Control(Engine::UIRect* panel, const std::string& name, float x, float y, float w = 240.0F) {
-    Engine::UIRect* rect = Rect(panel, name, x, y, w, 60.0F);
-    rect->SceneObject()->AddComponent<Engine::Image>();
-    return Engine::Ref<T>(rect->SceneObject()->AddComponent<T>());
-}
-
-Engine::Ref<Engine::TextComponent> Text(Engine::UIRect* panel, const std::string& name, float x, float y) {
-    Engine::UIRect* rect = Rect(panel, name, x, y, 300.0F, 60.0F);
-    return Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
-}
+// The test track's columns.
+constexpr float TrackColumnWidth = 300.0F;
 
 // The test panel along the bottom of the screen, bound to the controller's fields.
 void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
@@ -103,21 +85,9 @@ void AddTrainTrackUI(Debug::DebugTrainTrackController& controller) {
     Engine::UIRect::Create("TrainTrackUIScreen", canvas)
         ->SceneObject()
         ->AddComponent<Game::Presentation::Screens::TestTrainTrackUIScreenBehaviour>();
-    Engine::UIRect* panel = Rect(canvas, "TrainTrackPanel", 20.0F, 20.0F, 1880.0F, 160.0F);
-    controller._isLoadFromDefinitionsToggle = Control<Engine::Toggle>(panel, "LoadFromDefinitionsToggle", 0.0F, 90.0F);
-    controller._isLoadFromDefinitionsToggle->SetIsOnWithoutNotify(true);
-    controller._loopTrainsToggle = Control<Engine::Toggle>(panel, "LoopTrainsToggle", 260.0F, 90.0F);
-    controller._loopTrainsToggle->SetIsOnWithoutNotify(true);
+    Engine::UIRect* panel = Templates::CornerRect(canvas, "TrainTrackPanel", 20.0F, 20.0F, 1880.0F, 160.0F);
+    Templates::TrainTrackControls(panel, controller, TrackColumnWidth);
     controller.LoopTrains = true;
-    controller._locoDropdown = Control<Engine::Dropdown>(panel, "LocoDropdown", 0.0F, 10.0F, 300.0F);
-    controller._wagonDropdown = Control<Engine::Dropdown>(panel, "WagonDropdown", 320.0F, 10.0F, 300.0F);
-    controller._wagonCountSlider = Control<Engine::Slider>(panel, "WagonCountSlider", 640.0F, 10.0F, 300.0F);
-    controller._wagonCountSlider->SetMaxValue(10.0F);
-    controller._wagonCountSlider->SetWholeNumbers(true);
-    controller._wagonCountText = Text(panel, "WagonCountText", 640.0F, 90.0F);
-    controller._trainSpeedSlider = Control<Engine::Slider>(panel, "TrainSpeedSlider", 960.0F, 10.0F, 300.0F);
-    controller._trainSpeedSliderText = Text(panel, "TrainSpeedSliderText", 960.0F, 90.0F);
-    controller._spawnButton = Control<Engine::Button>(panel, "SpawnButton", 1280.0F, 10.0F);
 }
 
 // The scene's own camera over the start of the line, looking down at 45 degrees. Drags on a

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Content/Templates/DebugPanels.h"
 #include "Content/Templates/Popups/PopupBuilders.h"
 #include "Engine/ParticleSystem.h"
 #include "Engine/Resources.h"
@@ -33,23 +34,13 @@ using Engine::Vector2;
 using Quarrowe::Common::UxLibrary::UXLibButton;
 namespace Debug = Game::Debug;
 
+// A template's root sits at the middle of the developer canvas, so its children (CornerRect) are
+// placed from the screen's middle.
 constexpr float ButtonWidth = 240.0F;
 constexpr float ButtonHeight = 60.0F;
 
-// A UI child anchored at its parent's origin, covering [x, x + w) x [y, y + h). A template's root
-// sits at the middle of the developer canvas, so its children are placed from the screen's middle.
-Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name, float x, float y, float w, float h) {
-    Engine::UIRect* rect = Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
-    rect->SetAnchorMin(Vector2::zero);
-    rect->SetAnchorMax(Vector2::zero);
-    rect->SetPivot(Vector2::zero);
-    rect->SetSizeDelta(Vector2(w, h));
-    rect->SetAnchoredPosition(Vector2(x, y));
-    return rect;
-}
-
 Engine::TextComponent* Label(Engine::UIRect* owner, const std::string& text) {
-    Engine::UIRect* rect = Rect(*owner->SceneObject(), "Label", 0.0F, 0.0F, owner->SizeDelta().x, owner->SizeDelta().y);
+    Engine::UIRect* rect = CornerRect(*owner->SceneObject(), "Label", 0.0F, 0.0F, owner->SizeDelta().x, owner->SizeDelta().y);
     auto* label = rect->SceneObject()->AddComponent<Engine::TextComponent>();
     label->SetText(text);
     return label;
@@ -58,7 +49,7 @@ Engine::TextComponent* Label(Engine::UIRect* owner, const std::string& text) {
 // A button labelled with its own name.
 Engine::Ref<Engine::Button> Button(Engine::SceneObject& parent, const std::string& name, float x, float y,
                                    float w = ButtonWidth, float h = ButtonHeight) {
-    Engine::UIRect* rect = Rect(parent, name, x, y, w, h);
+    Engine::UIRect* rect = CornerRect(parent, name, x, y, w, h);
     rect->SceneObject()->AddComponent<Engine::Image>();
     auto* button = rect->SceneObject()->AddComponent<Engine::Button>();
     Label(rect, name);
@@ -89,14 +80,14 @@ private:
 
 // A menu's backdrop, which also takes the pointer off the game below it.
 Engine::SceneObject& Panel(Engine::SceneObject& root) {
-    Engine::UIRect* panel = Rect(root, "Panel", -680.0F, -440.0F, 1360.0F, 880.0F);
+    Engine::UIRect* panel = CornerRect(root, "Panel", -680.0F, -440.0F, 1360.0F, 880.0F);
     panel->SceneObject()->AddComponent<Engine::Image>();
     return *panel->SceneObject();
 }
 
 // A row that lays its jump buttons out from the left.
 Engine::UIRect* JumpRow(Engine::SceneObject& panel, const std::string& name, float y) {
-    Engine::UIRect* row = Rect(panel, name, 20.0F, y, 1320.0F, ButtonHeight);
+    Engine::UIRect* row = CornerRect(panel, name, 20.0F, y, 1320.0F, ButtonHeight);
     auto* layout = row->SceneObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     layout->SetSpacing(10.0F);
     return row;
@@ -116,7 +107,7 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     root.SetName("DeveloperPopup");
     Engine::SceneObject& panel = Panel(root);
     auto* popup = root.AddComponent<Debug::DeveloperPopup>();
-    popup->ServerTime = Engine::Ref<Engine::TextComponent>(Label(Rect(panel, "ServerTime", 20.0F, 20.0F, 500.0F, 60.0F), ""));
+    popup->ServerTime = Engine::Ref<Engine::TextComponent>(Label(CornerRect(panel, "ServerTime", 20.0F, 20.0F, 500.0F, 60.0F), ""));
     Grid grid(panel);
     popup->CloseButton = grid.Next("CloseButton");
     popup->GrayscaleOn = grid.Next("GrayscaleOn");
@@ -155,7 +146,7 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     Grid optionsGrid(panel, 560.0F, 10, 120.0F, 50.0F);
     for (const char* operation : DebugOptionsButtonNames) optionsGrid.Next(operation);
     // Where the image download and the particle tests put what they make.
-    Engine::UIRect* target = Rect(panel, "DebugTargetImage", 1260.0F, 20.0F, ButtonHeight, ButtonHeight);
+    Engine::UIRect* target = CornerRect(panel, "DebugTargetImage", 1260.0F, 20.0F, ButtonHeight, ButtonHeight);
     options->TargetImage = Engine::Ref<Engine::Image>(target->SceneObject()->AddComponent<Engine::Image>());
     // The jump buttons of the regions and of the era maps, one row each above the buttons.
     auto* jumpButton = Engine::Templates::Get(DeveloperJumpButtonKey)->GetComponentInChildren<UXLibButton>(true);
@@ -164,16 +155,16 @@ void BuildDeveloperPopup(Engine::SceneObject& root) {
     popup->GlobalMapButtonTemplate = Engine::Ref<UXLibButton>(jumpButton);
     popup->GlobalMapPanelContent = Engine::Ref<Engine::Transform>(JumpRow(panel, "GlobalMapPanel", 760.0F));
     // The dialogue selector, hidden until its button fills it.
-    Engine::UIRect* window = Rect(panel, "DialogSelectorWindow", 300.0F, 200.0F, 500.0F, 300.0F);
+    Engine::UIRect* window = CornerRect(panel, "DialogSelectorWindow", 300.0F, 200.0F, 500.0F, 300.0F);
     window->SceneObject()->AddComponent<Engine::Image>();
-    Engine::UIRect* dropdown = Rect(*window->SceneObject(), "DialogDropdown", 20.0F, 220.0F, 460.0F, ButtonHeight);
+    Engine::UIRect* dropdown = CornerRect(*window->SceneObject(), "DialogDropdown", 20.0F, 220.0F, 460.0F, ButtonHeight);
     dropdown->SceneObject()->AddComponent<Engine::Image>();
     popup->DialogDropdown = Engine::Ref<Engine::Dropdown>(dropdown->SceneObject()->AddComponent<Engine::Dropdown>());
     popup->StartDialogButton = Button(*window->SceneObject(), "StartDialogButton", 20.0F, 20.0F);
     popup->DialogCloseButton = Button(*window->SceneObject(), "DialogCloseButton", 260.0F, 20.0F);
     popup->DialogSelectorWindow = Engine::Ref<Engine::UIRect>(window);
     window->SceneObject()->SetActive(false);
-    Engine::UIRect* field = Rect(panel, "ImpersonatePid", 560.0F, 20.0F, ButtonWidth, ButtonHeight);
+    Engine::UIRect* field = CornerRect(panel, "ImpersonatePid", 560.0F, 20.0F, ButtonWidth, ButtonHeight);
     field->SceneObject()->AddComponent<Engine::Image>();
     popup->_impersonatePidInputField =
         Engine::Ref<Engine::InputField>(field->SceneObject()->AddComponent<Engine::InputField>());
@@ -202,23 +193,23 @@ void BuildPerformancePopup(Engine::SceneObject& root) {
     popup->TerrainSimplestMaterial = grid.Next("TerrainSimplestMaterial");
     popup->FactoryComplexMaterial = grid.Next("FactoryComplexMaterial");
     popup->FactorySimplestMaterial = grid.Next("FactorySimplestMaterial");
-    Engine::UIRect* sliderRect = Rect(panel, "FpsSlider", 20.0F, 20.0F, 500.0F, 40.0F);
+    Engine::UIRect* sliderRect = CornerRect(panel, "FpsSlider", 20.0F, 20.0F, 500.0F, 40.0F);
     auto* slider = sliderRect->SceneObject()->AddComponent<Engine::Slider>();
     slider->SetMinValue(0.0F);
     slider->SetMaxValue(6.0F);
     slider->SetWholeNumbers(true);
-    Engine::UIRect* fill = Rect(*sliderRect->SceneObject(), "Fill", 0.0F, 0.0F, 500.0F, 40.0F);
-    Engine::UIRect* handle = Rect(*sliderRect->SceneObject(), "Handle", 0.0F, 0.0F, 40.0F, 40.0F);
+    Engine::UIRect* fill = CornerRect(*sliderRect->SceneObject(), "Fill", 0.0F, 0.0F, 500.0F, 40.0F);
+    Engine::UIRect* handle = CornerRect(*sliderRect->SceneObject(), "Handle", 0.0F, 0.0F, 40.0F, 40.0F);
     popup->FpsSliderFill = Engine::Ref<Engine::Image>(fill->SceneObject()->AddComponent<Engine::Image>());
     popup->FpsSliderHandle = Engine::Ref<Engine::Image>(handle->SceneObject()->AddComponent<Engine::Image>());
     popup->FpsSlider = Engine::Ref<Engine::Slider>(slider);
     popup->FpsSliderText = Engine::Ref<Engine::TextComponent>(
-        Label(Rect(panel, "FpsSliderText", 540.0F, 20.0F, 240.0F, 40.0F), ""));
+        Label(CornerRect(panel, "FpsSliderText", 540.0F, 20.0F, 240.0F, 40.0F), ""));
 }
 
 void BuildPerformanceOverlay(Engine::SceneObject& root) {
     root.SetName("PerformanceOverlay");
-    Engine::UIRect* rect = Rect(root, "Text", -950.0F, 460.0F, 300.0F, 70.0F);
+    Engine::UIRect* rect = CornerRect(root, "Text", -950.0F, 460.0F, 300.0F, 70.0F);
     auto* overlay = root.AddComponent<Platform::PerformanceOverlay>();
     overlay->Text = Engine::Ref<Engine::TextComponent>(rect->SceneObject()->AddComponent<Engine::TextComponent>());
     // Hidden until the performance menu shows it.
@@ -227,7 +218,7 @@ void BuildPerformanceOverlay(Engine::SceneObject& root) {
 
 void BuildDebugSwitcher(Engine::SceneObject& root) {
     root.SetName("DebugSwitcher");
-    Engine::UIRect* rect = Rect(root, "Panel", 370.0F, 400.0F, 580.0F, 140.0F);
+    Engine::UIRect* rect = CornerRect(root, "Panel", 370.0F, 400.0F, 580.0F, 140.0F);
     Engine::SceneObject& panel = *rect->SceneObject();
     auto* switcher = root.AddComponent<Debug::DebugSwitcher>();
     // The game's screen containers: one shown at a time.
@@ -235,12 +226,12 @@ void BuildDebugSwitcher(Engine::SceneObject& root) {
     switcher->PreviousButton = Button(panel, "PreviousButton", 0.0F, 0.0F);
     switcher->NextButton = Button(panel, "NextButton", 260.0F, 0.0F);
     switcher->CloseButton = Button(panel, "CloseButton", 0.0F, 70.0F);
-    switcher->Text = Engine::Ref<Engine::TextComponent>(Label(Rect(panel, "Text", 260.0F, 70.0F, 300.0F, 60.0F), ""));
+    switcher->Text = Engine::Ref<Engine::TextComponent>(Label(CornerRect(panel, "Text", 260.0F, 70.0F, 300.0F, 60.0F), ""));
 }
 
 void BuildEventSystemDebug(Engine::SceneObject& root) {
     root.SetName("EventSystemDebug");
-    Engine::UIRect* listing = Rect(root, "Listing", 370.0F, -400.0F, 580.0F, 780.0F);
+    Engine::UIRect* listing = CornerRect(root, "Listing", 370.0F, -400.0F, 580.0F, 780.0F);
     auto* debug = root.AddComponent<Debug::EventSystemDebugBehaviour>();
     debug->SelectedObjectText = Engine::Ref<Engine::TextComponent>(Label(listing, ""));
     // Shown by the developer menu's raycast button.

@@ -55,9 +55,7 @@ namespace Markers = Game::Presentation::UI::Markers;
 using Quarrowe::Common::UxLibrary::UXLibUIState;
 using Quarrowe::Common::UxLibrary::UXLibUIStateManager;
 
-Engine::UIRect* Rect(Engine::SceneObject& parent, const std::string& name) {
-    return Engine::UIRect::Create(name, Engine::Ref<Engine::Transform>(parent.Transform()));
-}
+using Popups::Rect;
 
 // A state manager whose states each show one child of its own name.
 UXLibUIStateManager* States(Engine::SceneObject& root, const std::string& name, const std::vector<std::string>& states) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Object.h"
+
 namespace Utils {
 
 namespace {
@@ -11,6 +13,15 @@ const T* Require(const T* value) {
     return value;
 }
 } // namespace
+
+void SceneObjectExtensions::HideAndDestroyChildren(Engine::Transform* transform) {
+    if (transform == nullptr) return;
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        Engine::SceneObject* child = transform->GetChild(i)->SceneObject();
+        child->SetActive(false);
+        Engine::Object::Destroy(child);
+    }
+}
 
 std::deque<Engine::Transform*>& SceneObjectExtensions::ToScan() {
     static std::deque<Engine::Transform*> queue;

@@ -73,6 +73,10 @@ public:
         return nullptr;
     }
 
+    // Hides every child's object at once, as a layout counts the active ones, and requests its
+    // destruction, which waits for the frame's end. Nothing without a transform.
+    static void HideAndDestroyChildren(Engine::Transform* transform);
+
     // The breadth-first search's queue, shared by every call.
     static std::deque<Engine::Transform*>& ToScan();
 

@@ -2,6 +2,7 @@
 
 #include "Engine/SceneObject.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Quarrowe.Common.UxLibrary/Components/UXLibBasicComponent.h"
 #include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/UI/Common/StylizedText.h"
 #include "System/Exception.h"
@@ -22,6 +23,10 @@ void TextExtensions::SetTranslated(Game::Presentation::StylizedText& text, std::
         Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
     if (context == nullptr) throw System::NullReferenceException();
     text.Set(context->Localization().Translate(key));
+}
+
+void TextExtensions::SetText(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component, const std::string& text) {
+    if (component != nullptr && component->Text) component->Text->SetText(text);
 }
 
 } // namespace Utils

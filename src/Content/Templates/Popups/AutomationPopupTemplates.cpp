@@ -81,18 +81,9 @@ UX::UXLibContainer* Container(Engine::SceneObject& parent, const std::string& na
 enum class OwnButton : bool { No, Yes };
 UX::UXLibBasicComponent* IconFigure(Engine::SceneObject& parent, const std::string& name, float textWidth,
                                     OwnButton button = OwnButton::Yes) {
-    UX::UXLibBasicComponent* figure = nullptr;
-    if (button == OwnButton::Yes) {
-        figure = IconAmount(parent, name);
-    } else {
-        Engine::SceneObject& object = *Rect(parent, name)->SceneObject();
-        figure = object.AddComponent<UX::UXLibBasicComponent>();
-        figure->Image = Image(object, name + "Icon");
-        figure->Text = Text(object, name + "Text");
-        figure->Layout = object.AddComponent<UX::UXLibHorizontalLayout>();
-    }
+    UX::UXLibBasicComponent* figure = button == OwnButton::Yes ? IconAmount(parent, name) : TileComponent(parent, name);
     At(figure->Image.Get(), Spot::Left, {0.0F, 0.0F}, {IconSide, IconSide});
-    At(figure->Text.Get(), Spot::Left, {IconSide + 12.0F, 0.0F}, {textWidth, LineHeight});
+    At(figure->Text.Get(), Spot::Left, {IconSide + IconTextGap, 0.0F}, {textWidth, LineHeight});
     FitToRect(*figure->Text);
     return figure;
 }
@@ -163,9 +154,9 @@ void BuildLocomotiveCard(Engine::SceneObject& root) {
     At(card->_trainName, Spot::Top, {0.0F, -92.0F}, {SlotCardSize.x - 16.0F, 44.0F});
     FitToRect(*card->_trainName);
     card->_mainStat = IconFigure(face, "MainStat", 120.0F, OwnButton::No);
-    At(card->_mainStat, Spot::Bottom, {0.0F, 8.0F}, {IconSide + 12.0F + 120.0F, LineHeight});
+    At(card->_mainStat, Spot::Bottom, {0.0F, 8.0F}, {IconSide + IconTextGap + 120.0F, LineHeight});
     card->_price = IconFigure(face, "Price", 120.0F, OwnButton::No);
-    At(card->_price, Spot::Bottom, {0.0F, 8.0F}, {IconSide + 12.0F + 120.0F, LineHeight});
+    At(card->_price, Spot::Bottom, {0.0F, 8.0F}, {IconSide + IconTextGap + 120.0F, LineHeight});
     Engine::SceneObject& core = *Rect(face, "CoreInfoImages")->SceneObject();
     At(RectOf(core), Spot::TopRight, {-4.0F, -4.0F}, {88.0F, 40.0F});
     card->_cardCoreInfoImagesLayout = core.AddComponent<UX::UXLibHorizontalLayout>();
@@ -189,7 +180,7 @@ void BuildMaintenanceCard(Engine::SceneObject& root) {
     At(card->_trainName, Spot::Left, {180.0F, 0.0F}, {440.0F, LineHeight});
     FitToRect(*card->_trainName);
     card->_durability = IconFigure(root, "Durability", 140.0F);
-    At(card->_durability, Spot::Left, {640.0F, 0.0F}, {IconSide + 12.0F + 140.0F, LineHeight});
+    At(card->_durability, Spot::Left, {640.0F, 0.0F}, {IconSide + IconTextGap + 140.0F, LineHeight});
     card->_timeLeftText = Text(root, "TimeLeft");
     At(card->_timeLeftText, Spot::Left, {880.0F, 0.0F}, {260.0F, LineHeight});
     FitToRect(*card->_timeLeftText);
@@ -260,7 +251,7 @@ void BuildCargoLocationCard(Engine::SceneObject& root) {
     RectOf(root).SetSizeDelta(CargoCardSize);
     auto* card = root.AddComponent<UI::AutomatizationCargoLocationCardBehaviour>();
     card->_material = IconFigure(root, "Material", 260.0F);
-    At(card->_material, Spot::TopLeft, {CardMargin, -CardMargin}, {IconSide + 12.0F + 260.0F, LineHeight});
+    At(card->_material, Spot::TopLeft, {CardMargin, -CardMargin}, {IconSide + IconTextGap + 260.0F, LineHeight});
     card->_warehouseStatus = Text(root, "WarehouseStatus");
     At(card->_warehouseStatus, Spot::TopRight, {-CardMargin - 60.0F, -CardMargin}, {420.0F, LineHeight});
     CaptionBefore(*card->_warehouseStatus, "BLD004", 240.0F);

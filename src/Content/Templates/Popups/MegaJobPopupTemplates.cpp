@@ -15,7 +15,6 @@
 #include "Scripts/Game/Presentation/Popups/MegaJob/MegaJobSlotsBehaviours.h"
 #include "Content/Templates/Icons.h"
 #include "Scripts/Definitions/UISpriteIds.h"
-#include "System/Exception.h"
 
 namespace Content::Templates::Popups {
 
@@ -31,20 +30,6 @@ const std::string TrainCardPath = std::string(MegaJobItemsFolder) + "/mega_job_t
 const std::string RewardItemPath = std::string(DispatchItemsFolder) + "/job_reward_item";
 
 const Engine::Vector2 CardSize{260.0F, 360.0F};
-const Engine::Vector2 ButtonSize{120.0F, 50.0F};
-
-Engine::UIRect& RootRect(Engine::SceneObject& root) {
-    auto* rect = dynamic_cast<Engine::UIRect*>(root.Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("'" + root.Name() + "' is not a UI template");
-    return *rect;
-}
-
-void Place(Engine::Component* placed, Engine::Vector2 position, Engine::Vector2 size = ButtonSize) {
-    auto* rect = dynamic_cast<Engine::UIRect*>(placed->SceneObject()->Transform());
-    if (rect == nullptr) throw System::InvalidOperationException("Only a UI object is placed");
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-}
 
 // The detail card at the left of the popup's body and the views at its right.
 constexpr float DetailWidth = 520.0F;
@@ -53,19 +38,10 @@ void ViewPlace(Engine::UIRect& view) {
     At(view, Spot::Right, {-SideInset, -60.0F}, {1920.0F - 3.0F * SideInset - DetailWidth, ViewHeight});
 }
 
-// A kit button a finger can press: its background and its place.
-UXLibButton* PressableButton(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 position) {
-    UXLibButton* button = KitButton(parent, name);
-    button->EnableDisableConfig = Quarrowe::Common::UxLibrary::EnableDisableConfig::ButtonInteractable;
-    Place(button, position);
-    button->SceneObject()->AddComponent<Engine::Image>();
-    return button;
-}
-
 // One slot of the mega job: the locomotive in it, or what it asks for.
 void BuildSlotCard(Engine::SceneObject& root) {
     root.SetName("MegaJobSlotCard");
-    RootRect(root).SetSizeDelta(CardSize);
+    RectOf(root).SetSizeDelta(CardSize);
     root.AddComponent<Engine::Image>();
     auto* card = root.AddComponent<MJ::MegaJobRequirementCardBehaviour>();
     card->_cardButton = root.AddComponent<Engine::Button>();
@@ -103,7 +79,7 @@ void BuildSlotCard(Engine::SceneObject& root) {
 // One locomotive that may go into a slot: its figures and the assign, switch and remove buttons.
 void BuildTrainCard(Engine::SceneObject& root) {
     root.SetName("MegaJobTrainCard");
-    RootRect(root).SetSizeDelta(CardSize);
+    RectOf(root).SetSizeDelta(CardSize);
     root.AddComponent<Engine::Image>();
     auto* engine = root.AddComponent<Engine::Button>();
     auto* body = root.AddComponent<UXLibButton>();

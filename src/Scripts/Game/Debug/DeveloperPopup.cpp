@@ -15,6 +15,7 @@
 #include "Quarrowe.Common.Logger/Log.h"
 #include "Quarrowe.Common.Popups/FloatingNotificationTextProvider.h"
 #include "Quarrowe.Common.Utils/SceneObjectUtils.h"
+#include "Quarrowe.Common.Utils/TransformExtensions.h"
 #include "Scripts/CV2Application/Networking/LoginContext.h"
 #include "Scripts/CV2Application/Networking/MainContext.h"
 #include "Scripts/Game/Debug/DebugSwitcher.h"
@@ -115,10 +116,6 @@ namespace {
     return context != nullptr ? context->Services().Definitions : nullptr;
 }
 
-void DestroyChildren(Engine::Transform& content) {
-    for (int i = 0; i < content.ChildCount(); ++i) Engine::Object::Destroy(content.GetChild(i)->SceneObject());
-}
-
 // A copy of the jump button template under content, labelled, running action on a click.
 void AddJumpButton(Engine::Transform& content, Quarrowe::Common::UxLibrary::UXLibButton& buttonTemplate,
                    const std::string& label, std::function<void()> action) {
@@ -132,7 +129,7 @@ void AddJumpButton(Engine::Transform& content, Quarrowe::Common::UxLibrary::UXLi
 void DeveloperPopup::CreateRegionsPanel(Engine::Transform* content,
                                         Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate) {
     if (content == nullptr || buttonTemplate == nullptr) return;
-    DestroyChildren(*content);
+    Quarrowe::Common::Utils::TransformExtensions::DestroyChildren(content);
     auto* definitions = Definitions(Context());
     if (definitions == nullptr) return;
     std::vector<std::string> seen;
@@ -153,7 +150,7 @@ void DeveloperPopup::CreateRegionsPanel(Engine::Transform* content,
 void DeveloperPopup::CreateGlobalMapPanel(Engine::Transform* content,
                                           Quarrowe::Common::UxLibrary::UXLibButton* buttonTemplate) {
     if (content == nullptr || buttonTemplate == nullptr) return;
-    DestroyChildren(*content);
+    Quarrowe::Common::Utils::TransformExtensions::DestroyChildren(content);
     auto* definitions = Definitions(Context());
     if (definitions == nullptr) return;
     const auto eras = definitions->Get<::Definitions::EraDefinition>();

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
 #include "Scripts/Game/Presentation/Region/RegionTrain.h"
 
 namespace Game::Presentation::Region {
 
 using Model::Train::AIConvoyData;
-using Model::Train::AIVehicleLogicStatic;
 using Model::Train::VehicleState;
 using Model::Trainyard::RailPointTypeEnum;
 
@@ -17,11 +15,6 @@ RegionNavigationManager::RegionNavigationManager(RegionTrain* train, RegionRails
                                                  int unnocupyFlatDistance)
     : TrainNavigationManager(pathFinder), _railsManager(railsManager), _train(train),
       _unnocupyFlatDistance(unnocupyFlatDistance) {}
-
-void RegionNavigationManager::SetConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
-    _convoyData = std::move(convoyData);
-    TrainNavigationManager::SetConvoyData(_convoyData.get());
-}
 
 void RegionNavigationManager::UpdatePosition() {
     AIConvoyData* convoy = ConvoyData();
@@ -64,20 +57,5 @@ void RegionNavigationManager::CheckTrainCheckpoint() {
 }
 
 void RegionNavigationManager::UnoccupyPreviousPoints() { UnoccupyPassedPoints(_unnocupyFlatDistance); }
-
-void RegionNavigationManager::MoveToNextRailPoint(bool keepOccupied) {
-    if (RailPoints().empty()) {
-        SetTrainIsAtTheEnd(true);
-        return;
-    }
-    AIConvoyData* convoy = ConvoyData();
-    if (convoy == nullptr) return;
-    if (!keepOccupied) {
-        if (RailPoint* current = CurrentRailPoint()) current->Unoccupy(convoy->ConvoyHash);
-    }
-    SetRailPathIndex(RailPathIndex() + 1);
-    convoy->SetState(VehicleState::ArrivedToNextStop);
-    AIVehicleLogicStatic::Go(*convoy, convoy->NextStopFromPathStart());
-}
 
 } // namespace Game::Presentation::Region

@@ -21,14 +21,9 @@ public:
     RegionNavigationManager(RegionTrain* train, RegionRailsManager* railsManager,
                             Model::Trainyard::TrainPathfindingManager* pathFinder, int unnocupyFlatDistance);
 
-    // Takes the convoy over (none clears it).
-    void SetConvoyData(std::shared_ptr<Model::Train::AIConvoyData> convoyData);
-    const std::shared_ptr<Model::Train::AIConvoyData>& SharedConvoyData() const noexcept { return _convoyData; }
-
     void UpdatePosition() override;
     void CheckTrainCheckpoint() override;
     void UnoccupyPreviousPoints();
-    void MoveToNextRailPoint(bool keepOccupied);
 
     bool BroadcastArrivalAtUnload() const noexcept { return _broadcastArrivalAtUnload; }
     int UnnocupyFlatDistance() const noexcept { return _unnocupyFlatDistance; }
@@ -39,7 +34,6 @@ private:
     RegionTrain* _train;
     bool _broadcastArrivalAtUnload = false;
     int _unnocupyFlatDistance;
-    std::shared_ptr<Model::Train::AIConvoyData> _convoyData;
 };
 
 } // namespace Game::Presentation::Region

@@ -511,34 +511,34 @@ std::vector<Engine::Vector3> RegionRailsManager::GetBlockedLocationPoints() cons
     return blocked;
 }
 
+const std::vector<Engine::Ref<RegionRailsManager::RailPoint>>* RegionRailsManager::PointsOf(
+    RailPointTypeEnum category) const {
+    switch (category) {
+    case RailPointTypeEnum::Start: return &StartPoints;
+    case RailPointTypeEnum::Unload: return &UnloadPoints;
+    case RailPointTypeEnum::End: return &EndPoints;
+    default: return nullptr;
+    }
+}
+
 std::vector<RegionRailsManager::RailPoint*> RegionRailsManager::GetRailPoints(RailPointTypeEnum category,
                                                                               bool isOccupied) const {
-    const std::vector<Engine::Ref<RailPoint>>* list = nullptr;
-    switch (category) {
-    case RailPointTypeEnum::Start: list = &StartPoints; break;
-    case RailPointTypeEnum::Unload: list = &UnloadPoints; break;
-    case RailPointTypeEnum::End: list = &EndPoints; break;
-    default: return {};
-    }
     std::vector<RailPoint*> points;
-    for (RailPoint* point : Raw(*list)) {
-        if (point->IsOccupied() == isOccupied) points.push_back(point);
+    if (const auto* list = PointsOf(category)) {
+        for (RailPoint* point : Raw(*list)) {
+            if (point->IsOccupied() == isOccupied) points.push_back(point);
+        }
     }
     return points;
 }
 
 std::vector<RegionRailsManager::RailPoint*> RegionRailsManager::GetUnlockedRailPoints(
     RailPointTypeEnum category) const {
-    const std::vector<Engine::Ref<RailPoint>>* list = nullptr;
-    switch (category) {
-    case RailPointTypeEnum::Start: list = &StartPoints; break;
-    case RailPointTypeEnum::Unload: list = &UnloadPoints; break;
-    case RailPointTypeEnum::End: list = &EndPoints; break;
-    default: return {};
-    }
     std::vector<RailPoint*> points;
-    for (RailPoint* point : Raw(*list)) {
-        if (!point->LockedByBuildingLevel()) points.push_back(point);
+    if (const auto* list = PointsOf(category)) {
+        for (RailPoint* point : Raw(*list)) {
+            if (!point->LockedByBuildingLevel()) points.push_back(point);
+        }
     }
     return points;
 }

@@ -156,6 +156,8 @@ private:
     void CheckTrainsToRemove();
     bool HasTrainAtLocation(const Model::Identifiers::LocationId& locationId) const;
     static std::vector<RailPoint*> Raw(const std::vector<Engine::Ref<RailPoint>>& points);
+    // The rail points of the start, unload or end category; none for any other.
+    const std::vector<Engine::Ref<RailPoint>>* PointsOf(Model::Trainyard::RailPointTypeEnum category) const;
 
     const PresentationServices* _services = nullptr;
     Managers::TrainBuilderManager* _trainBuilder = nullptr;

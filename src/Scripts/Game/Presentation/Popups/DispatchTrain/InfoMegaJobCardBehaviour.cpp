@@ -38,18 +38,17 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using ButtonListener = System::Delegate<void()>;
 
 namespace {
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 
 void LoadSprite(PresentationContext* context, Engine::Image* image, const std::string& spriteId) {
     if (image != nullptr && context != nullptr && context->HasAssets()) context->Assets().LoadSprite(image, spriteId, false);
@@ -95,7 +94,7 @@ void InfoMegaJobTrainCardBehaviour::Init(const std::string& locomotiveReference,
         if (const auto* job = services.JobModel != nullptr ? services.JobModel->GetJobData(jobId) : nullptr;
             job != nullptr && job->MaterialProgress.CurrentAmount >= 1)
             capacity = std::min(capacity, job->MaterialProgress.CurrentAmount);
-        SetText(_power.Get(), ::Utils::NumberExtensions::ToCV3Format(capacity));
+        TextExtensions::SetText(_power.Get(), ::Utils::NumberExtensions::ToCV3Format(capacity));
     }
 
     const auto run = services.Definitions != nullptr
@@ -253,7 +252,7 @@ void InfoMegaJobCardBehaviour::UpdateState() {
     const PresentationServices& services = context->Services();
     const System::DateTime now = services.ServerNow();
     const System::TimeSpan left = _megaJobData->FinishedAt - now;
-    SetText(_timer.Get(), ::Utils::TimeSpanUtils::ToAutoFormattedString(left));
+    TextExtensions::SetText(_timer.Get(), ::Utils::TimeSpanUtils::ToAutoFormattedString(left));
     if (auto* timer = _timer.Get(); timer != nullptr && timer->Layout) timer->Layout->Align();
 
     if (auto* button = _speedUpButton.Get()) ShowMegaJobSpeedUpPrice(*context, *button, *_megaJobData);
@@ -270,8 +269,9 @@ void InfoMegaJobCardBehaviour::UpdateState() {
         ChangeTrainState(timeLeft ? _departingState : _priorityDepartingState);
     } else if (timeLeft) {
         ChangeTrainState(_enRouteState);
-        SetText(_trainsCount.Get(), System::String::Format("{0} {1}", static_cast<std::int32_t>(_megaJobData->Slots.size()),
-                                                           UI::Popup::PopupActions::Translate(context, EnRouteKey)));
+        TextExtensions::SetText(_trainsCount.Get(),
+                                System::String::Format("{0} {1}", static_cast<std::int32_t>(_megaJobData->Slots.size()),
+                                                       UI::Popup::PopupActions::Translate(context, EnRouteKey)));
         if (auto* view = _viewButton.Get()) view->SetInteractable(false);
     } else if (waiting) {
         ChangeTrainState(_priorityWaitingForRailState);

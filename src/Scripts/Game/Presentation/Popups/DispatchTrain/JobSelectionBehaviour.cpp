@@ -17,6 +17,7 @@
 #include "Scripts/Game/Model/Region/IRegionModel.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
 #include "Scripts/Game/Presentation/Popups/DispatchTrain/DispatchRules.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::Popups {
 
@@ -29,15 +30,6 @@ using Game::Presentation::SharedWidgets::MaterialJobCardBehaviour;
 using ::Definitions::JobTypeEnum;
 
 namespace {
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
 
 Engine::UIRect* HolderOf(const Engine::Ref<SharedWidgets::ListCategoryBehaviour>& group) {
     return group ? group->CardsParent() : nullptr;
@@ -178,9 +170,9 @@ Engine::UIRect* JobSelectionBehaviour::SetEventCategory(const ::Definitions::Eve
 }
 
 void JobSelectionBehaviour::ClearCards() {
-    for (const auto& group : _eventJobHolder) DestroyChildren(HolderOf(group));
-    DestroyChildren(HolderOf(_cargoHolder));
-    DestroyChildren(HolderOf(_rawMaterialHolder));
+    for (const auto& group : _eventJobHolder) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(HolderOf(group));
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(HolderOf(_cargoHolder));
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(HolderOf(_rawMaterialHolder));
     for (const auto& reminder : _mapJobsReminders) {
         if (reminder) {
             reminder->SceneObject()->SetActive(false);

@@ -27,18 +27,17 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using Events = Game::Model::MegaJob::LocomotiveMegaJobEvents;
 
 namespace {
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 
 constexpr float FloatingTextSeconds = 2.0F;
 
@@ -73,9 +72,9 @@ void MegaJobDetailCardBehaviour::Init(const MegaJobRecordPtr& megaJobData, const
                                       std::int32_t distance) {
     PresentationContext* context = Context();
     _megaJobData = megaJobData;
-    SetText(_jobName.Get(), UI::Popup::PopupActions::Translate(context, nameLocaKey));
-    SetText(_durabilityCost.Get(),
-            "-" + ::Utils::NumberExtensions::ToCV3Format(megaJobData != nullptr ? megaJobData->DurabilityCost : 0));
+    TextExtensions::SetText(_jobName.Get(), UI::Popup::PopupActions::Translate(context, nameLocaKey));
+    TextExtensions::SetText(_durabilityCost.Get(), "-" + ::Utils::NumberExtensions::ToCV3Format(
+                                                             megaJobData != nullptr ? megaJobData->DurabilityCost : 0));
     _distance = distance;
     if (auto* button = _dispatchButton.Get()) {
         button->SetOnClickAction([self = Engine::Ref<MegaJobDetailCardBehaviour>(this)](bool isEnabled) {
@@ -110,11 +109,12 @@ void MegaJobDetailCardBehaviour::Refresh(const std::vector<Ids::LocomotiveRefere
                    : ConversionExtension::ToImperialUnit(averageSpeed, ConversionExtension::MeasurementType::Speed);
         speedText = " " + number + " " + UI::Popup::PopupActions::Translate(context, metric ? "GUI515" : "GUI730") + " ";
     }
-    SetText(_averageSpeed.Get(), speedText);
-    SetText(_jobTime.Get(), _travelTime >= 1 ? ::Utils::TimeSpanUtils::ToAutoFormattedString(
-                                                   System::TimeSpan::FromSeconds(static_cast<double>(_travelTime)))
-                                             : std::string(NoValue));
-    SetText(_fuelCost.Get(), fuel >= 1 ? System::String::Format("{0}", fuel) : std::string(NoValue));
+    TextExtensions::SetText(_averageSpeed.Get(), speedText);
+    TextExtensions::SetText(_jobTime.Get(), _travelTime >= 1
+                                                ? ::Utils::TimeSpanUtils::ToAutoFormattedString(
+                                                      System::TimeSpan::FromSeconds(static_cast<double>(_travelTime)))
+                                                : std::string(NoValue));
+    TextExtensions::SetText(_fuelCost.Get(), fuel >= 1 ? System::String::Format("{0}", fuel) : std::string(NoValue));
     ChangeDispatchState(inDispatchMode && estimate.CanDispatch ? _canDispatchState : _notDispatchState);
     RefreshDispatchButton();
 }

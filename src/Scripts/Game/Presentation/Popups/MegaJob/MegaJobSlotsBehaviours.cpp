@@ -25,8 +25,12 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/String.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Events = Game::Model::MegaJob::LocomotiveMegaJobEvents;
@@ -34,19 +38,6 @@ using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using ::Utils::NumberExtensions;
 
 namespace {
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 
 void ShowText(UXLibBasicComponent* component, bool shown) {
     if (component != nullptr && component->Text) component->Text->SceneObject()->SetActive(shown);
@@ -149,7 +140,7 @@ void MegaJobRequirementCardBehaviour::SetupRequirements() {
             ShowText(component, false);
         } else {
             ShowText(component, true);
-            SetText(component, NumberExtensions::ToCV3Format(condition.amount));
+            TextExtensions::SetText(component, NumberExtensions::ToCV3Format(condition.amount));
             LoadSprite(context, component->Image.Get(),
                        Game::Model::Job::TrainConditionExtensions::GetStatNameSprite(condition.stat_name.value_or("")));
         }
@@ -196,7 +187,7 @@ void MegaJobRequirementCardBehaviour::AssignLocomotive(const std::optional<Ids::
     if (auto* first = _requirementComponent01.Get()) {
         first->SceneObject()->SetActive(true);
         ShowText(first, true);
-        SetText(first, NumberExtensions::ToCV3Format(locomotive->Stats.Power.Power));
+        TextExtensions::SetText(first, NumberExtensions::ToCV3Format(locomotive->Stats.Power.Power));
         LoadSprite(context, first->Image.Get(), ::Definitions::UISpriteIds::AttributePowerId.Id());
         Align(first);
     }
@@ -220,7 +211,7 @@ void MegaJobRewardsBehaviour::Init(const Ids::MegaJobIdentifiers::LocomotiveMega
     const auto definition = definitions.Find<::Definitions::LocomotiveMegaJobDefinition>(id.Id());
     auto* layout = _rewardsLayout.Get();
     if (layout == nullptr) return;
-    DestroyChildren(layout->Transform());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(layout->Transform());
     const auto& items = definition != nullptr ? definition->Rewards().Items() : nullptr;
     if (items && _rewardItem) {
         for (const auto& reward : *items) {
@@ -232,7 +223,7 @@ void MegaJobRewardsBehaviour::Init(const Ids::MegaJobIdentifiers::LocomotiveMega
             if (context->AssetManager() != nullptr && tile->Image && tile->Text) {
                 context->AssetManager()->LoadItem(tile, reward, false);
             } else {
-                SetText(tile, NumberExtensions::ToCV3Format(reward.Amount));
+                TextExtensions::SetText(tile, NumberExtensions::ToCV3Format(reward.Amount));
             }
         }
     }
@@ -380,7 +371,7 @@ void MegaJobSlotSelectionBehaviour::SortSlots() {
 }
 
 void MegaJobSlotSelectionBehaviour::DestroySlots() {
-    if (_layout) DestroyChildren(_layout->Transform());
+    if (_layout) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_layout->Transform());
     _slots.clear();
 }
 
@@ -423,8 +414,10 @@ void MegaJobTrainCardBehaviour::Init(const MegaJobLocomotive& locomotiveData, st
             context->Assets().LoadSprite(_trainImage.Get(), _locomotiveDefinition->PreviewSpriteId(), false);
         if (auto* name = _trainName.Get()) name->SetText(UI::Popup::PopupActions::Translate(context, _locomotiveDefinition->NameLocaKey));
     }
-    SetText(_power.Get(), System::String::Format("{0}", locomotiveData.Stats.Power.Power));
-    SetText(_fuel.Get(), System::String::Format("-{0}", std::max(1, fuelCost - locomotiveData.Stats.FuelEfficiency.FuelEfficiency)));
+    TextExtensions::SetText(_power.Get(), System::String::Format("{0}", locomotiveData.Stats.Power.Power));
+    TextExtensions::SetText(
+        _fuel.Get(),
+        System::String::Format("-{0}", std::max(1, fuelCost - locomotiveData.Stats.FuelEfficiency.FuelEfficiency)));
     SetDefaultState();
     const Engine::Ref<MegaJobTrainCardBehaviour> self(this);
     const auto bind = [&self](Quarrowe::Common::UxLibrary::UXLibButton* button, void (MegaJobTrainCardBehaviour::*action)(bool)) {
@@ -446,10 +439,10 @@ void MegaJobTrainCardBehaviour::UpdateEverySec() {
         return;
     const MegaJobLocomotive* locomotive = context->Services().LocomotiveModel->GetLocomotiveData(_locomotiveData.Reference);
     if (locomotive == nullptr) return;
-    SetText(_durabilityStatus.Get(),
-            System::String::Format("{0}/{1}", locomotive->Durability,
-                                   Game::Model::Locomotive::BoostedStats::GetStatDurability(*context->Services().GameModel,
-                                                                                            *locomotive)));
+    TextExtensions::SetText(_durabilityStatus.Get(),
+                            System::String::Format("{0}/{1}", locomotive->Durability,
+                                                   Game::Model::Locomotive::BoostedStats::GetStatDurability(
+                                                       *context->Services().GameModel, *locomotive)));
     Align(_durabilityStatus.Get());
 }
 
@@ -519,7 +512,7 @@ void MegaJobTrainListBehaviour::Init(const MegaJobRecordPtr& megaJobData, std::f
 }
 
 void MegaJobTrainListBehaviour::ClearCards() {
-    if (_layout) DestroyChildren(_layout->Transform());
+    if (_layout) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_layout->Transform());
     _trainCards.clear();
 }
 

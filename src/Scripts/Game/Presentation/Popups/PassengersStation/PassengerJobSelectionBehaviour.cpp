@@ -22,6 +22,7 @@
 #include "Scripts/Game/Presentation/Popups/PassengersStation/PassengersStationPopupParameters.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::Popups {
 
@@ -29,15 +30,6 @@ using Game::Model::Job::JobData;
 using Game::Presentation::SharedWidgets::PassengersJobCardBehaviour;
 
 namespace {
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
 
 Engine::UIRect* CardsOf(const Engine::Ref<SharedWidgets::ListCategoryBehaviour>& holder) {
     return holder ? holder->CardsParent() : nullptr;
@@ -107,8 +99,8 @@ void PassengerJobSelectionBehaviour::OnLocationChanged(
 }
 
 void PassengerJobSelectionBehaviour::RemoveCards() {
-    for (const auto& holder : _eventJobHolder) DestroyChildren(CardsOf(holder));
-    DestroyChildren(CardsOf(_storyHolder));
+    for (const auto& holder : _eventJobHolder) ::Utils::SceneObjectExtensions::HideAndDestroyChildren(CardsOf(holder));
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(CardsOf(_storyHolder));
     _eventHolderCounters.clear();
 }
 

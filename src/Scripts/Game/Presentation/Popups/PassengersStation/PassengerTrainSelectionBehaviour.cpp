@@ -22,8 +22,11 @@
 #include "Scripts/Game/Presentation/TrainBuilder/PassengerTrainBuilderEvents.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Category = PassengerTrainSelectionBehaviour::PassengerTrainCardCategoryEnum;
@@ -36,10 +39,6 @@ void DestroyObject(Engine::SceneObject* object) {
     if (object == nullptr) return;
     object->SetActive(false);
     Engine::Object::Destroy(object);
-}
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
 }
 
 } // namespace
@@ -124,15 +123,15 @@ void JobPassengersDetailBehaviour::Init(const Game::Model::Job::JobData& jobData
                 if (assets != nullptr && tile->Image && tile->Text) {
                     assets->LoadItem(tile, reward, false);
                 } else {
-                    SetText(tile, ::Utils::NumberExtensions::ToCV3Format(reward.Amount));
+                    TextExtensions::SetText(tile, ::Utils::NumberExtensions::ToCV3Format(reward.Amount));
                 }
                 if (moneyReduction && reward.Value == Game::Model::Warehouse::MaterialIds::Money.Id()) {
                     if (assets != nullptr && tile->Image)
                         assets->LoadSprite(tile->Image.Get(), ::Definitions::UISpriteIds::MoneyWarningId.Id(), false);
                     bool isReduced = false;
                     bool isMaxReduction = false;
-                    SetText(tile, ::Utils::NumberExtensions::ToCV3Format(
-                                      warehouse.ApplyMoneyReduction(reward.Amount, isReduced, isMaxReduction)));
+                    TextExtensions::SetText(tile, ::Utils::NumberExtensions::ToCV3Format(warehouse.ApplyMoneyReduction(
+                                                      reward.Amount, isReduced, isMaxReduction)));
                     if (tile->Text) tile->Text->SetColor(Colors::Warning);
                 }
             }
@@ -147,15 +146,16 @@ void JobPassengersDetailBehaviour::RefreshSelectedTrain(
     if (_jobDefinition == nullptr || _locationDefinition == nullptr || !_jobData) return;
     const PresentationServices& services = Require(DispatchRules::Services());
     const auto& gameModel = Require(services.GameModel);
-    SetText(_durability.Get(),
-            "-" + ::Utils::NumberExtensions::ToCV3Format(DispatchRules::DurabilityCost(gameModel, *_jobData, *_jobDefinition)));
+    TextExtensions::SetText(_durability.Get(),
+                            "-" + ::Utils::NumberExtensions::ToCV3Format(
+                                      DispatchRules::DurabilityCost(gameModel, *_jobData, *_jobDefinition)));
     std::string time = NoTime;
     if (passengerTrainReferenceId) {
         const float seconds = gameModel.Require<PassengerTrainModel>().GetTravelTimeInSeconds(
             _locationDefinition->Distance, *passengerTrainReferenceId);
         time = ::Utils::TimeSpanUtils::ToAutoFormattedString(System::TimeSpan::FromSeconds(seconds));
     }
-    SetText(_timer.Get(), time);
+    TextExtensions::SetText(_timer.Get(), time);
     if (auto* timer = _timer.Get(); timer != nullptr && timer->Layout) timer->Layout->Align();
 }
 

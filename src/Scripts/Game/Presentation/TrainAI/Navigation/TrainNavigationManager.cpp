@@ -1,10 +1,15 @@
 #include "Scripts/Game/Presentation/TrainAI/Navigation/TrainNavigationManager.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
 
 namespace Game::Presentation::TrainAI {
 
 using Model::Train::AIConvoyData;
+using Model::Train::AIVehicleLogicStatic;
+using Model::Train::VehicleState;
 using Model::Train::NavigationPath;
 using Model::Trainyard::RailPointTypeEnum;
 
@@ -19,6 +24,25 @@ const std::vector<TrainNavigationManager::RailPoint*>& TrainNavigationManager::R
 TrainNavigationManager::RailPoint* TrainNavigationManager::CurrentRailPoint() const {
     if (!_railPoints || _railPathIndex < 0 || _railPathIndex >= static_cast<int>(_railPoints->size())) return nullptr;
     return (*_railPoints)[static_cast<std::size_t>(_railPathIndex)];
+}
+
+void TrainNavigationManager::SetConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
+    _sharedConvoyData = std::move(convoyData);
+    _convoyData = _sharedConvoyData.get();
+}
+
+void TrainNavigationManager::MoveToNextRailPoint(bool keepOccupied) {
+    if (RailPoints().empty()) {
+        SetTrainIsAtTheEnd(true);
+        return;
+    }
+    if (_convoyData == nullptr) return;
+    if (!keepOccupied) {
+        if (RailPoint* current = CurrentRailPoint()) current->Unoccupy(_convoyData->ConvoyHash);
+    }
+    SetRailPathIndex(RailPathIndex() + 1);
+    _convoyData->SetState(VehicleState::ArrivedToNextStop);
+    AIVehicleLogicStatic::Go(*_convoyData, _convoyData->NextStopFromPathStart());
 }
 
 bool TrainNavigationManager::IsAtLastRailPoint() const {

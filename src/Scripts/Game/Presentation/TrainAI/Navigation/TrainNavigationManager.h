@@ -24,8 +24,13 @@ public:
     // its first rail point occupied.
     virtual void SetTrainsRailPoints(const std::vector<RailPoint*>& railPoints);
 
+    // Points at a convoy its owner keeps.
     void SetConvoyData(Model::Train::AIConvoyData* convoyData) { _convoyData = convoyData; }
+    // Takes the convoy over (none clears it).
+    void SetConvoyData(std::shared_ptr<Model::Train::AIConvoyData> convoyData);
     Model::Train::AIConvoyData* ConvoyData() const { return _convoyData; }
+    // The convoy taken over; none for one its owner keeps.
+    const std::shared_ptr<Model::Train::AIConvoyData>& SharedConvoyData() const noexcept { return _sharedConvoyData; }
     // Empty without a route.
     const std::vector<RailPoint*>& RailPoints() const;
     bool HasRoute() const { return _railPoints != nullptr; }
@@ -45,6 +50,9 @@ public:
     void CheckIfUnoccupiedStart();
     void FreeRail();
     void FreeRailroadPoints();
+    // On to the route's next rail point: the one the train leaves is freed unless kept occupied,
+    // and the convoy goes on to its next stop. A train without rail points is at its end.
+    void MoveToNextRailPoint(bool keepOccupied);
 
     bool IsTrainLeavingStation() const { return IsCurrentOfType(Model::Trainyard::RailPointTypeEnum::End); }
     bool IsTrainAtTheUnloadPoint() const { return IsCurrentOfType(Model::Trainyard::RailPointTypeEnum::Unload); }
@@ -83,6 +91,7 @@ private:
     RailPoint* _unloadPointOnPath = nullptr;
     bool _trainIsAtTheEnd = false;
     Model::Train::AIConvoyData* _convoyData = nullptr;
+    std::shared_ptr<Model::Train::AIConvoyData> _sharedConvoyData;
 };
 
 } // namespace Game::Presentation::TrainAI

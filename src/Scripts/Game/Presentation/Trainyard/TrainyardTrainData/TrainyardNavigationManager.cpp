@@ -1,12 +1,10 @@
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardNavigationManager.h"
 
-#include "Scripts/Game/Model/Train/AIVehicleLogicStatic.h"
 #include "Scripts/Game/Presentation/Trainyard/TrainyardTrainData/TrainyardTrain.h"
 
 namespace Game::Presentation::Trainyard {
 
 using Model::Train::AIConvoyData;
-using Model::Train::AIVehicleLogicStatic;
 using Model::Train::NavigationPoint;
 using Model::Train::VehicleState;
 using Model::Trainyard::RailPointCategoryEnum;
@@ -17,11 +15,6 @@ TrainyardNavigationManager::TrainyardNavigationManager(TrainyardTrain* train,
                                                        int unnocupyFlatDistance)
     : TrainNavigationManager(pathFinder), _railsManager(railsManager), _train(train),
       _unnocupyFlatDistance(unnocupyFlatDistance) {}
-
-void TrainyardNavigationManager::SetConvoyData(std::shared_ptr<AIConvoyData> convoyData) {
-    _convoyData = std::move(convoyData);
-    TrainNavigationManager::SetConvoyData(_convoyData.get());
-}
 
 NavigationPoint* TrainyardNavigationManager::CurrentPathPoint() const {
     const AIConvoyData* convoy = ConvoyData();
@@ -175,19 +168,6 @@ void TrainyardNavigationManager::AddRailPointAndSendTrain(RailPoint* railPoint, 
     AddRailPointToTheEnd(railPoint);
     RefreshRailPoints();
     MoveToNextRailPoint(keepOccupied);
-}
-
-void TrainyardNavigationManager::MoveToNextRailPoint(bool keepOccupied) {
-    AIConvoyData* convoy = ConvoyData();
-    if (RailPoints().empty()) {
-        SetTrainIsAtTheEnd(true);
-        return;
-    }
-    if (convoy == nullptr) return;
-    if (!keepOccupied) UnoccupyCurrentRailPoint();
-    SetRailPathIndex(RailPathIndex() + 1);
-    convoy->SetState(VehicleState::ArrivedToNextStop);
-    AIVehicleLogicStatic::Go(*convoy, convoy->NextStopFromPathStart());
 }
 
 void TrainyardNavigationManager::RefreshRailPoints() {

@@ -26,15 +26,10 @@ public:
     TrainyardNavigationManager(TrainyardTrain* train, TrainAI::TrainyardRailsManager* railsManager,
                                Model::Trainyard::TrainPathfindingManager* pathFinder, int unnocupyFlatDistance);
 
-    // Takes the convoy over (none clears it).
-    void SetConvoyData(std::shared_ptr<Model::Train::AIConvoyData> convoyData);
-    const std::shared_ptr<Model::Train::AIConvoyData>& SharedConvoyData() const noexcept { return _convoyData; }
-
     void UpdatePosition() override;
     void CheckTrainCheckpoint() override;
 
     void AddRailPointAndSendTrain(RailPoint* railPoint, bool keepOccupied);
-    void MoveToNextRailPoint(bool keepOccupied);
     void RefreshRailPoints();
     void FreeDestinationPoint();
     // Null when the rails manager finds none (or there is no route or rails manager).
@@ -73,7 +68,6 @@ private:
     TrainyardTrain* _train;
     bool _broadcastArrivalAtUnload = false;
     int _unnocupyFlatDistance;
-    std::shared_ptr<Model::Train::AIConvoyData> _convoyData;
 };
 
 } // namespace Game::Presentation::Trainyard

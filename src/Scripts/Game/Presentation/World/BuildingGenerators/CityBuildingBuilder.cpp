@@ -93,10 +93,8 @@ void CityBuildingBuilder::MoveUnderContainer() {
 }
 
 void CityBuildingBuilder::RandomRotation() {
-    if (!IsRandomRotationEnabled || Size.x != 1 || Size.z != 1) return;
-    const float angle = DrawRotationAngle(RandomRotationRange, RandomRotationStep);
-    if (Engine::Transform* container = Container.Get())
-        container->SetLocalRotation(Engine::Quaternion::Euler(0.0f, angle, 0.0f));
+    if (IsRandomRotationEnabled && Size.x == 1 && Size.z == 1)
+        TurnRandomly(Container.Get(), RandomRotationRange, RandomRotationStep);
 }
 
 void CityBuildingBuilder::Validate() {

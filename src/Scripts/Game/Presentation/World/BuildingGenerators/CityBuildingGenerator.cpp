@@ -156,10 +156,7 @@ void CityBuildingGenerator::GenerateLot() { DrawRandomChildren(Lot.Get()); }
 void CityBuildingGenerator::GenerateStreet() { DrawRandomChildren(Street.Get()); }
 
 void CityBuildingGenerator::RandomRotation() {
-    if (!IsRandomRotationEnabled) return;
-    const float angle = DrawRotationAngle(RandomRotationRange, RandomRotationStep);
-    if (Engine::Transform* container = RotationContainer.Get())
-        container->SetLocalRotation(Engine::Quaternion::Euler(0.0f, angle, 0.0f));
+    if (IsRandomRotationEnabled) TurnRandomly(RotationContainer.Get(), RandomRotationRange, RandomRotationStep);
 }
 
 void CityBuildingGenerator::ClearRotation() {

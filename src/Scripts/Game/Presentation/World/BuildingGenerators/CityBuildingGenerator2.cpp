@@ -14,9 +14,10 @@
 
 namespace Game::Presentation::World {
 
-float DrawRotationAngle(const Engine::Vector2& range, float step) {
+void TurnRandomly(Engine::Transform* container, const Engine::Vector2& range, float step) {
     const float v = Engine::Random::Range(range.x, range.y);
-    return step * std::nearbyint(v / step);
+    const float angle = step * std::nearbyint(v / step);
+    if (container != nullptr) container->SetLocalRotation(Engine::Quaternion::Euler(0.0f, angle, 0.0f));
 }
 
 // The registry is the copy's own, over the copy's limits.
@@ -180,10 +181,7 @@ void CityBuildingGenerator2::ApplyLimits() {
 }
 
 void CityBuildingGenerator2::RandomRotation() {
-    if (!IsRandomRotationEnabled) return;
-    const float angle = DrawRotationAngle(RandomRotationRange, RandomRotationStep);
-    if (Engine::Transform* container = RotationContainer.Get())
-        container->SetLocalRotation(Engine::Quaternion::Euler(0.0f, angle, 0.0f));
+    if (IsRandomRotationEnabled) TurnRandomly(RotationContainer.Get(), RandomRotationRange, RandomRotationStep);
 }
 
 void CityBuildingGenerator2::ClearRotation() {

@@ -89,8 +89,9 @@ private:
     VariantRegistry _variants{VariantLimit, VariantFullColumn};
 };
 
-// The angle rule both generators share: step x the nearest whole number (halves to even) of a
-// draw in the range over the step.
-float DrawRotationAngle(const Engine::Vector2& range, float step);
+// The random turn both generators and the builder share: the container turned about its up axis
+// by step x the nearest whole number (halves to even) of a draw in the range over the step. The
+// draw is made with or without a container.
+void TurnRandomly(Engine::Transform* container, const Engine::Vector2& range, float step);
 
 } // namespace Game::Presentation::World

@@ -28,6 +28,7 @@
 #include "Scripts/Game/Presentation/Tutorial/UI/TutorialElement.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/String.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::SharedWidgets {
 
@@ -41,15 +42,6 @@ namespace {
 
 void SetText(Engine::TextComponent* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
-}
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
 }
 
 } // namespace
@@ -175,7 +167,7 @@ void JobCardBehaviour::FillRewards(UXLibBasicComponent* rewardTemplate, Engine::
     const auto* warehouse = Require(services.GameModel).GetReadOnly<Game::Model::Warehouse::IWarehouseModel>();
     bool isMax = false;
     const bool moneyReduction = warehouse != nullptr && warehouse->IsMoneyReductionActive(isMax);
-    DestroyChildren(content);
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(content);
     const auto& items = _jobData.Rewards.Items();
     if (!items) return;
     for (const auto& reward : *items) {

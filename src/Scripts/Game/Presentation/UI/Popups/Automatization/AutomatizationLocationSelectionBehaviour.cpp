@@ -34,6 +34,7 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -68,15 +69,6 @@ const IPassengerAutomationDepotModel* Depot(PresentationContext* context) {
 void LoadSprite(PresentationContext* context, Engine::Image* image, const std::string& spriteId) {
     if (image == nullptr || context == nullptr || !context->HasAssets()) return;
     context->Assets().LoadSprite(image, spriteId, false);
-}
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
 }
 
 void SetText(Engine::TextComponent* text, const std::string& value) {
@@ -200,7 +192,7 @@ void AutomatizationPassengersLocationCardBehaviour::OnDestroy() {
 // ---- location selection
 
 void AutomatizationLocationSelectionBehaviour::ClearCards() {
-    DestroyChildren(_locationCardsParent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_locationCardsParent.Get());
     _cargoCards.clear();
     _passengerCards.clear();
 }

@@ -24,6 +24,7 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/TimeSpan.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -60,16 +61,6 @@ void LoadSprite(PresentationContext* context, Engine::Image* image, const std::s
 
 void SetShown(Engine::Component* component, bool shown) {
     if (component != nullptr) component->SceneObject()->SetActive(shown);
-}
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        // Hidden at once: layouts count active children, and the destruction waits for the frame's end.
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
 }
 
 // A passenger train: its capacity.
@@ -334,8 +325,8 @@ void AutomatizationTrainSelectionBehaviour::BindBackButton() {
 }
 
 void AutomatizationTrainSelectionBehaviour::ClearCards() {
-    DestroyChildren(_cardsParent.Get());
-    DestroyChildren(_maintenanceCardsParent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_cardsParent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_maintenanceCardsParent.Get());
     _cards.clear();
     if (auto* holder = _maintenanceTrainsHolder.Get()) holder->SceneObject()->SetActive(false);
 }

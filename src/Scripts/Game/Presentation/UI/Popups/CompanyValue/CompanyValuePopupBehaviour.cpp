@@ -14,8 +14,11 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/Exception.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace {
 
@@ -42,11 +45,6 @@ const TModel& Require(PresentationContext* context, const char* what) {
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     if (definitions == nullptr) throw System::NullReferenceException("The company value popup has no definitions");
     return *definitions;
-}
-
-void SetText(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component, const std::string& text) {
-    if (component == nullptr) return;
-    if (auto* label = component->Text.Get()) label->SetText(text);
 }
 
 } // namespace
@@ -126,8 +124,10 @@ void CompanyValuePopupBehaviour::RefreshCompanyRank() {
     const auto level = definitions.Get<::Definitions::CompanyLevelDefinition>(company.GetData().Level);
     const auto next = ::Definitions::CompanyLevelExtension::GetNextCompanyLevelDefinition(definitions, level->MinCompanyValue);
     if (auto* rankName = _companyRankNameText.Get()) rankName->SetText(Actions::Translate(context, level->NameLocaKey));
-    SetText(_companyRank.Get(), Actions::Translate(context, "GUI074") + ": " + std::to_string(level->Level) + " / " +
-                                    std::to_string(::Definitions::CompanyLevelExtension::GetCompanyLevelCount(definitions)));
+    TextExtensions::SetText(
+        _companyRank.Get(),
+        Actions::Translate(context, "GUI074") + ": " + std::to_string(level->Level) + " / " +
+            std::to_string(::Definitions::CompanyLevelExtension::GetCompanyLevelCount(definitions)));
     if (next != nullptr) {
         if (auto* upgrade = _upgradeButton.Get()) upgrade->SceneObject()->SetActive(value >= next->MinCompanyValue);
     }
@@ -135,15 +135,16 @@ void CompanyValuePopupBehaviour::RefreshCompanyRank() {
     if (bar == nullptr) return;
     if (next != nullptr) {
         bar->SetProgressImmediately(value - level->MinCompanyValue, next->MinCompanyValue - level->MinCompanyValue, false);
-        SetText(bar, std::to_string(value) + " / " + std::to_string(next->MinCompanyValue));
+        TextExtensions::SetText(bar, std::to_string(value) + " / " + std::to_string(next->MinCompanyValue));
     } else {
         bar->SetProgressImmediately(1, 1, false);
-        SetText(bar, NumberExtensions::ToCV3Format(value));
+        TextExtensions::SetText(bar, NumberExtensions::ToCV3Format(value));
     }
 }
 
 void CompanyValuePopupBehaviour::RefreshCompetitionsAndChallenges() {
-    for (const auto& item : _competitionsChallengesItems) SetText(item.Get(), NumberExtensions::ToCV3Format(0));
+    for (const auto& item : _competitionsChallengesItems)
+        TextExtensions::SetText(item.Get(), NumberExtensions::ToCV3Format(0));
 }
 
 void CompanyValuePopupBehaviour::UpgradeButtonClick(bool isEnabled) {

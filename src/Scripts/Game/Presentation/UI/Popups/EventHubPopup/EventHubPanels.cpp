@@ -3,6 +3,7 @@
 #include "Engine/Object.h"
 #include "Engine/Instantiate.h"
 #include "Quarrowe.Common.Utils/TimeSpanExtensions.h"
+#include "Quarrowe.Common.Utils/TransformExtensions.h"
 #include "Scripts/Definitions/EventRunDefinition.h"
 #include "Scripts/Definitions/GameDefinitions.h"
 #include "Scripts/Definitions/JobDefinition.h"
@@ -60,8 +61,7 @@ void SetListener(const Engine::Ref<Engine::Button>& button, System::Delegate<voi
 }
 
 void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) Engine::Object::Destroy(parent->GetChild(i)->SceneObject());
+    if (parent != nullptr) Quarrowe::Common::Utils::TransformExtensions::DestroyChildren(parent);
 }
 
 } // namespace

@@ -18,8 +18,11 @@
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/Convert.h"
 #include "System/String.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace {
 
@@ -28,11 +31,6 @@ using Update = Quarrowe::Common::UpdateScheduler::ScheduledUpdate;
 using FuelStationEvents = Game::Model::FuelStation::FuelStationEvents;
 namespace Actions = UI::Popup::PopupActions;
 using ::Utils::NumberExtensions;
-
-void SetText(Quarrowe::Common::UxLibrary::UXLibBasicComponent* component, const std::string& text) {
-    if (component == nullptr) return;
-    if (auto* label = component->Text.Get()) label->SetText(text);
-}
 
 } // namespace
 
@@ -62,7 +60,7 @@ void FuelStationPopupBehaviour::Refresh() {
     if (_fuelStationModel == nullptr || context == nullptr) return;
     const auto level = _fuelStationModel->LevelDefinition();
     if (level == nullptr) return;
-    SetText(_currentLevel.Get(), NumberExtensions::ToCV3Format(level->Level));
+    TextExtensions::SetText(_currentLevel.Get(), NumberExtensions::ToCV3Format(level->Level));
     if (auto* header = _headerLayout.Get()) header->LateAlign();
     const std::int32_t base = level->WarehouseLimit;
     std::int32_t boosted = base;
@@ -75,8 +73,10 @@ void FuelStationPopupBehaviour::Refresh() {
     }
     // The hours component of the interval (0 to 23), not its total hours.
     const int hours = System::TimeSpan::FromSeconds(level->FuelRegenInterval).Hours();
-    SetText(_fuelDeliveryItem.Get(), System::String::Format("{0} {1}/{2}h", NumberExtensions::ToCV3Format(level->FuelRegenAmount),
-                                                            Actions::Translate(context, "GUI164"), hours));
+    TextExtensions::SetText(
+        _fuelDeliveryItem.Get(),
+        System::String::Format("{0} {1}/{2}h", NumberExtensions::ToCV3Format(level->FuelRegenAmount),
+                               Actions::Translate(context, "GUI164"), hours));
     if (auto* capacity = _capacityText.Get()) {
         const std::string unit = Actions::Translate(context, "GUI107");
         if (boosted == base) {

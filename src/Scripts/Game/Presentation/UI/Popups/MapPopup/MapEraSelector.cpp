@@ -9,6 +9,7 @@
 #include "Scripts/Game/Model/Era/IEraModel.h"
 #include "Scripts/Game/Presentation/Managers/AssetManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -16,15 +17,6 @@ namespace {
 
 namespace Actions = UI::Popup::PopupActions;
 using Game::Model::Identifiers::EraId;
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
 
 } // namespace
 
@@ -58,7 +50,7 @@ void EraSelectorItemBehaviour::Init(const EraId& eraId) {
 void MapEraSelectorBehaviour::Init() {
     auto* layout = _parentLayout.Get();
     Engine::Transform* parent = layout != nullptr ? layout->SceneObject()->Transform() : nullptr;
-    DestroyChildren(parent);
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(parent);
     PresentationContext* context = Context();
     const auto* eras = context != nullptr ? context->Services().EraModel : nullptr;
     if (eras == nullptr || parent == nullptr || !_itemTemplate) return;
@@ -97,7 +89,7 @@ void MapJobDetailBaseBehaviour::Init(const Game::Model::Job::JobData& jobData) {
     const auto& progress = jobData.MaterialProgress;
     if (auto* bar = _progressBar.Get())
         bar->SetProgressImmediately(progress.TotalAmount - progress.CurrentAmount, progress.TotalAmount);
-    DestroyChildren(_rewardParent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_rewardParent.Get());
     PresentationContext* context = Context();
     auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
     auto* assets = context != nullptr ? context->AssetManager() : nullptr;

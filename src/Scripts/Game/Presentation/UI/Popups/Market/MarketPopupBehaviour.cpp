@@ -23,6 +23,7 @@
 #include "Scripts/Game/Model/Warehouse/MaterialIds.h"
 #include "Scripts/Game/Presentation/Managers/HUDManager.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -39,14 +40,6 @@ const Game::Model::Market::IMarketModel* Markets(PresentationContext* context) {
     return models != nullptr ? models->GetReadOnly<Game::Model::Market::IMarketModel>() : nullptr;
 }
 
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = parent->ChildCount() - 1; i >= 0; --i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
-}
 } // namespace
 
 MarketPopupBehaviour::MarketPopupBehaviour(const MarketPopupBehaviour& other)
@@ -137,7 +130,7 @@ void MarketPopupBehaviour::InitializeTabButtons() {
     _tabManager->OnClickTabAction = [this](const MarketCategoryId& id, Quarrowe::Common::UxLibrary::UXLibTabButton& tab) {
         OnTabClicked(id, tab);
     };
-    DestroyChildren(_tabParent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_tabParent.Get());
     _tabIds.clear();
     for (const ShopCategoryItem& item : Parameters().ActiveCategoryItems) {
         auto* tab = Engine::Instantiate(_tabButtonTemplate, Engine::Ref<Engine::Transform>(_tabParent.Get()));
@@ -190,7 +183,7 @@ void MarketPopupBehaviour::ClearSections() {
         }
     }
     _sections.clear();
-    DestroyChildren(_content.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_content.Get());
 }
 
 void MarketPopupBehaviour::RefreshItems(const MarketCategoryId& marketCategoryId, bool useAnimations, bool isInitPopup,

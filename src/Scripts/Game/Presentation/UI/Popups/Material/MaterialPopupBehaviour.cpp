@@ -38,8 +38,11 @@
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/NumberExtensions.h"
 #include "System/String.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 namespace Actions = UI::Popup::PopupActions;
@@ -51,9 +54,6 @@ using IncomeChanged = Game::Model::CargoAutomation::CargoAutomationLineEvents::C
 
 namespace {
 
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 void Align(UXLibBasicComponent* component) {
     if (component != nullptr && component->Layout) component->Layout->Align();
 }
@@ -158,7 +158,7 @@ void MaterialStorageWarehousePanelBehaviour::RefreshText() {
                               ? context->Services().Definitions->Find<::Definitions::MaterialDefinition>(_materialId.Id())
                               : nullptr;
     const std::string name = material != nullptr ? Actions::Translate(context, material->NameLocaKey) : _materialId.Id();
-    SetText(_materialComponent.Get(), name + ": " + NumberExtensions::ToCV3Format(_currentAmount));
+    TextExtensions::SetText(_materialComponent.Get(), name + ": " + NumberExtensions::ToCV3Format(_currentAmount));
     Align(_materialComponent.Get());
 }
 
@@ -166,8 +166,8 @@ void MaterialStorageWarehousePanelBehaviour::RefreshDeleteAmountsButtons() {
     if (!_openFromWarehouse) return;
     _minorDeleteAmount = _currentAmount <= 1000 ? 1 : 10;
     _majorDeleteAmount = _currentAmount <= 1000 ? 10 : 100;
-    SetText(_deleteMinorAmountButton.Get(), "-" + NumberExtensions::ToCV3Format(_minorDeleteAmount));
-    SetText(_deleteMajorAmountButton.Get(), "-" + NumberExtensions::ToCV3Format(_majorDeleteAmount));
+    TextExtensions::SetText(_deleteMinorAmountButton.Get(), "-" + NumberExtensions::ToCV3Format(_minorDeleteAmount));
+    TextExtensions::SetText(_deleteMajorAmountButton.Get(), "-" + NumberExtensions::ToCV3Format(_majorDeleteAmount));
     Show(_deleteMinorAmountButton.Get(), _currentAmount > 0);
     Show(_deleteMajorAmountButton.Get(), _currentAmount > 9);
     Show(_deleteAllButton.Get(), IsTester(Context()) && _currentAmount > 0);
@@ -241,7 +241,8 @@ void MaterialSupplyPanelBehaviour::Init(const Ids::MaterialId& materialId) {
     const auto* job = services.JobModel != nullptr ? services.JobModel->GetRawMaterialJobData(materialId) : nullptr;
     if (_productFactoryData) {
         const auto factory = definitions.Find<::Definitions::FactoryDefinition>(_productFactoryData->DefinitionId.Id());
-        SetText(_factoryButton.Get(), factory != nullptr ? Actions::Translate(context, factory->NameLocaKey) : std::string());
+        TextExtensions::SetText(_factoryButton.Get(),
+                                factory != nullptr ? Actions::Translate(context, factory->NameLocaKey) : std::string());
         if (auto* holder = _factoryButtonHolder.Get()) holder->SetActive(true);
         _hasSupplyLocation = true;
         const Engine::Ref<MaterialSupplyPanelBehaviour> self(this);
@@ -264,8 +265,10 @@ void MaterialSupplyPanelBehaviour::Init(const Ids::MaterialId& materialId) {
                                                                                 : nullptr;
         if (location != nullptr && location->Enabled) {
             const auto locationDefinition = definitions.Find<::Definitions::LocationDefinition>(jobDefinition->LocationId().Id());
-            SetText(_destinationButton.Get(),
-                    locationDefinition != nullptr ? Actions::Translate(context, locationDefinition->NameLocaKey) : std::string());
+            TextExtensions::SetText(_destinationButton.Get(),
+                                    locationDefinition != nullptr
+                                        ? Actions::Translate(context, locationDefinition->NameLocaKey)
+                                        : std::string());
             if (auto* holder = _destinationButtonHolder.Get()) holder->SetActive(true);
             _hasSupplyLocation = true;
             _rawMaterialJobId = job->DefinitionId;
@@ -348,7 +351,7 @@ void MaterialAutomatizationPanelBehaviour::RefreshAll() {
 void MaterialAutomatizationPanelBehaviour::RefreshClaimable() {
     const auto* lines = Lines(Context());
     _maximumMaterialAmountInLines = lines != nullptr ? lines->GetMaximumMaterialAmountInLines(_materialId) : 0;
-    SetText(_availableMaterial.Get(), NumberExtensions::ToCV3Format(_maximumMaterialAmountInLines));
+    TextExtensions::SetText(_availableMaterial.Get(), NumberExtensions::ToCV3Format(_maximumMaterialAmountInLines));
     Align(_availableMaterial.Get());
 }
 
@@ -368,7 +371,7 @@ void MaterialAutomatizationPanelBehaviour::RefreshAdReward() {
                                                            component->Image && component->Text) {
             context->AssetManager()->LoadItem(component, reward, true);
         } else {
-            SetText(_videoAdMaterialReward.Get(), NumberExtensions::ToCV3Format(reward.Amount));
+            TextExtensions::SetText(_videoAdMaterialReward.Get(), NumberExtensions::ToCV3Format(reward.Amount));
         }
         const auto* warehouse = Warehouse(context);
         if (auto* button = _videoAdButton.Get()) button->SetInteractable(warehouse == nullptr || !warehouse->IsFull());
@@ -389,7 +392,8 @@ void MaterialAutomatizationPanelBehaviour::RefreshSpeedUpCost() {
         interactable = true;
     }
     if (!button->SubComponents.empty() && button->SubComponents.front().Text) button->SubComponents.front().Text->SetText(text);
-    else SetText(button, text);
+    else
+        TextExtensions::SetText(button, text);
     button->SetInteractable(interactable);
 }
 
@@ -403,14 +407,14 @@ void MaterialAutomatizationPanelBehaviour::SetupSlider() {
             slider->ChangeStateToEnabled();
             slider->SetValues(1, maximum, maximum / 2);
         }
-        SetText(_collectButton.Get(), NumberExtensions::ToCV3Format(maximum / 2));
+        TextExtensions::SetText(_collectButton.Get(), NumberExtensions::ToCV3Format(maximum / 2));
         if (auto* button = _collectButton.Get()) button->SetInteractable(true);
     } else {
         if (slider != nullptr) {
             slider->SetValues(0, 0, 0);
             slider->ChangeStateToDisabled();
         }
-        SetText(_collectButton.Get(), "0");
+        TextExtensions::SetText(_collectButton.Get(), "0");
         if (auto* button = _collectButton.Get()) button->SetInteractable(false);
     }
 }

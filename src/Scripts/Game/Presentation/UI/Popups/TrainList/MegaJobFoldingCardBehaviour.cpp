@@ -31,18 +31,17 @@
 #include "Scripts/Utils/NumberExtensions.h"
 #include "Scripts/Utils/TimeSpanUtils.h"
 #include "System/String.h"
+#include "Scripts/Utils/TextExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
+
+using ::Utils::TextExtensions;
 
 namespace Ids = Game::Model::Identifiers;
 using Quarrowe::Common::UxLibrary::UXLibBasicComponent;
 using GraphListener = Engine::UIGraph::GraphController::Listener;
 
 namespace {
-
-void SetText(UXLibBasicComponent* component, const std::string& text) {
-    if (component != nullptr && component->Text) component->Text->SetText(text);
-}
 
 } // namespace
 
@@ -69,7 +68,7 @@ void MegaJobFoldingCardItemBehaviour::Init(const Game::Model::Locomotive::Locomo
         context->Assets().LoadSprite(_locomotiveImage.Get(), definition->PreviewSpriteId(), false);
     if (auto* name = _trainName.Get()) name->SetText(UI::Popup::PopupActions::Translate(context, definition->NameLocaKey));
     if (auto* badge = _eraBadge.Get()) badge->SetBadge(definition->EraId());
-    SetText(_mainStat.Get(), System::String::Format("{0}", locomotive.Stats.Power.Power));
+    TextExtensions::SetText(_mainStat.Get(), System::String::Format("{0}", locomotive.Stats.Power.Power));
     if (auto* stat = _mainStat.Get(); stat != nullptr && stat->Image && context->HasAssets())
         context->Assets().LoadSprite(stat->Image.Get(), ::Definitions::UISpriteIds::AttributePowerId.Id(), false);
 }
@@ -181,7 +180,7 @@ void MegaJobFoldingCardBehaviour::UpdateState() {
     const PresentationServices& services = context->Services();
     if (auto* layout = _labelContentLayout.Get()) layout->Align();
     const System::TimeSpan left = _megaJobData->FinishedAt - services.ServerNow();
-    SetText(_timer.Get(), ::Utils::TimeSpanUtils::ToAutoFormattedString(left));
+    TextExtensions::SetText(_timer.Get(), ::Utils::TimeSpanUtils::ToAutoFormattedString(left));
     RefreshSpeedUpButton();
     if (auto* view = _viewButton.Get()) view->SetInteractable(true);
 

@@ -18,6 +18,7 @@
 #include "Scripts/Game/Model/Warehouse/IWarehouseModel.h"
 #include "Scripts/Game/Presentation/UI/Popup/PopupActions.h"
 #include "Scripts/Utils/NumberExtensions.h"
+#include "Scripts/Utils/SceneObjectExtensions.h"
 
 namespace Game::Presentation::UI::Popups {
 
@@ -36,15 +37,6 @@ const Game::Model::RegularContentOffer::IRegularContentOfferModel* Offers(Presen
 std::int32_t PurchasesLeft(PresentationContext* context, const ::Definitions::RegularContentOfferDefinition& offer) {
     const auto* offers = Offers(context);
     return offer.MaxPurchaseCount - (offers != nullptr ? offers->GetBuyCount(offer.Id()) : 0);
-}
-
-void DestroyChildren(Engine::Transform* parent) {
-    if (parent == nullptr) return;
-    for (int i = parent->ChildCount() - 1; i >= 0; --i) {
-        Engine::SceneObject* child = parent->GetChild(i)->SceneObject();
-        child->SetActive(false);
-        Engine::Object::Destroy(child);
-    }
 }
 
 void SetText(Engine::TextComponent* text, const std::string& value) {
@@ -77,7 +69,7 @@ void WagonShopBuyDetailPopupBehaviour::Init() {
     const auto& id = Parameters().RegularContentOfferId;
     _regularContentOfferDefinition = Require(context->Services().Definitions).Get<::Definitions::RegularContentOfferDefinition>(id.Id());
     _count = 1;
-    DestroyChildren(_shopCardContent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_shopCardContent.Get());
     _regularOfferShopBase = Engine::Ref<RegularOfferShopBaseBehaviour>();
     Engine::Ref<Engine::Transform> parent(_shopCardContent.Get());
     const auto buy = [self = Engine::Ref<WagonShopBuyDetailPopupBehaviour>(this)] {
@@ -206,7 +198,7 @@ void WagonDetailInfoBehaviour::Init(const Game::Model::Identifiers::WagonId& wag
     const auto category = definitions.Find<::Definitions::WagonCategoryDefinition>(_wagonDefinition->CategoryId().Id());
     SetText(_nameText.Get(), UI::Popup::PopupActions::Translate(context, _wagonDefinition->NameLocaKey));
     SetText(_capacityText.Get(), NumberExtensions::ToCV3Format(_wagonDefinition->Capacity));
-    DestroyChildren(_materialsContent.Get());
+    ::Utils::SceneObjectExtensions::HideAndDestroyChildren(_materialsContent.Get());
     const auto* availability =
         services.GameModel != nullptr
             ? services.GameModel->GetReadOnly<Game::Model::MaterialAvailability::IMaterialAvailabilityModel>()
