@@ -254,7 +254,7 @@ void AddRegionGrounds(Engine::SceneObject* region, const Engine::Vector3& landSi
 // The region's trains unload at any of them and leave by the main line's far end. The main line
 // reaches at least RegionLineReach either side and has a point every 2 units on odd coordinates,
 // the junctions among them: no rail point lies at the origin, which the rails read as no point.
-constexpr float RegionLocationSpacing = 100.0F;
+constexpr float RegionLocationSpacing = 80.0F;
 constexpr float RegionLineOverhang = 80.0F;
 constexpr float RegionLineReach = 150.0F;
 constexpr float RegionSidingOffset = 12.0F;
@@ -300,8 +300,9 @@ void BuildRegionScene(Engine::Scene scene) {
     }
     const RegionLayout layout = LayoutAlongTheMainLine(locationIds);
     const float length = layout.ends.front().second.x - layout.paths.front().RailroadPath.front().x;
-    AddRegionGrounds(region, {std::max(RegionLandSize.x, length + 300.0F), RegionLandSize.y, RegionLandSize.z},
-                     {0.0F, -1.0F, -60.0F});
+    // Its land reaches from before the view to the horizon beyond the rails.
+    AddRegionGrounds(region, {std::max(RegionLandSize.x, length + 300.0F), RegionLandSize.y, 3.0F * RegionLandSize.z},
+                     {5.0F, -1.0F, 140.0F});
     AddRegionRails(region, layout);
 }
 

@@ -545,8 +545,8 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
         Engine::Ref<Engine::TextComponent>(Rect(root, "JobsAmountText")->SceneObject()->AddComponent<Engine::TextComponent>());
     // The name along the top, the jobs count on a line of its own below it, large enough to read;
     // both shrink to the marker's width, as neighbouring markers stand close.
-    Popups::Band(*nameRow, {.Inset = 8.0F, .Height = 40.0F, .SideInset = 8.0F});
-    Popups::Band(marker->_jobsAmountText, {.Inset = 46.0F, .Height = 26.0F, .SideInset = 8.0F});
+    Popups::Band(*nameRow, {.Inset = 4.0F, .Height = 34.0F, .SideInset = 6.0F});
+    Popups::Band(marker->_jobsAmountText, {.Inset = 38.0F, .Height = 34.0F, .SideInset = 4.0F});
     Popups::Centre(*marker->_jobsAmountText);
     Popups::FitToRect(*marker->_nameText);
     Popups::FitToRect(*marker->_jobsAmountText);
