@@ -418,7 +418,12 @@ void RegisterWorldScreenScenes() {
 void RegisterRegionScenes(::Definitions::GameDefinitions& definitions) {
     for (const auto& region : *definitions.Get<::Definitions::RegionDefinition>()) {
         const std::string& id = region->Id().Id();
-        if (id != EventRegionSceneName) Engine::SceneManager::RegisterScene(ScenePathOf(id), &BuildRegionScene);
+        // A scene goes by a plain name: an id that is empty or names a folder gets none, and one
+        // that another scene already goes by keeps that scene.
+        if (id.empty() || id.find_first_of("/\\") != std::string::npos || id == EventRegionSceneName ||
+            (Engine::SceneManager::IsRegistered(id) && !Engine::SceneManager::IsRegistered(ScenePathOf(id))))
+            continue;
+        Engine::SceneManager::RegisterScene(ScenePathOf(id), &BuildRegionScene);
     }
 }
 

@@ -27,7 +27,8 @@ std::string ScenePathOf(const std::string& sceneName);
 // material), the objects hidden while the bubble is opaque and the upgrade-view camera.
 void AddDepotShowRoom();
 void RegisterWorldScreenScenes();
-// A scene for each region of the definitions, by its id (the event region keeps its own).
+// A scene for each region of the definitions, by its id (the event region keeps its own); an id
+// that is no plain scene name, or the name of another scene, gets none.
 void RegisterRegionScenes(::Definitions::GameDefinitions& definitions);
 
 } // namespace Content::Scenes
