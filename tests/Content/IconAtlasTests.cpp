@@ -1,8 +1,8 @@
 // The shipped sprite atlas gives every sprite name the client asks for (each sprite or icon
 // column of the definitions, the code's well-known ids, the templates' own icons) a tile of its
 // own that a player can tell apart: none shares its tile with another sprite and none is one plain
-// colour. The committed atlas is what its bake makes of it, so a new definitions id without a new
-// bake fails here.
+// colour; a backdrop, which texts are laid over, is its face and rim without a word. The committed
+// atlas is what its bake makes of it, so a new definitions id without a new bake fails here.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "Content/SpriteTiles.h"
 #include "Content/Templates/Icons.h"
 #include "Engine/SpriteAtlas.h"
 #include "IconAtlasBake.h"
@@ -119,6 +121,13 @@ TEST(IconAtlasTest, EveryNamedSpriteHasATileOfItsOwnThatIsNotOnePlainColour) {
     for (const auto& id : CodeSpriteIds()) names.insert(id);
     for (const std::string_view id : Templates::Icons::All) names.emplace(id);
 
+    // The pictures that texts and controls are laid over, as the description marks them.
+    std::set<std::string> backdrops;
+    const nlohmann::json description = nlohmann::json::parse(ReadFile(std::filesystem::path(AtlasFolder) / Description));
+    for (const auto& sprite : description["sprites"])
+        if (sprite.value("backdrop", false)) backdrops.insert(sprite["name"].get<std::string>());
+    EXPECT_FALSE(backdrops.empty());
+
     const auto& texture = *atlas->Texture();
     std::map<std::tuple<float, float, float, float>, std::string> owners;
     std::vector<std::string> faults;
@@ -131,17 +140,13 @@ TEST(IconAtlasTest, EveryNamedSpriteHasATileOfItsOwnThatIsNotOnePlainColour) {
         const Engine::Rect& rect = sprite->rect;
         const auto [owner, added] = owners.emplace(std::make_tuple(rect.x, rect.y, rect.width, rect.height), name);
         if (!added) faults.push_back(name + ": shares its tile with " + owner->second);
-        std::set<std::uint32_t> colours;
-        for (int y = static_cast<int>(rect.YMin()); y < static_cast<int>(rect.YMax()); ++y) {
-            for (int x = static_cast<int>(rect.XMin()); x < static_cast<int>(rect.XMax()); ++x) {
-                // Rects count rows from the bottom, the texture from the top.
-                const auto c = texture.GetPixel(x, texture.Height() - 1 - y);
-                colours.insert(static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
-                               static_cast<std::uint32_t>(c.b) << 8 | c.a);
-            }
+        const auto colours = Testing::TileColours(texture, rect);
+        // A face, its rim and a word drawn on them; a backdrop's face and rim without the word.
+        if (backdrops.count(name) != 0) {
+            if (colours.size() != 2) faults.push_back(name + ": a backdrop's tile is not its face and rim alone");
+        } else if (colours.size() < 3) {
+            faults.push_back(name + ": its tile is one plain colour");
         }
-        // A background, its rim and a word drawn on them.
-        if (colours.size() < 3) faults.push_back(name + ": its tile is one plain colour");
     }
     std::string list;
     for (const auto& fault : faults) list += "\n  " + fault;

@@ -144,6 +144,8 @@ const std::vector<FilledScreens>& ScreensOverScenarios() {
         // The supply depot's cards of its lines and the passenger lines' cards.
         {{"automation-lines"}, {"automatization_cargo_location", "automatization_passenger_location"}},
         {{"special-offer-running"}, {"special_offers"}},
+        // The era card's goal rows: the era pass begun, a cargo and a passenger line running.
+        {{"era-pass-begun", "automation-lines"}, {"map"}},
     };
     return screens;
 }
@@ -459,6 +461,7 @@ protected:
         overlaps.merge(TextsOverImagesOf(screen, root));
         overlaps.merge(TextsAgainstImagesOf(screen, root));
         overlaps.merge(TextsLostOnTheirFacesOf(screen, root));
+        overlaps.merge(TextsOverPictureNamesOf(screen, root));
         for (const auto& [overlap, where] : overlaps) {
             const auto& meant = MeantOverlaps();
             const bool listed = std::any_of(meant.begin(), meant.end(), [&](const auto& m) { return m.first == overlap; });
@@ -765,6 +768,25 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         BackToStation();
     }
 
+    // The region popup over its screen, the player's open region: its land, its rails and its
+    // locations under the popup.
+    {
+        navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_1"));
+        const auto shown = [&] {
+            const auto* popup = PopupManager::Instance().Get("region");
+            return presentation.Screens()->ActiveScreen() == ScreenEnum::Region && popup != nullptr && popup->State() == PopupState::Open;
+        };
+        const auto* popup = PlayUntil(shown, 30) ? PopupManager::Instance().Get("region") : nullptr;
+        if (popup == nullptr) {
+            faults.push_back("region: it did not open on its screen");
+        } else {
+            Settle(5);
+            Check("region");
+            CheckPopupWords("region", *popup->SceneObject());
+        }
+        BackToStation();
+    }
+
     // The event region: the siding depot, locked, offers itself once its key comes, with the New
     // marker and, while the view looks away from it, the arrow on the screen's edge.
     {
@@ -799,8 +821,11 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
     }
 
-    // Every popup with an opener, alone on the station screen, but those drawn over their scenarios.
-    CheckPopups([](const std::string& id) { return !OpenedOverAScenario(id) && id != ListedWhileTrainsAreOut; });
+    // Every popup with an opener, alone on the station screen, but those drawn over their scenarios,
+    // the train list (drawn at the start) and the region popup, drawn over its screen above.
+    CheckPopups([](const std::string& id) {
+        return !OpenedOverAScenario(id) && id != ListedWhileTrainsAreOut && id != "region";
+    });
 
     Report();
 }

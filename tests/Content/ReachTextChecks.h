@@ -1,11 +1,12 @@
 #pragma once
 // What the reach test checks of the texts a screen draws, over the screen renderer's draw list:
 // texts over each other or past the screen's edge, over an image drawn before them, against an
-// icon beside them, and drawn in nearly their plain face's colour. Paths name objects below the
-// screen's root, a popup's by its id alone.
+// icon beside them, drawn in nearly their plain face's colour, and over a stand-in picture's name.
+// Paths name objects below the screen's root, a popup's by its id alone.
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextComponent.h"
+#include "Content/SpriteTiles.h"
 #include "Quarrowe.Common.UxLibrary/ProgressBar/UXLibProgressBar.h"
 
 namespace Content::Reach {
@@ -196,6 +198,42 @@ inline std::map<Overlap, std::string> TextsLostOnTheirFacesOf(const std::string&
             if (apart < 0.3F)
                 found.emplace(Overlap{screen, path(*text.object), path(*face.object)}, "'" + component->Text() + "' reads poorly on its face");
             break;
+        }
+    }
+    return found;
+}
+
+// Each text under root (everything when null) laid over the word of a stand-in picture drawn
+// before it (its face names it; a backdrop's plain face and a nine-slice frame name nothing): the
+// name would read under the text.
+inline std::map<Overlap, std::string> TextsOverPictureNamesOf(const std::string& screen, const Engine::SceneObject* root) {
+    const auto path = [&](const Engine::SceneObject& object) { return PathBelow(object, root); };
+    const auto drawn = Engine::ScreenRenderer::DrawList();
+    std::map<const Engine::Sprite*, std::optional<Engine::Rect>> words;
+    const auto wordOf = [&](const Engine::Sprite& sprite) {
+        const auto [at, added] = words.emplace(&sprite, std::nullopt);
+        if (added && sprite.border == Engine::Vector4()) at->second = Testing::WordBox(sprite);
+        return at->second;
+    };
+    std::map<Overlap, std::string> found;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& text = drawn[i];
+        if (!text.text || !text.shows || !Under(*text.object, root) || text.shown.width <= 0.0F) continue;
+        const auto* component = text.object->GetComponent<Engine::TextComponent>();
+        if (component == nullptr || component->Text().empty()) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto& face = drawn[j];
+            if (face.text || !face.shows || face.object == nullptr || !Under(*face.object, root) || !Meet(text.shown, face.shown)) continue;
+            const auto* image = face.object->GetComponent<Engine::Image>();
+            if (image == nullptr || image->Sprite() == nullptr) continue;
+            const auto word = wordOf(*image->Sprite());
+            if (!word) continue;
+            const Engine::Rect& box = face.shown;
+            const Engine::Rect shownWord(box.x + word->x * box.width, box.y + word->y * box.height, word->width * box.width,
+                                         word->height * box.height);
+            if (!Meet(text.shown, shownWord)) continue;
+            found.emplace(Overlap{screen, path(*text.object), path(*face.object)},
+                          "'" + component->Text() + "' over the name of " + image->Sprite()->name);
         }
     }
     return found;

@@ -33,7 +33,7 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     const auto items = map->_eraSelector->Items();
     ASSERT_EQ(items.size(), 1u) << "the first era has no earlier one";
     EXPECT_EQ(items.front()->ShownEra(), EraId("1930"));
-    EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("1930"));
+    EXPECT_EQ(map->_eraProgressBar->Text->Text(), Translate("1930") + " 0/40") << "the era's year, then its map points";
     Quarrowe::Common::UxLibrary::UXLibButton& eraButton = *map->_eraSelectorButton;
     EXPECT_EQ(eraButton.Text->Text(), Translate("era_1930_name") + " 1930");
     EXPECT_GT(eraButton.Layout->TotalWidth(), eraButton.Text->SceneObject()->GetComponent<Engine::UIRect>()->Rect().width)
@@ -44,7 +44,7 @@ TEST_F(RegionMapTest, TheHudsMapButtonShowsTheErasMapWithItsGoalsItsEraListAndTh
     map->ShowRegionJobList(Game::Model::Identifiers::RegionId("region_1"), -1);
     EXPECT_TRUE(map->_locationDetailHolder->ActiveSelf());
     EXPECT_FALSE(map->_eraCardParent->ActiveSelf());
-    EXPECT_EQ(map->_regionProgressBar->Text->Text(), Translate("GUI569"));
+    EXPECT_EQ(map->_regionProgressBar->Text->Text(), Translate("GUI569") + " 0/3") << "its completed jobs of those it counts";
     EXPECT_FALSE(map->_cardsPanel->Cards().empty()) << "the region's jobs as cards";
     map->_backButton->Click();
     EXPECT_FALSE(map->SelectedRegion().has_value());

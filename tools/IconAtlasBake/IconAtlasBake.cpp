@@ -83,12 +83,13 @@ public:
     }
 
     // The tile at (x, y) (its bottom-left pixel): the kind's colour, a darker rim, the label
-    // centred on it in as large a size as fits.
+    // centred on it in as large a size as fits; without a label only the face and its rim.
     void Draw(int x, int y, const Color& background, const std::string& label) {
         const PixelBox tile{x, y, x + TileSize, y + TileSize};
         const Color rim(background.r * 0.5F, background.g * 0.5F, background.b * 0.5F, 1.0F);
         FillBox(tile, rim);
         FillBox(PixelBox{x + 2, y + 2, x + TileSize - 2, y + TileSize - 2}, background);
+        if (label.empty()) return;
         const int room = TileSize - 6;
         const auto words = Words(label);
         for (int size = MaxTextSize; size >= MinTextSize; --size) {
@@ -169,6 +170,8 @@ struct Entry {
     std::string name;
     // The sprite's picture in the old texture, for a frame; its border there.
     bool frame = false;
+    // A picture that texts and controls are laid over: a face without its name.
+    bool backdrop = false;
     std::array<float, 4> rect{};
     std::array<float, 4> border{};
     nlohmann::json pivot;
@@ -283,6 +286,7 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
             entry.border[i] = Number(border, i);
         }
         entry.frame = std::any_of(entry.border.begin(), entry.border.end(), [](float b) { return b > 0.0F; });
+        entry.backdrop = sprite.value("backdrop", false);
         if (sprite.contains("pivot")) entry.pivot = sprite["pivot"];
         entries.push_back(std::move(entry));
     }
@@ -311,7 +315,8 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
         places.push_back({x, y});
         if (entries[i].frame) continue;
         const std::string kind = KindOf(entries[i].name);
-        writer.Draw(x, y, kind == TintedKind ? TintedTileColor : KindColor(kinds[kind]), Label(entries[i].name));
+        writer.Draw(x, y, kind == TintedKind ? TintedTileColor : KindColor(kinds[kind]),
+                    entries[i].backdrop ? std::string() : Label(entries[i].name));
     }
     Engine::Texture2D texture(1, 1);
     texture.Reinitialize(width, height, raster.TakeBytes());
@@ -337,6 +342,7 @@ std::size_t Bake(const std::string& descriptionPath, const std::vector<std::stri
         out += "    { \"name\": " + nlohmann::json(entry.name).dump() + ", \"rect\": [" + std::to_string(places[i][0]) + ", " +
                std::to_string(places[i][1]) + ", " + std::to_string(TileSize) + ", " + std::to_string(TileSize) + "]";
         if (!entry.pivot.is_null()) out += ", \"pivot\": " + entry.pivot.dump();
+        if (entry.backdrop) out += ", \"backdrop\": true";
         if (entry.frame) {
             const float scale = static_cast<float>(TileSize) / std::max(1.0F, entry.rect[2]);
             out += ", \"border\": [";

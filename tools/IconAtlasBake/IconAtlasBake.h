@@ -5,7 +5,9 @@
 // The company logo's layers ("logo_..."), which their images tint in the player's colours, are
 // light tiles, so that the tint shows as itself.
 // Sprites with a nine-slice border (frames) keep their picture, scaled to the tile, and their
-// border scaled alike.
+// border scaled alike. A sprite marked "backdrop": true, a picture that texts and controls are
+// laid over (a tag, a plate, an offer's background), gets its kind's face and rim without a word,
+// so that nothing reads under the texts over it.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "Content/Scenes/TrainyardStationObject.h"
 #include "Content/Scenes/SceneAtmosphere.h"
 #include "Content/Scenes/StatusTexts.h"
+#include "Content/Scenes/WorldScreenScenes.h"
 
 #include <string>
 #include <unordered_set>
@@ -20,6 +21,9 @@
 #include "Engine/VirtualCamera.h"
 #include "Quarrowe.Common.Popups/PopupsParent.h"
 #include "Quarrowe.Common.Popups/PopupsSettings.h"
+#include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
+#include "Scripts/Game/Presentation/Managers/PresentationServices.h"
+#include "Scripts/Game/Presentation/PresentationContext.h"
 #include "Scripts/Game/Presentation/Camera/WorldConfiguration.h"
 #include "Scripts/Game/Presentation/WorldCamera/MouseDragDetector.h"
 #include "Scripts/Game/Presentation/Managers/Vfx/VfxCanvasBehaviour.h"
@@ -198,6 +202,11 @@ void BuildWorldScene(Engine::Scene) {
     AddWorldScreen<Screens::DepotScreenBehaviour>(container, ScreenEnum::Depot);
     AddWorldScreen<Screens::HQScreenBehaviour>(container, ScreenEnum::HQ);
     AddWorldScreen<Screens::RegionScreenBehaviour>(container, ScreenEnum::Region);
+    // The region screen loads a region's scene by the region's id, of the definitions the game
+    // plays with.
+    if (auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+        context != nullptr && context->Services().Definitions != nullptr)
+        RegisterRegionScenes(*context->Services().Definitions);
     // The trainyard is the station's world: the container shows it only while the station is the
     // screen shown, so that a region, the headquarters or the depot shows its own world alone.
     Engine::Transform& trainyard = *station->Transform();

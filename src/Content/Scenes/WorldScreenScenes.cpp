@@ -4,6 +4,8 @@
 #include "Content/Templates/WorldShapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "Engine/Transform.h"
 #include "Quarrowe.Common.Application/EngineDepend/NuvoEngineBehavior.h"
 #include "Scripts/Definitions/GameDefinitions.h"
+#include "Scripts/Definitions/LocationDefinition.h"
 #include "Scripts/Definitions/RegionDefinition.h"
 #include "Scripts/Definitions/UnlockableContentDefinitions.h"
 #include "Scripts/Game/Presentation/Managers/PresentationServices.h"
@@ -123,111 +126,213 @@ Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour> AddLocationStages(
     return Engine::Ref<Game::Presentation::World::MeshSwitcherBehaviour>(switcher);
 }
 
-// The region's rails: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10) and
-// two sidings, to (60, 0, -30) and to (120, 0, -20); two start points at the main line's near end,
-// an end point at each far end. The harbour location stops at 150 (160 from its second stage on),
-// its marker 30 units above the stop, and its own track is the siding at 120; the depot location
-// at the siding at 60 has its stop at the siding's end and its track before it.
-void AddRegionRails(Engine::SceneObject* region) {
-    namespace Region = Game::Presentation::Region;
-    using Game::Model::Trainyard::RailPoint;
-    using Game::Model::Trainyard::RailPointTypeEnum;
+using Game::Model::Trainyard::RailPoint;
+using Game::Model::Trainyard::RailPointTypeEnum;
+using Game::Model::Trainyard::RailroadScenePath;
+namespace Region = Game::Presentation::Region;
+
+// A rail point of a region's rails: its own object under root, at position.
+Engine::Ref<RailPoint> AddRailPoint(const Engine::Ref<Engine::Transform>& root, const std::string& name,
+                                    RailPointTypeEnum type, const Engine::Vector3& position) {
+    auto* object = Engine::SceneObject::Create(name, root);
+    object->Transform()->SetPosition(position);
+    auto* railPoint = object->AddComponent<RailPoint>();
+    railPoint->RailPointType = type;
+    railPoint->Position = position;
+    return Engine::Ref<RailPoint>(railPoint);
+}
+
+// Where a location of a region stands on its rails: its stop at each stage (the first at the
+// start) and the rail points of its own track, which open once its rails are built.
+struct LocationPlace {
+    std::string id;
+    std::vector<Engine::Vector3> stops;
+    std::vector<Engine::Vector3> track;
+};
+
+// A region's rails: its paths (the main line first, starting at its near end), its locations along
+// them and the far ends trains leave by. The region's trains unload at the stops of the location
+// `unloadAt` names, at every location's stops when it names none.
+struct RegionLayout {
+    std::vector<RailroadScenePath> paths;
+    std::vector<LocationPlace> locations;
+    std::vector<std::pair<std::string, Engine::Vector3>> ends;
+    std::string unloadAt;
+};
+
+// A straight stretch of rail from `from` to `to` in that many equal segments.
+RailroadScenePath RailStretch(const Engine::Vector3& from, const Engine::Vector3& to, int segments) {
+    RailroadScenePath path;
+    // Multiplied before divided, so that points on whole coordinates stay whole and a junction is
+    // the very point of both paths.
+    for (int i = 0; i <= segments; ++i)
+        path.RailroadPath.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(segments));
+    return path;
+}
+
+// What a region's rails give the parts laid beside them before they wake.
+struct RegionRailParts {
+    Engine::Ref<Engine::Transform> root;
+    Region::RegionPathfindingManager* pathfinder = nullptr;
+    Region::RegionRailsManager* rails = nullptr;
+};
+
+// The region's rails with their models, its locations, each a view with three stages beside its
+// first stop, a marker origin 30 units above each stop and the camera's view of its finished stage,
+// and the region trains' two start points at the main line's near end.
+void AddRegionRails(Engine::SceneObject* region, const RegionLayout& layout,
+                    const std::function<void(const RegionRailParts&)>& alongside = {}) {
     Engine::SceneObject* railsObject =
         Engine::SceneObject::Create("RegionRailManager", Engine::Ref<Engine::Transform>(region->Transform()));
     // Inactive while it is set up, so that its parts wake with their fields set.
     railsObject->SetActive(false);
     const Engine::Ref<Engine::Transform> railsRoot(railsObject->Transform());
-    Game::Model::Trainyard::RailroadScenePath main;
-    for (int x = 2; x <= 300; x += 2) main.RailroadPath.emplace_back(static_cast<float>(x), 0.0F, 0.0F);
-    Game::Model::Trainyard::RailroadScenePath branch;
-    for (int i = 0; i <= 10; ++i) branch.RailroadPath.emplace_back(200.0F + 10.0F * static_cast<float>(i), 0.0F, static_cast<float>(i));
-    const auto siding = [](float x, int length) {
-        Game::Model::Trainyard::RailroadScenePath path;
-        for (int z = 0; z <= length; z += 10) path.RailroadPath.emplace_back(x, 0.0F, -static_cast<float>(z));
-        return path;
-    };
     auto* pathfinder = railsObject->AddComponent<Region::RegionPathfindingManager>();
-    const std::vector<Game::Model::Trainyard::RailroadScenePath> paths{main, branch, siding(60.0F, 30),
-                                                                       siding(120.0F, 20)};
     Engine::SceneObject* railBoxes = Engine::SceneObject::Create("RailModels", railsRoot);
-    for (const auto& path : paths) Templates::AddRailBoxes(*railBoxes, path.RailroadPath);
-    pathfinder->SetupPoints(paths);
+    for (const auto& path : layout.paths) Templates::AddRailBoxes(*railBoxes, path.RailroadPath);
+    pathfinder->SetupPoints(layout.paths);
     pathfinder->RefreshPathfinding();
-    const auto point = [&](const std::string& name, RailPointTypeEnum type, const Engine::Vector3& position) {
-        auto* object = Engine::SceneObject::Create(name, railsRoot);
-        object->Transform()->SetPosition(position);
-        auto* railPoint = object->AddComponent<RailPoint>();
-        railPoint->RailPointType = type;
-        railPoint->Position = position;
-        return Engine::Ref<RailPoint>(railPoint);
-    };
     auto* locationsObject = Engine::SceneObject::Create("Locations", railsRoot);
     auto* locations = locationsObject->AddComponent<Region::RegionLocationsManager>();
-    // A location with three stages, a marker origin above each stop and its own track.
-    const auto addLocation = [&](const char* id, const std::vector<Engine::Vector3>& stops,
-                                 const std::vector<Engine::Vector3>& track) {
+    std::vector<Engine::Ref<RailPoint>> unloadPoints;
+    for (const LocationPlace& place : layout.locations) {
+        const std::string& id = place.id;
         auto* object = Engine::SceneObject::Create(id, Engine::Ref<Engine::Transform>(locationsObject->Transform()));
         auto* location = object->AddComponent<Region::RegionLocationBehaviour>();
         location->SetLocationId(Game::Model::Identifiers::LocationId(id));
-        location->_meshSwitchers = {AddLocationStages(object, 3, stops.front() + Engine::Vector3(0.0F, 0.0F, 12.0F))};
-        for (std::size_t i = 0; i < stops.size(); ++i) {
-            location->LocationRailpoints.push_back(
-                point(std::string(id) + "_stop" + (i == 0 ? "" : "_" + std::to_string(i + 1)), RailPointTypeEnum::Unload, stops[i]));
+        location->_meshSwitchers = {AddLocationStages(object, 3, place.stops.front() + Engine::Vector3(0.0F, 0.0F, 12.0F))};
+        for (std::size_t i = 0; i < place.stops.size(); ++i) {
+            location->LocationRailpoints.push_back(AddRailPoint(
+                railsRoot, id + "_stop" + (i == 0 ? "" : "_" + std::to_string(i + 1)), RailPointTypeEnum::Unload, place.stops[i]));
             auto* origin = Engine::SceneObject::Create("MarkerOrigin", Engine::Ref<Engine::Transform>(object->Transform()));
-            origin->Transform()->SetPosition(stops[i] + Engine::Vector3(0.0F, 30.0F, 0.0F));
+            origin->Transform()->SetPosition(place.stops[i] + Engine::Vector3(0.0F, 30.0F, 0.0F));
             location->MarkerOrigins.emplace_back(origin->Transform());
         }
         location->LocationRailpoint = location->LocationRailpoints.front();
         location->_markerOrigin = location->MarkerOrigins.front();
-        for (std::size_t i = 0; i < track.size(); ++i) {
+        for (std::size_t i = 0; i < place.track.size(); ++i)
             location->BuildRailpoints.push_back(
-                point(std::string(id) + "_track_" + std::to_string(i + 1), RailPointTypeEnum::RunThrough, track[i]));
-        }
+                AddRailPoint(railsRoot, id + "_track_" + std::to_string(i + 1), RailPointTypeEnum::RunThrough, place.track[i]));
         // The camera looks at the finished stage from above its last stop.
         auto* target = Engine::SceneObject::Create("ViewTarget", Engine::Ref<Engine::Transform>(object->Transform()));
-        target->Transform()->SetPosition(stops.back() + Engine::Vector3(0.0F, 10.0F, -20.0F));
+        target->Transform()->SetPosition(place.stops.back() + Engine::Vector3(0.0F, 10.0F, -20.0F));
         location->_visualUpgradeData = {{}, {}, {Engine::Ref<Engine::Transform>(target->Transform())}};
-        return location;
-    };
-    auto* harbour = addLocation(EventShipLocation, {{150.0F, 0.0F, 0.0F}, {160.0F, 0.0F, 0.0F}},
-                                {{120.0F, 0.0F, -10.0F}, {120.0F, 0.0F, -20.0F}});
-    addLocation(RegionDepotLocation, {{60.0F, 0.0F, -30.0F}}, {{60.0F, 0.0F, -10.0F}, {60.0F, 0.0F, -20.0F}});
+        if (layout.unloadAt.empty() || layout.unloadAt == id)
+            unloadPoints.insert(unloadPoints.end(), location->LocationRailpoints.begin(), location->LocationRailpoints.end());
+    }
     auto* rails = railsObject->AddComponent<Region::RegionRailsManager>();
     rails->TrainsHolder = Engine::Ref<Engine::SceneObject>(Engine::SceneObject::Create("Trains", railsRoot));
     rails->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(pathfinder);
     rails->LocationsManager = Engine::Ref<Region::RegionLocationsManager>(locations);
-    rails->StartPoints = {point("start", RailPointTypeEnum::Start, {2.0F, 0.0F, 0.0F}),
-                          point("start_2", RailPointTypeEnum::Start, {4.0F, 0.0F, 0.0F})};
-    rails->UnloadPoints = harbour->LocationRailpoints;
-    rails->EndPoints = {point("end_main", RailPointTypeEnum::End, {300.0F, 0.0F, 0.0F}),
-                        point("end_branch", RailPointTypeEnum::End, {300.0F, 0.0F, 10.0F})};
-    // A coal train that runs up the branch and back round again, beside the trains of the jobs.
-    auto* circuits = railsObject->AddComponent<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
-    circuits->RailsManager = Engine::Ref<Region::RegionRailsManager>(rails);
-    circuits->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(pathfinder);
-    circuits->TrainsHolder = rails->TrainsHolder;
-    Game::Presentation::ClosedCircuit::TrainClosedCircuit coal;
-    coal.LocomotiveAssetName = RegionCircuitLocomotiveAsset;
-    coal.WagonsAssetNames = {RegionCircuitWagonAsset, RegionCircuitWagonAsset};
-    coal.AreWagonsLoaded = true;
-    coal.Start = point("circuit_start", RailPointTypeEnum::Start, {8.0F, 0.0F, 0.0F});
-    coal.Unload = point("circuit_unload", RailPointTypeEnum::Unload, {250.0F, 0.0F, 5.0F});
-    coal.End = point("circuit_end", RailPointTypeEnum::End, {290.0F, 0.0F, 9.0F});
-    circuits->TrainClosedCircuits.push_back(coal);
+    const Engine::Vector3 nearEnd = layout.paths.front().RailroadPath.front();
+    rails->StartPoints = {AddRailPoint(railsRoot, "start", RailPointTypeEnum::Start, nearEnd),
+                          AddRailPoint(railsRoot, "start_2", RailPointTypeEnum::Start, nearEnd + Engine::Vector3(2.0F, 0.0F, 0.0F))};
+    rails->UnloadPoints = unloadPoints;
+    for (const auto& [name, position] : layout.ends) rails->EndPoints.push_back(AddRailPoint(railsRoot, name, RailPointTypeEnum::End, position));
+    if (alongside) alongside({railsRoot, pathfinder, rails});
     railsObject->SetActive(true);
 }
 
 constexpr Engine::Vector3 RegionLandSize{600.0F, 1.0F, 200.0F};
 constexpr Engine::Vector3 RegionSeaSize{600.0F, 1.0F, 200.0F};
 
+// The region's land along its rails, its top at height 0; its ambience; shadows that reach
+// further the higher the region's camera flies.
+void AddRegionGrounds(Engine::SceneObject* region, const Engine::Vector3& landSize, const Engine::Vector3& landCentre) {
+    Engine::Ref<Engine::Transform> root(region->Transform());
+    Templates::WorldBoxChild(*region, "Land", Templates::WorldKind::Ground, landSize, landCentre);
+    AddRegionAmbience(region->Transform());
+    auto* shadows = Engine::SceneObject::Create("ShadowQuality", root)->AddComponent<Game::Presentation::ShadowQualityBasedOnDistance>();
+    shadows->CloseToTerrain.Distance = 300.0F;
+    shadows->FarFromTerrain.Distance = 1500.0F;
+}
+
+// A region of its own: its locations in the definitions' order along a main line across the
+// view, their stops RegionLocationSpacing apart about the view's middle, each on a siding of its
+// own that leaves the main line onwards and runs alongside it RegionSidingOffset off, up to
+// RegionSidingReach beyond its junction: its track the siding's lead, its stop at the siding's end.
+// The region's trains unload at any of them and leave by the main line's far end. The main line
+// reaches at least RegionLineReach either side and has a point every 2 units on odd coordinates,
+// the junctions among them: no rail point lies at the origin, which the rails read as no point.
+constexpr float RegionLocationSpacing = 80.0F;
+constexpr float RegionLineOverhang = 80.0F;
+constexpr float RegionLineReach = 150.0F;
+constexpr float RegionSidingOffset = 12.0F;
+constexpr float RegionSidingReach = 60.0F;
+
+RegionLayout LayoutAlongTheMainLine(const std::vector<std::string>& locationIds) {
+    RegionLayout layout;
+    const float span = RegionLocationSpacing * static_cast<float>(std::max<std::size_t>(locationIds.size(), 1) - 1);
+    // The junctions, so that the stops stand about x = 5.
+    const float first = 5.0F - RegionSidingReach - span / 2.0F;
+    const float last = first + span;
+    // Further by whole steps of the line, so that its points keep to the junctions' coordinates.
+    const auto beyond = [](float reach) { return 2.0F * std::ceil(std::max(0.0F, reach) / 2.0F); };
+    const Engine::Vector3 nearEnd(first - RegionLineOverhang - beyond(-RegionLineReach - (first - RegionLineOverhang)), 0.0F, 0.0F);
+    const Engine::Vector3 farEnd(last + RegionLineOverhang + beyond(RegionLineReach - (last + RegionLineOverhang)), 0.0F, 0.0F);
+    layout.paths.push_back(RailStretch(nearEnd, farEnd, static_cast<int>(std::lround((farEnd.x - nearEnd.x) / 2.0F))));
+    for (std::size_t i = 0; i < locationIds.size(); ++i) {
+        // The siding leaves the line onwards at a slant a train takes (it turns by less than 25
+        // degrees at a point), runs alongside it and ends at the location's stop.
+        const float x = first + RegionLocationSpacing * static_cast<float>(i);
+        const Engine::Vector3 junction(x, 0.0F, 0.0F);
+        const Engine::Vector3 lead(RegionSidingReach / 3.0F, 0.0F, RegionSidingOffset / 2.0F);
+        const Engine::Vector3 alongside(RegionSidingReach / 3.0F, 0.0F, 0.0F);
+        RailroadScenePath siding = RailStretch(junction, junction + lead * 2.0F, 2);
+        const Engine::Vector3 stop = siding.RailroadPath.back() + alongside;
+        siding.RailroadPath.push_back(stop);
+        layout.paths.push_back(std::move(siding));
+        layout.locations.push_back({locationIds[i], {stop}, {junction + lead, junction + lead * 2.0F}});
+    }
+    layout.ends = {{"end_main", farEnd}};
+    return layout;
+}
+
+void BuildRegionScene(Engine::Scene scene) {
+    Engine::SceneObject* region = Engine::SceneObject::Create("Region");
+    auto* context = Quarrowe::Common::NuvoEngineBehavior<Game::Presentation::PresentationContext>::Context();
+    auto* definitions = context != nullptr ? context->Services().Definitions : nullptr;
+    std::vector<std::string> locationIds;
+    if (definitions != nullptr) {
+        for (const auto& location : ::Definitions::LocationDefinitionExtension::GetLocationDefinitionsByRegion(
+                 *definitions, Game::Model::Identifiers::RegionId(scene.Name())))
+            locationIds.push_back(location->Id().Id());
+    }
+    const RegionLayout layout = LayoutAlongTheMainLine(locationIds);
+    const float length = layout.ends.front().second.x - layout.paths.front().RailroadPath.front().x;
+    // Its land reaches from before the view to the horizon beyond the rails.
+    AddRegionGrounds(region, {std::max(RegionLandSize.x, length + 300.0F), RegionLandSize.y, 3.0F * RegionLandSize.z},
+                     {5.0F, -1.0F, 140.0F});
+    AddRegionRails(region, layout);
+}
+
+// The event region: a main line from x = 2 to 300 with a branch from x = 200 to (300, 0, 10) and
+// two sidings, to (60, 0, -30) and to (120, 0, -20); an end point at each far end. The harbour
+// location stops at 150 (160 from its second stage on) and its own track is the siding at 120;
+// the depot location at the siding at 60 has its stop at the siding's end and its track before
+// it. The region's trains unload at the harbour.
+RegionLayout EventRegionLayout() {
+    RegionLayout layout;
+    RailroadScenePath main;
+    for (int x = 2; x <= 300; x += 2) main.RailroadPath.emplace_back(static_cast<float>(x), 0.0F, 0.0F);
+    RailroadScenePath branch;
+    for (int i = 0; i <= 10; ++i) branch.RailroadPath.emplace_back(200.0F + 10.0F * static_cast<float>(i), 0.0F, static_cast<float>(i));
+    layout.paths = {main, branch, RailStretch({60.0F, 0.0F, 0.0F}, {60.0F, 0.0F, -30.0F}, 3),
+                    RailStretch({120.0F, 0.0F, 0.0F}, {120.0F, 0.0F, -20.0F}, 2)};
+    layout.locations = {{EventShipLocation, {{150.0F, 0.0F, 0.0F}, {160.0F, 0.0F, 0.0F}}, {{120.0F, 0.0F, -10.0F}, {120.0F, 0.0F, -20.0F}}},
+                        {RegionDepotLocation, {{60.0F, 0.0F, -30.0F}}, {{60.0F, 0.0F, -10.0F}, {60.0F, 0.0F, -20.0F}}}};
+    layout.ends = {{"end_main", {300.0F, 0.0F, 0.0F}}, {"end_branch", {300.0F, 0.0F, 10.0F}}};
+    layout.unloadAt = EventShipLocation;
+    return layout;
+}
+
 // The event region with its harbour: the ship lies at the harbour location, its hull and sail
-// beside it until it leaves; the hull turns wrecked when the ship sinks.
+// beside it until it leaves; the hull turns wrecked when the ship sinks. Its sea lies beyond the
+// harbour, where the ship and the boats lie.
 void BuildEventRegionScene(Engine::Scene) {
     Engine::SceneObject* region = Engine::SceneObject::Create("EventRegion");
     Engine::Ref<Engine::Transform> root(region->Transform());
-    // The region's own land along its rails and its sea beyond the harbour, where the ship and the
-    // boats lie; their tops at height 0.
-    Templates::WorldBoxChild(*region, "Land", Templates::WorldKind::Ground, RegionLandSize, {150.0F, -1.0F, -60.0F});
+    AddRegionGrounds(region, RegionLandSize, {150.0F, -1.0F, -60.0F});
     Templates::WorldBoxChild(*region, "Sea", Templates::WorldKind::MapSea, RegionSeaSize, {150.0F, -1.0F, 140.0F});
     Engine::SceneObject* shipObject = Engine::SceneObject::Create("Ship", root);
     shipObject->Transform()->SetPosition({100.0F, 0.0F, 50.0F});
@@ -250,12 +355,21 @@ void BuildEventRegionScene(Engine::Scene) {
         ship->ShipParts.emplace_back(part->Transform());
     }
     ship->PartMaterials.push_back({{std::make_shared<Engine::Material>(Engine::Shader("Ship/Wrecked", {}))}});
-    AddRegionRails(region);
-    AddRegionAmbience(region->Transform());
-    // Shadows reach further the higher the region's camera flies.
-    auto* shadows = Engine::SceneObject::Create("ShadowQuality", root)->AddComponent<Game::Presentation::ShadowQualityBasedOnDistance>();
-    shadows->CloseToTerrain.Distance = 300.0F;
-    shadows->FarFromTerrain.Distance = 1500.0F;
+    // A coal train that runs up the branch and back round again, beside the trains of the jobs.
+    AddRegionRails(region, EventRegionLayout(), [](const RegionRailParts& parts) {
+        auto* circuits = parts.root->SceneObject()->AddComponent<Game::Presentation::ClosedCircuit::TrainClosedCircuitManager>();
+        circuits->RailsManager = Engine::Ref<Region::RegionRailsManager>(parts.rails);
+        circuits->PathfindingManager = Engine::Ref<Region::RegionPathfindingManager>(parts.pathfinder);
+        circuits->TrainsHolder = parts.rails->TrainsHolder;
+        Game::Presentation::ClosedCircuit::TrainClosedCircuit coal;
+        coal.LocomotiveAssetName = RegionCircuitLocomotiveAsset;
+        coal.WagonsAssetNames = {RegionCircuitWagonAsset, RegionCircuitWagonAsset};
+        coal.AreWagonsLoaded = true;
+        coal.Start = AddRailPoint(parts.root, "circuit_start", RailPointTypeEnum::Start, {8.0F, 0.0F, 0.0F});
+        coal.Unload = AddRailPoint(parts.root, "circuit_unload", RailPointTypeEnum::Unload, {250.0F, 0.0F, 5.0F});
+        coal.End = AddRailPoint(parts.root, "circuit_end", RailPointTypeEnum::End, {290.0F, 0.0F, 9.0F});
+        circuits->TrainClosedCircuits.push_back(coal);
+    });
 }
 
 } // namespace
@@ -299,6 +413,18 @@ void RegisterWorldScreenScenes() {
     Engine::SceneManager::RegisterScene(ScenePathOf(DepotSceneName), &BuildDepotScene);
     for (const char* map : EraMapSceneNames) Engine::SceneManager::RegisterScene(ScenePathOf(map), &BuildEraMapScene);
     Engine::SceneManager::RegisterScene(ScenePathOf(EventRegionSceneName), &BuildEventRegionScene);
+}
+
+void RegisterRegionScenes(::Definitions::GameDefinitions& definitions) {
+    for (const auto& region : *definitions.Get<::Definitions::RegionDefinition>()) {
+        const std::string& id = region->Id().Id();
+        // A scene goes by a plain name: an id that is empty or names a folder gets none, and one
+        // that another scene already goes by keeps that scene.
+        if (id.empty() || id.find_first_of("/\\") != std::string::npos || id == EventRegionSceneName ||
+            (Engine::SceneManager::IsRegistered(id) && !Engine::SceneManager::IsRegistered(ScenePathOf(id))))
+            continue;
+        Engine::SceneManager::RegisterScene(ScenePathOf(id), &BuildRegionScene);
+    }
 }
 
 } // namespace Content::Scenes

@@ -3,14 +3,18 @@
 // the era maps the game ships (an era's map address is its definitions row's map asset).
 #include <string>
 
+namespace Definitions {
+class GameDefinitions;
+}
+
 namespace Content::Scenes {
 
 inline constexpr const char* HeadquartersSceneName = "HQScene";
 inline constexpr const char* DepotSceneName = "DepotScene";
 // The era maps shipped, by address.
 inline constexpr const char* EraMapSceneNames[] = {"Map1930", "Map1950", "Map1970"};
-// The region with a scene of its own (its scene goes by the region's id), its harbour and its
-// depot location.
+// A region's scene goes by the region's id. The event region has a harbour and a depot location
+// of its own; every other region lays its locations out along one main line.
 inline constexpr const char* EventRegionSceneName = "region_3";
 inline constexpr const char* EventShipLocation = "location_d";
 inline constexpr const char* RegionDepotLocation = "location_e";
@@ -23,5 +27,8 @@ std::string ScenePathOf(const std::string& sceneName);
 // material), the objects hidden while the bubble is opaque and the upgrade-view camera.
 void AddDepotShowRoom();
 void RegisterWorldScreenScenes();
+// A scene for each region of the definitions, by its id (the event region keeps its own); an id
+// that is no plain scene name, or the name of another scene, gets none.
+void RegisterRegionScenes(::Definitions::GameDefinitions& definitions);
 
 } // namespace Content::Scenes

@@ -541,7 +541,11 @@ void BuildMapRegionMarker(Engine::SceneObject& root) {
         Engine::Ref<Engine::TextComponent>(Rect(*nameRow->SceneObject(), "NameText")->SceneObject()->AddComponent<Engine::TextComponent>());
     marker->_jobsAmountText =
         Engine::Ref<Engine::TextComponent>(Rect(root, "JobsAmountText")->SceneObject()->AddComponent<Engine::TextComponent>());
-    // Region names and job counts shrink to the marker's width: neighbouring markers stand close.
+    // The name along the top, the jobs count on a line of its own below it, large enough to read;
+    // both shrink to the marker's width, as neighbouring markers stand close.
+    Popups::Band(*nameRow, {.Inset = 4.0F, .Height = 34.0F, .SideInset = 6.0F});
+    Popups::Band(marker->_jobsAmountText, {.Inset = 38.0F, .Height = 34.0F, .SideInset = 4.0F});
+    Popups::Centre(*marker->_jobsAmountText);
     Popups::FitToRect(*marker->_nameText);
     Popups::FitToRect(*marker->_jobsAmountText);
     UXLibUIStateManager* states =

@@ -127,10 +127,10 @@ void MapPopupBehaviour::SetupEraMapData(const Ids::EraId& eraId) {
         }
     }
     if (auto* bar = _eraProgressBar.Get(); bar != nullptr && era != nullptr) {
-        if (bar->Text) bar->Text->SetText(Actions::Translate(context, era->YearLocaKey));
+        bar->SetProgressLabel(Actions::Translate(context, era->YearLocaKey));
         const auto* eras = context->Services().EraModel;
         const auto [points, required] = eras != nullptr ? eras->GetMapPointProgressInEra(eraId) : std::pair<int, int>{0, 0};
-        bar->SetProgressImmediately(points, required, false);
+        bar->SetProgressImmediately(points, required);
     }
     ShowRegionJobList(std::nullopt, -1);
 }
@@ -247,8 +247,9 @@ void MapPopupBehaviour::SetupRegionProgressBar(const Ids::RegionId& regionId) {
     if (bar == nullptr) return;
     PresentationContext* context = Base::Context();
     const auto [completed, total] = RegionJobsProgress(context, regionId);
-    if (bar->Text) bar->Text->SetText(Actions::Translate(context, "GUI569"));
-    bar->SetProgressImmediately(completed, total, false);
+    // The label with the figures after it: "<label> completed/total".
+    bar->SetProgressLabel(Actions::Translate(context, "GUI569"));
+    bar->SetProgressImmediately(completed, total);
 }
 
 void MapPopupBehaviour::SetMarkersActive(bool active) {

@@ -123,8 +123,9 @@ void RegionPopupBehaviour::SetupProgressBar() {
     if (bar == nullptr) return;
     PresentationContext* context = Base::Context();
     const auto [completed, total] = RegionJobsProgress(context, Parameters().RegionId);
-    if (bar->Text) bar->Text->SetText(Actions::Translate(context, "GUI569"));
-    bar->SetProgressImmediately(completed, total, false);
+    // The label with the figures after it: "<label> completed/total".
+    bar->SetProgressLabel(Actions::Translate(context, "GUI569"));
+    bar->SetProgressImmediately(completed, total);
 }
 
 void RegionPopupBehaviour::InitLocation(const std::optional<Ids::LocationId>& locationId, bool firstShow, bool isInit) {
