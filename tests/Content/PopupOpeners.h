@@ -605,10 +605,10 @@ inline const std::map<std::string, Opener>& Openers() {
              return std::any(UIP::AchievementsPopupParameters(UIP::AchievementsPopupTabTypeEnum::FLEET));
          }},
         {"challenges", [](const OpenerContext&) { return std::any(UIP::ChallengesPopupParameters{}); }},
-        // The navigator's after the map screen's or the region screen's transition.
+        // The navigator's after the map screen's or the region screen's transition (a region with graphics).
         {"map", [](const OpenerContext&) { return std::any(P::Popups::MapPopupParameters{Game::Model::Identifiers::EraId("1930")}); }},
         {"region",
-         [](const OpenerContext&) { return std::any(P::RegionPopupParameters{Game::Model::Identifiers::RegionId("region_1")}); }},
+         [](const OpenerContext&) { return std::any(P::RegionPopupParameters{Game::Model::Identifiers::RegionId("region_3")}); }},
         // The HUD's market button: the special-offer tab over the default tabs.
         {"market",
          [](const OpenerContext& c) {

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <any>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -558,8 +559,32 @@ protected:
         Settle(PopupOpeners::NavigationFrames / 60);
     }
 
-    // Every popup with an opener that `wanted` takes, alone on the station screen, each with its
-    // inner screens.
+    // For the popup of a world screen (the map, a region, the headquarters): navigates to its screen,
+    // as the game shows it, and answers whether it did.
+    bool NavigateToTheScreenOf(const std::string& id, const std::any& parameters) {
+        using Game::Presentation::RegionPopupParameters;
+        auto& presentation = Presentation();
+        auto* navigator = presentation.ScreenNavigator();
+        std::optional<ScreenEnum> screen;
+        if (id == "map") {
+            navigator->NavigateToCurrentEraMap();
+            screen = ScreenEnum::Map;
+        } else if (id == "region") {
+            navigator->NavigateToRegion(std::any_cast<RegionPopupParameters>(parameters).RegionId);
+            screen = ScreenEnum::Region;
+        } else if (id == "headquarters") {
+            navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT);
+            screen = ScreenEnum::HQ;
+        }
+        if (!screen) return false;
+        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == *screen; }, 30))
+            faults.push_back(id + ": its screen did not open");
+        Settle(5);
+        return true;
+    }
+
+    // Every popup with an opener that `wanted` takes, alone on the station screen (a world screen's
+    // over its own screen), each with its inner screens.
     void CheckPopups(const std::function<bool(const std::string&)>& wanted) {
         auto& presentation = Presentation();
         auto& popups = PopupManager::Instance();
@@ -573,7 +598,10 @@ protected:
         for (const std::string& id : shipped) {
             const auto found = PopupOpeners::Openers().find(id);
             if (found == PopupOpeners::Openers().end() || !wanted(id)) continue;
-            popups.OpenWithParameters(found->second(opener), Quarrowe::Common::Popups::PopupOptions::None);
+            const std::any parameters = found->second(opener);
+            // A world screen's popup stands over its own scene: the navigation there opens it.
+            const bool onItsScreen = NavigateToTheScreenOf(id, parameters);
+            if (!onItsScreen) popups.OpenWithParameters(parameters, Quarrowe::Common::Popups::PopupOptions::None);
             if (!DriveUntil([&] {
                     const auto* popup = popups.Get(id);
                     return popup != nullptr && popup->State() == PopupState::Open;
@@ -613,11 +641,9 @@ protected:
             const std::uint64_t instance = popup->InstanceId();
             popups.Close(id, instance);
             DriveUntil([&] { return popups.Get(id, instance) == nullptr; });
-            if (PopupOpeners::NavigatesOnClose().count(id) != 0) {
-                RunFrames(PopupOpeners::NavigationFrames);
-                // The next popup opens over the station, as every other does.
-                BackToStation();
-            }
+            if (PopupOpeners::NavigatesOnClose().count(id) != 0) RunFrames(PopupOpeners::NavigationFrames);
+            // The next popup opens over the station, as every other does.
+            if (onItsScreen || PopupOpeners::NavigatesOnClose().count(id) != 0) BackToStation();
         }
     }
 
@@ -768,25 +794,6 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         BackToStation();
     }
 
-    // The region popup over its screen, the player's open region: its land, its rails and its
-    // locations under the popup.
-    {
-        navigator->NavigateToRegion(Game::Model::Identifiers::RegionId("region_1"));
-        const auto shown = [&] {
-            const auto* popup = PopupManager::Instance().Get("region");
-            return presentation.Screens()->ActiveScreen() == ScreenEnum::Region && popup != nullptr && popup->State() == PopupState::Open;
-        };
-        const auto* popup = PlayUntil(shown, 30) ? PopupManager::Instance().Get("region") : nullptr;
-        if (popup == nullptr) {
-            faults.push_back("region: it did not open on its screen");
-        } else {
-            Settle(5);
-            Check("region");
-            CheckPopupWords("region", *popup->SceneObject());
-        }
-        BackToStation();
-    }
-
     // The event region: the siding depot, locked, offers itself once its key comes, with the New
     // marker and, while the view looks away from it, the arrow on the screen's edge.
     {
@@ -821,11 +828,9 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
         camera = Engine::Object::FindObjectsOfType<Game::Presentation::Camera::WorldCamera>().front();
     }
 
-    // Every popup with an opener, alone on the station screen, but those drawn over their scenarios,
-    // the train list (drawn at the start) and the region popup, drawn over its screen above.
-    CheckPopups([](const std::string& id) {
-        return !OpenedOverAScenario(id) && id != ListedWhileTrainsAreOut && id != "region";
-    });
+    // Every popup with an opener, alone on the station screen (a world screen's over its screen), but
+    // those drawn over their scenarios and the train list, drawn at the start.
+    CheckPopups([](const std::string& id) { return !OpenedOverAScenario(id) && id != ListedWhileTrainsAreOut; });
 
     Report();
 }

@@ -417,6 +417,8 @@ void RegisterWorldScreenScenes() {
 
 void RegisterRegionScenes(::Definitions::GameDefinitions& definitions) {
     for (const auto& region : *definitions.Get<::Definitions::RegionDefinition>()) {
+        // A region without graphics is never shown as a scene: the map lists its jobs instead.
+        if (!region->HasGraphics()) continue;
         const std::string& id = region->Id().Id();
         // A scene goes by a plain name: an id that is empty or names a folder gets none, and one
         // that another scene already goes by keeps that scene.
