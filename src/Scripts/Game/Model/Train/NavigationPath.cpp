@@ -82,6 +82,7 @@ void NavigationPath::KeepSegments() {
     }
     _lookAheadReach.assign(_keptCount, -1);
     KeepExactStarts();
+    KeepFirstIndexes();
     _slotDistances.fill(std::numeric_limits<float>::quiet_NaN());
     _slotUses.fill(0);
     _slotClock = 0;
@@ -106,6 +107,31 @@ void NavigationPath::KeepSegments() {
     _maxRuns = 2 * (highest - _lowestBinade + 1) + 8;
     _runs.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_maxRuns), Run{});
     _runTies.assign(_runs.size(), RunTies{});
+}
+
+void NavigationPath::KeepFirstIndexes() {
+    _freedThrough = -1;
+    const int count = static_cast<int>(_points->size());
+    _indexScratch.clear();
+    for (int i = 0; i < count; ++i) _indexScratch.emplace_back(At(i), i);
+    std::sort(_indexScratch.begin(), _indexScratch.end());
+    _firstIndexes.resize(_indexScratch.size());
+    for (std::size_t i = 0; i < _indexScratch.size(); ++i) {
+        const bool first = i == 0 || _indexScratch[i].first != _indexScratch[i - 1].first;
+        const int index = _indexScratch[i].second;
+        _firstIndexes[static_cast<std::size_t>(index)] =
+            first ? index : _firstIndexes[static_cast<std::size_t>(_indexScratch[i - 1].second)];
+    }
+}
+
+void NavigationPath::LockForConvoy(int index, const std::string& convoyHash) {
+    NavigationPoint* point = At(index);
+    if (point->IsLockedByConvoy()) return;
+    point->LockByConvoy(convoyHash);
+    if (_freedThrough < 0) return;
+    const bool kept = SegmentsKept() && static_cast<std::size_t>(index) < _firstIndexes.size();
+    const int first = kept ? _firstIndexes[static_cast<std::size_t>(index)] : 0;
+    _freedThrough = std::min(_freedThrough, first - 1);
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -164,14 +190,14 @@ void NavigationPath::LockPointsWithTrain(const AIConvoyData& convoyData) {
     const auto last = std::upper_bound(first, begin + count, ceiling);
     for (auto it = first; it != last; ++it) {
         const int i = static_cast<int>(it - begin);
-        At(i)->LockByConvoy(convoyData.ConvoyHash);
+        LockForConvoy(i, convoyData.ConvoyHash);
         lastLocked = i;
     }
     if (lastLocked >= 0) {
         LockPointsInFrontOfTrain(lastLocked, convoyData.ConvoyHash);
         return;
     }
-    if (NavigationPoint* current = GetCurrentPathPoint()) current->LockByConvoy(convoyData.ConvoyHash);
+    if (GetCurrentPathPoint() != nullptr) LockForConvoy(_currentPathIndex, convoyData.ConvoyHash);
 }
 
 bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::string& convoyHash) {
@@ -183,7 +209,7 @@ bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::st
     for (; i < end; ++i) {
         NavigationPoint* point = At(i);
         if (point->IsPointLocked()) break;
-        point->LockByConvoy(convoyHash);
+        LockForConvoy(i, convoyHash);
         locked = true;
     }
     return locked;
@@ -191,7 +217,19 @@ bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::st
 
 void NavigationPath::UnlockPassedPoints(const AIConvoyData& convoyData) {
     const int last = std::min(_currentPathIndex, LastIndex());
-    for (int i = 0; i <= last; ++i) At(i)->UnlockConvoy(convoyData.ConvoyHash);
+    const std::string& hash = convoyData.ConvoyHash;
+    // The list as refreshed, and the same convoy: the points freed before hold none of its locks.
+    const bool known = _freedThrough >= 0 && SegmentsKept() && _freedRevision == _poseRevision && !hash.empty() &&
+                       _freedHash == hash;
+    const int from = known ? _freedThrough + 1 : 0;
+    for (int i = from; i <= last; ++i) At(i)->UnlockConvoy(hash);
+    if (!SegmentsKept() || hash.empty()) {
+        _freedThrough = -1;
+        return;
+    }
+    _freedThrough = std::max(last, from - 1);
+    _freedRevision = _poseRevision;
+    if (_freedHash != hash) _freedHash = hash;
 }
 
 void NavigationPath::UnlockPointsWithTrain(const AIConvoyData& convoyData) {

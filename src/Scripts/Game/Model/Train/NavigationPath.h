@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
@@ -71,6 +72,9 @@ public:
 
     void LockPointsWithTrain(const AIConvoyData& convoyData);
     bool LockPointsInFrontOfTrain(int lastLockedPoint, const std::string& convoyHash);
+    // Frees the convoy's locks on the points up to the current one. A convoy's points are locked
+    // through its own path only (hashes are unique among live convoys): the points this freed
+    // before, and which the path has not locked again since, are not visited again.
     void UnlockPassedPoints(const AIConvoyData& convoyData);
     void UnlockPointsWithTrain(const AIConvoyData& convoyData);
 
@@ -114,6 +118,9 @@ private:
     Engine::Vector3 PoseOnSegment(int segment, float remaining, float length, Engine::Vector3& direction,
                                   Engine::Vector3& normal) const;
     Engine::Vector3 PoseBeyondEnd(Engine::Vector3& direction, Engine::Vector3& normal) const;
+    // Locks the point at index for the convoy, noting where the freed points end.
+    void LockForConvoy(int index, const std::string& convoyHash);
+    void KeepFirstIndexes();
 
     std::shared_ptr<PointList> _points;
     std::vector<float> _distancesFromStart;
@@ -198,6 +205,14 @@ private:
     // exactly), and where the last look-ahead search ended.
     std::vector<double> _exactStarts;
     mutable int _lookAheadHint = 0;
+    // Per index: the first index of the same point (a point may repeat). Kept by a refresh.
+    std::vector<int> _firstIndexes;
+    std::vector<std::pair<const NavigationPoint*, int>> _indexScratch;
+    // No point up to _freedThrough holds a lock of _freedHash, for the list of _freedRevision
+    // (-1: none known).
+    int _freedThrough = -1;
+    std::uint64_t _freedRevision = 0;
+    std::string _freedHash;
     std::vector<NavigationPathSpeedLimitData> _maxSpeedLimits;
     int _actualSpeedLimitIndex = 0;
     float _lenght = 0.0f;

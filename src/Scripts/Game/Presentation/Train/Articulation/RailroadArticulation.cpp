@@ -88,6 +88,7 @@ void RailroadArticulation::CreateCalculatedLists() {
     const Engine::Quaternion placeholder = Engine::Quaternion::FromToRotation(Engine::Vector3::forward, Engine::Vector3::up);
     _calculatedBogiePositions.assign(Bogies.size(), Engine::Vector3::zero);
     _calculatedBogieRotations.assign(Bogies.size(), placeholder);
+    _bogieLooks.assign(Bogies.size(), Engine::LookRotationMemo{});
 }
 
 void RailroadArticulation::SaveBasePositionsRotations() {
@@ -124,7 +125,7 @@ void RailroadArticulation::PlaceBogie(std::size_t index, const Model::Train::Nav
     Engine::Vector3 normal;
     const Engine::Vector3 position = path.PointOnPath(distance, direction, normal);
     if (reversed) direction = -direction;
-    const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(direction, normal);
+    const Engine::Quaternion rotation = _bogieLooks[index].Of(direction, normal);
     _calculationMoved = _calculationMoved || !Engine::SameBits(position, _calculatedBogiePositions[index]) ||
                         !Engine::SameBits(rotation, _calculatedBogieRotations[index]);
     _calculatedBogiePositions[index] = position;

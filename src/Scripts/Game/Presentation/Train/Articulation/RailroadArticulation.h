@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math/LookRotationMemo.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
@@ -86,6 +87,8 @@ private:
 
     std::vector<Engine::Vector3> _calculatedBogiePositions;
     std::vector<Engine::Quaternion> _calculatedBogieRotations;
+    // Per bogie: a bogie still on the same stretch of the path is turned the same as before.
+    std::vector<Engine::LookRotationMemo> _bogieLooks;
     Engine::Vector3 _calculatedBodyPosition;
     Engine::Quaternion _calculatedBodyRotation = Engine::Quaternion::identity;
     Engine::Vector3 _calculatedBogieDirection;
