@@ -101,7 +101,8 @@ public:
         std::vector<bool> Reversed;
     };
     Placement LastPlacement;
-    // The head's rotation along the path, kept by the move.
+    // The head's place and rotation along the path, kept by the move.
+    NavigationPath::Cursor HeadCursor;
     Engine::LookRotationMemo Heading;
 
     void AddCargo(std::shared_ptr<std::vector<float>> cargoStates);

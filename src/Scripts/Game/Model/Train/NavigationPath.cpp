@@ -81,12 +81,13 @@ void NavigationPath::KeepSegments() {
         total += length;
     }
     _lookAheadReach.assign(_keptCount, -1);
-    KeepExactStarts();
+    KeepStarts();
     KeepFirstIndexes();
     _slotDistances.fill(std::numeric_limits<float>::quiet_NaN());
     _slotUses.fill(0);
     _slotClock = 0;
     _lastSlot = -1;
+    _nextSlots.fill(-1);
     _slotRunCounts.fill(0);
     _slotSegments.fill(-1);
     const int segments = static_cast<int>(_segmentLengths.size());
@@ -271,31 +272,29 @@ int NavigationPath::LookAheadReach(int start) const {
     return reach;
 }
 
-void NavigationPath::KeepExactStarts() {
-    _exactStarts.clear();
+void NavigationPath::KeepStarts() {
+    _starts.clear();
+    _startsExact = true;
     _lookAheadHint = 0;
     const std::size_t segments = _segmentLengths.size();
-    _exactStarts.reserve(segments + 1);
+    _starts.reserve(segments + 1);
     double sum = 0.0;
-    _exactStarts.push_back(sum);
+    _starts.push_back(sum);
     for (const float length : _segmentLengths) {
         const double next = sum + static_cast<double>(length);
         // Two-sum: the rounding error of the addition, zero when the double holds the sum exactly.
         const double taken = next - sum;
         const double error = (sum - (next - taken)) + (static_cast<double>(length) - taken);
-        if (!std::isfinite(next) || error != 0.0) {
-            _exactStarts.clear();
-            return;
-        }
+        _startsExact = _startsExact && std::isfinite(next) && error == 0.0;
         sum = next;
-        _exactStarts.push_back(sum);
+        _starts.push_back(sum);
     }
 }
 
 int NavigationPath::ExactLookAheadReach(int start) const {
     const double limit = _distanceToLookInFront;
     const int last = LastIndex();
-    if (_exactStarts.size() != static_cast<std::size_t>(last) + 1 || !(limit > 0.0) || !std::isfinite(limit) ||
+    if (!_startsExact || _starts.size() != static_cast<std::size_t>(last) + 1 || !(limit > 0.0) || !std::isfinite(limit) ||
         start >= last) {
         return -1;
     }
@@ -303,7 +302,7 @@ int NavigationPath::ExactLookAheadReach(int start) const {
     // step with a result of at most limit rounds by at most limit * 2^-24, so after n steps the
     // float sum lies within n * limit * 2^-23 of the exact one while it has not passed the limit.
     // Where no exact sum falls within that band of the limit, both pass it at the same index.
-    const double* exact = _exactStarts.data();
+    const double* exact = _starts.data();
     const double base = exact[start];
     const auto beyond = [&](int j) { return exact[j] - base > limit; };
     // The first j in (start, last] past the limit (last + 1: none), galloping from the last found.
@@ -786,10 +785,12 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
 }
 
 int NavigationPath::HintSlot(float distance) const {
-    const int guess = (_lastSlot + 1) % HintSlots;
+    const int next = _lastSlot >= 0 ? _nextSlots[static_cast<std::size_t>(_lastSlot)] : -1;
+    const int guess = next >= 0 ? next : (_lastSlot + 1) % HintSlots;
     if (std::fabs(_slotDistances[static_cast<std::size_t>(guess)] - distance) <= SlotReach) {
         _slotDistances[static_cast<std::size_t>(guess)] = distance;
         _slotUses[static_cast<std::size_t>(guess)] = ++_slotClock;
+        if (_lastSlot >= 0) _nextSlots[static_cast<std::size_t>(_lastSlot)] = static_cast<std::int8_t>(guess);
         _lastSlot = guess;
         return guess;
     }
@@ -822,6 +823,7 @@ int NavigationPath::HintSlot(float distance) const {
     }
     _slotDistances[static_cast<std::size_t>(chosen)] = distance;
     _slotUses[static_cast<std::size_t>(chosen)] = ++_slotClock;
+    if (_lastSlot >= 0) _nextSlots[static_cast<std::size_t>(_lastSlot)] = static_cast<std::int8_t>(chosen);
     _lastSlot = chosen;
     return chosen;
 }
