@@ -243,6 +243,78 @@ TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAn
     }
 }
 
+// A train moving frame after frame frees its locks on every point up to the current one, as if
+// it freed them all again each frame: on a loop whose last point is its first, with doubled points,
+// other trains' locks among them, the train sent back along its path and the path refreshed.
+TEST(NavigationPathTests, AMovingTrainFreesThePointsItPassedAsIfItFreedThemAllEachFrame) {
+    struct Yard {
+        std::vector<std::unique_ptr<NavigationPoint>> points;
+        std::shared_ptr<NavigationPath::PointList> list = std::make_shared<NavigationPath::PointList>();
+        Game::Model::Train::AIConvoyData convoy{{}, nullptr, {}, 0.0f, 21.0f};
+        Yard() {
+            for (int i = 0; i < 120; ++i) {
+                const float angle = 0.05f * static_cast<float>(i);
+                points.push_back(std::make_unique<NavigationPoint>(i, Vector3(60.0f * std::cos(angle), 0.0f,
+                                                                              60.0f * std::sin(angle))));
+                list->push_back(points.back().get());
+                if (i % 17 == 3) list->push_back(points.back().get());
+            }
+            list->push_back(list->front());
+            convoy.ConvoyHash = "me";
+            convoy.ConvoyLength = 14.0f;
+            convoy.Path->SetNavigationPath("me", list, 0.5f);
+        }
+        void Frame(float head, bool freeByHand) {
+            NavigationPath& path = *convoy.Path;
+            convoy.DistanceFromPathStart = head;
+            path.UpdatePosition(head, nullptr);
+            if (freeByHand) {
+                const int last = std::min(path.GetCurrentPathPointIndex(), static_cast<int>(list->size()) - 1);
+                for (int i = 0; i <= last; ++i) (*list)[static_cast<std::size_t>(i)]->UnlockConvoy("me");
+            } else {
+                path.UnlockPassedPoints(convoy);
+            }
+            path.LockPointsWithTrain(convoy);
+        }
+    };
+    Yard moving;
+    Yard reference;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::size_t> anyPoint(0, moving.points.size() - 1);
+    float head = 15.0f;
+    const float round = moving.convoy.Path->GetPathLength();
+    for (int frame = 0; frame < 900; ++frame) {
+        head += 0.8f;
+        if (head > round) {
+            head = 15.0f;
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->SetPathIndex(0);
+        }
+        if (frame == 300) {
+            head = 40.0f;
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->SetPathIndex(2);
+        }
+        if (frame == 500) {
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->RefreshNavigationPath("me", 0.5f);
+        }
+        // Another train takes a point here and there, and leaves it again.
+        const std::size_t taken = anyPoint(random);
+        for (Yard* yard : {&moving, &reference}) {
+            if (frame % 3 == 0) yard->points[taken]->LockByConvoy("other");
+            if (frame % 5 == 0) yard->points[taken]->UnlockConvoy("other");
+        }
+        moving.Frame(head, false);
+        reference.Frame(head, true);
+        for (std::size_t i = 0; i < moving.points.size(); ++i) {
+            const NavigationPoint& a = *moving.points[i];
+            const NavigationPoint& b = *reference.points[i];
+            ASSERT_EQ(a.IsLockedByConvoy(), b.IsLockedByConvoy()) << "frame " << frame << ", point " << i;
+            if (a.IsLockedByConvoy()) {
+                ASSERT_EQ(a.GetConvoyLockHash(), b.GetConvoyLockHash()) << frame << " " << i;
+            }
+        }
+    }
+}
+
 // A winding path of generated points: segments from a few hundredths to `longest` units (short
 // ones round at every step, long ones can hold the pose alone), joining points that occur twice,
 // far from the origin when asked.
