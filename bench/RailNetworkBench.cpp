@@ -2,7 +2,8 @@
 // (the heap-popped search against the slot-scanning reference), the vertex lookup (indexed against
 // linear), a path request end to end, a frame of block signalling for 20 convoys, and a frame of
 // 100 moving trains of 5 vehicles placed along paths of 300 and 3,000 points (the head, two bogies
-// a vehicle, and the look-ahead scan) beside a loop computing the same placements from a vector.
+// a vehicle, and the look-ahead scan; by the walk's pose and by the pose at each part's place)
+// beside a loop computing the same placements from a vector.
 // "allocs" counts heap allocations per frame.
 #include "AllocationCounter.h"
 
@@ -159,7 +160,9 @@ struct Heads {
     }
 };
 
-void BM_MovingTrainsFrame(benchmark::State& state) {
+// Placed by the walk's pose (PointOnPath), or by the pose at each part's place (PoseAt) as the
+// trains place their vehicles, one cursor per head and bogie.
+void MovingTrainsFrame(benchmark::State& state, bool cursors) {
     const int length = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Game::Model::Train::NavigationPoint>> points;
     std::vector<std::unique_ptr<Game::Model::Train::AIConvoyData>> trains;
@@ -179,9 +182,17 @@ void BM_MovingTrainsFrame(benchmark::State& state) {
     const float usable = trains.front()->Path->GetPathLength() - 10.0f;
     Heads heads((usable - StartDistance) / MovingTrains);
     float checksum = 0.0f;
+    using Cursor = Game::Model::Train::NavigationPath::Cursor;
+    std::vector<Cursor> places(static_cast<std::size_t>(MovingTrains * (1 + 2 * VehiclesPerTrain)));
+    const auto pose = [&](const Game::Model::Train::NavigationPath& path, float distance, Engine::Vector3& direction,
+                          Engine::Vector3& normal, std::size_t part) {
+        return cursors ? path.PoseAt(distance, direction, normal, places[part])
+                       : path.PointOnPath(distance, direction, normal);
+    };
     const auto frame = [&] {
         for (int t = 0; t < MovingTrains; ++t) {
             auto& path = *trains[static_cast<std::size_t>(t)]->Path;
+            std::size_t part = static_cast<std::size_t>(t * (1 + 2 * VehiclesPerTrain));
             float& head = heads.distance[static_cast<std::size_t>(t)];
             head += FrameStep;
             if (head > usable) {
@@ -191,12 +202,12 @@ void BM_MovingTrainsFrame(benchmark::State& state) {
             path.UpdatePosition(head, nullptr);
             checksum += static_cast<float>(path.GetIndexTrainIsLookingAt(-1, -1));
             Engine::Vector3 direction, normal;
-            checksum += path.PointOnPath(head, direction, normal).x;
+            checksum += pose(path, head, direction, normal, part++).x;
             float front = head;
             for (int v = 0; v < VehiclesPerTrain; ++v) {
                 const float middle = front - VehicleLength / 2.0f;
-                checksum += path.PointOnPath(middle + BogieOffset, direction, normal).x + direction.z;
-                checksum += path.PointOnPath(middle - BogieOffset, direction, normal).x + normal.y;
+                checksum += pose(path, middle + BogieOffset, direction, normal, part++).x + direction.z;
+                checksum += pose(path, middle - BogieOffset, direction, normal, part++).x + normal.y;
                 front -= VehicleLength;
             }
         }
@@ -211,6 +222,8 @@ void BM_MovingTrainsFrame(benchmark::State& state) {
     }
     state.counters["points"] = static_cast<double>(length);
 }
+void BM_MovingTrainsFrame(benchmark::State& state) { MovingTrainsFrame(state, false); }
+void BM_MovingTrainsFramePoseAt(benchmark::State& state) { MovingTrainsFrame(state, true); }
 
 // The peer: the same placements from a vector of positions and one of distances, each placement
 // searching forward from the segment its train found last.
@@ -292,6 +305,7 @@ BENCHMARK(BM_PathRequest)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PathRequestReference)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockSignallingFrame)->Arg(300)->Arg(1500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MovingTrainsFrame)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovingTrainsFramePoseAt)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MovingTrainsFrameReference)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

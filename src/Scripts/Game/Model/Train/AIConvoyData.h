@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Math/LookRotationMemo.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
 #include "Scripts/Game/Model/Identifiers/Identifiers.h"
@@ -100,6 +101,9 @@ public:
         std::vector<bool> Reversed;
     };
     Placement LastPlacement;
+    // The head's place and rotation along the path, kept by the move.
+    NavigationPath::Cursor HeadCursor;
+    Engine::LookRotationMemo Heading;
 
     void AddCargo(std::shared_ptr<std::vector<float>> cargoStates);
     // A uniform whole number in [0, 65535) as decimal text, drawn again while a live convoy has it.

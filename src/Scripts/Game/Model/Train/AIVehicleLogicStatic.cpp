@@ -118,8 +118,8 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
 
     Engine::Vector3 forward;
     Engine::Vector3 normal;
-    const Engine::Vector3 position = path.PointOnPath(convoy->DistanceFromPathStart, forward, normal);
-    const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(forward, normal);
+    const Engine::Vector3 position = path.PoseAt(convoy->DistanceFromPathStart, forward, normal, convoy->HeadCursor);
+    const Engine::Quaternion rotation = convoy->Heading.Of(forward, normal);
     AIConvoyData::Placement& placed = convoy->LastPlacement;
     // Kept only once the placement is done: a view that throws midway leaves none.
     placed.Path = nullptr;

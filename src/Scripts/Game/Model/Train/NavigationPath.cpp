@@ -81,11 +81,13 @@ void NavigationPath::KeepSegments() {
         total += length;
     }
     _lookAheadReach.assign(_keptCount, -1);
-    KeepExactStarts();
+    KeepStarts();
+    KeepFirstIndexes();
     _slotDistances.fill(std::numeric_limits<float>::quiet_NaN());
     _slotUses.fill(0);
     _slotClock = 0;
     _lastSlot = -1;
+    _nextSlots.fill(-1);
     _slotRunCounts.fill(0);
     _slotSegments.fill(-1);
     const int segments = static_cast<int>(_segmentLengths.size());
@@ -106,6 +108,31 @@ void NavigationPath::KeepSegments() {
     _maxRuns = 2 * (highest - _lowestBinade + 1) + 8;
     _runs.assign(static_cast<std::size_t>(HintSlots) * static_cast<std::size_t>(_maxRuns), Run{});
     _runTies.assign(_runs.size(), RunTies{});
+}
+
+void NavigationPath::KeepFirstIndexes() {
+    _freedThrough = -1;
+    const int count = static_cast<int>(_points->size());
+    _indexScratch.clear();
+    for (int i = 0; i < count; ++i) _indexScratch.emplace_back(At(i), i);
+    std::sort(_indexScratch.begin(), _indexScratch.end());
+    _firstIndexes.resize(_indexScratch.size());
+    for (std::size_t i = 0; i < _indexScratch.size(); ++i) {
+        const bool first = i == 0 || _indexScratch[i].first != _indexScratch[i - 1].first;
+        const int index = _indexScratch[i].second;
+        _firstIndexes[static_cast<std::size_t>(index)] =
+            first ? index : _firstIndexes[static_cast<std::size_t>(_indexScratch[i - 1].second)];
+    }
+}
+
+void NavigationPath::LockForConvoy(int index, const std::string& convoyHash) {
+    NavigationPoint* point = At(index);
+    if (point->IsLockedByConvoy()) return;
+    point->LockByConvoy(convoyHash);
+    if (_freedThrough < 0) return;
+    const bool kept = SegmentsKept() && static_cast<std::size_t>(index) < _firstIndexes.size();
+    const int first = kept ? _firstIndexes[static_cast<std::size_t>(index)] : 0;
+    _freedThrough = std::min(_freedThrough, first - 1);
 }
 
 void NavigationPath::AddToRailPath(const PointList& points) {
@@ -164,14 +191,14 @@ void NavigationPath::LockPointsWithTrain(const AIConvoyData& convoyData) {
     const auto last = std::upper_bound(first, begin + count, ceiling);
     for (auto it = first; it != last; ++it) {
         const int i = static_cast<int>(it - begin);
-        At(i)->LockByConvoy(convoyData.ConvoyHash);
+        LockForConvoy(i, convoyData.ConvoyHash);
         lastLocked = i;
     }
     if (lastLocked >= 0) {
         LockPointsInFrontOfTrain(lastLocked, convoyData.ConvoyHash);
         return;
     }
-    if (NavigationPoint* current = GetCurrentPathPoint()) current->LockByConvoy(convoyData.ConvoyHash);
+    if (GetCurrentPathPoint() != nullptr) LockForConvoy(_currentPathIndex, convoyData.ConvoyHash);
 }
 
 bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::string& convoyHash) {
@@ -183,7 +210,7 @@ bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::st
     for (; i < end; ++i) {
         NavigationPoint* point = At(i);
         if (point->IsPointLocked()) break;
-        point->LockByConvoy(convoyHash);
+        LockForConvoy(i, convoyHash);
         locked = true;
     }
     return locked;
@@ -191,7 +218,19 @@ bool NavigationPath::LockPointsInFrontOfTrain(int lastLockedPoint, const std::st
 
 void NavigationPath::UnlockPassedPoints(const AIConvoyData& convoyData) {
     const int last = std::min(_currentPathIndex, LastIndex());
-    for (int i = 0; i <= last; ++i) At(i)->UnlockConvoy(convoyData.ConvoyHash);
+    const std::string& hash = convoyData.ConvoyHash;
+    // The list as refreshed, and the same convoy: the points freed before hold none of its locks.
+    const bool known = _freedThrough >= 0 && SegmentsKept() && _freedRevision == _poseRevision && !hash.empty() &&
+                       _freedHash == hash;
+    const int from = known ? _freedThrough + 1 : 0;
+    for (int i = from; i <= last; ++i) At(i)->UnlockConvoy(hash);
+    if (!SegmentsKept() || hash.empty()) {
+        _freedThrough = -1;
+        return;
+    }
+    _freedThrough = std::max(last, from - 1);
+    _freedRevision = _poseRevision;
+    if (_freedHash != hash) _freedHash = hash;
 }
 
 void NavigationPath::UnlockPointsWithTrain(const AIConvoyData& convoyData) {
@@ -233,31 +272,29 @@ int NavigationPath::LookAheadReach(int start) const {
     return reach;
 }
 
-void NavigationPath::KeepExactStarts() {
-    _exactStarts.clear();
+void NavigationPath::KeepStarts() {
+    _starts.clear();
+    _startsExact = true;
     _lookAheadHint = 0;
     const std::size_t segments = _segmentLengths.size();
-    _exactStarts.reserve(segments + 1);
+    _starts.reserve(segments + 1);
     double sum = 0.0;
-    _exactStarts.push_back(sum);
+    _starts.push_back(sum);
     for (const float length : _segmentLengths) {
         const double next = sum + static_cast<double>(length);
         // Two-sum: the rounding error of the addition, zero when the double holds the sum exactly.
         const double taken = next - sum;
         const double error = (sum - (next - taken)) + (static_cast<double>(length) - taken);
-        if (!std::isfinite(next) || error != 0.0) {
-            _exactStarts.clear();
-            return;
-        }
+        _startsExact = _startsExact && std::isfinite(next) && error == 0.0;
         sum = next;
-        _exactStarts.push_back(sum);
+        _starts.push_back(sum);
     }
 }
 
 int NavigationPath::ExactLookAheadReach(int start) const {
     const double limit = _distanceToLookInFront;
     const int last = LastIndex();
-    if (_exactStarts.size() != static_cast<std::size_t>(last) + 1 || !(limit > 0.0) || !std::isfinite(limit) ||
+    if (!_startsExact || _starts.size() != static_cast<std::size_t>(last) + 1 || !(limit > 0.0) || !std::isfinite(limit) ||
         start >= last) {
         return -1;
     }
@@ -265,7 +302,7 @@ int NavigationPath::ExactLookAheadReach(int start) const {
     // step with a result of at most limit rounds by at most limit * 2^-24, so after n steps the
     // float sum lies within n * limit * 2^-23 of the exact one while it has not passed the limit.
     // Where no exact sum falls within that band of the limit, both pass it at the same index.
-    const double* exact = _exactStarts.data();
+    const double* exact = _starts.data();
     const double base = exact[start];
     const auto beyond = [&](int j) { return exact[j] - base > limit; };
     // The first j in (start, last] past the limit (last + 1: none), galloping from the last found.
@@ -748,10 +785,12 @@ Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vec
 }
 
 int NavigationPath::HintSlot(float distance) const {
-    const int guess = (_lastSlot + 1) % HintSlots;
+    const int next = _lastSlot >= 0 ? _nextSlots[static_cast<std::size_t>(_lastSlot)] : -1;
+    const int guess = next >= 0 ? next : (_lastSlot + 1) % HintSlots;
     if (std::fabs(_slotDistances[static_cast<std::size_t>(guess)] - distance) <= SlotReach) {
         _slotDistances[static_cast<std::size_t>(guess)] = distance;
         _slotUses[static_cast<std::size_t>(guess)] = ++_slotClock;
+        if (_lastSlot >= 0) _nextSlots[static_cast<std::size_t>(_lastSlot)] = static_cast<std::int8_t>(guess);
         _lastSlot = guess;
         return guess;
     }
@@ -784,6 +823,7 @@ int NavigationPath::HintSlot(float distance) const {
     }
     _slotDistances[static_cast<std::size_t>(chosen)] = distance;
     _slotUses[static_cast<std::size_t>(chosen)] = ++_slotClock;
+    if (_lastSlot >= 0) _nextSlots[static_cast<std::size_t>(_lastSlot)] = static_cast<std::int8_t>(chosen);
     _lastSlot = chosen;
     return chosen;
 }

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector3.h"
@@ -71,6 +72,9 @@ public:
 
     void LockPointsWithTrain(const AIConvoyData& convoyData);
     bool LockPointsInFrontOfTrain(int lastLockedPoint, const std::string& convoyHash);
+    // Frees the convoy's locks on the points up to the current one. A convoy's points are locked
+    // through its own path only (hashes are unique among live convoys): the points this freed
+    // before, and which the path has not locked again since, are not visited again.
     void UnlockPassedPoints(const AIConvoyData& convoyData);
     void UnlockPointsWithTrain(const AIConvoyData& convoyData);
 
@@ -96,6 +100,21 @@ public:
                                     Engine::Vector3& normal) const;
     NavigationPoint* GetPointAt(const Engine::Vector3& position) const;
 
+    // A reader's place along the path: the segment of its last pose from PoseAt, for one revision
+    // of one path (a cursor of any other is no place).
+    struct Cursor {
+        const NavigationPath* Path = nullptr;
+        std::uint64_t Revision = 0;
+        int Segment = 0;
+    };
+    // The pose at a distance along the segments, their lengths summed without the walk's rounding
+    // at each step: the walk's pose within its rounding, and one pose for one distance wherever the
+    // cursor stood. The search starts at the cursor's segment when the cursor belongs to the path
+    // as it stands (a train's parts move on by a segment at the most a frame), and leaves it on the
+    // pose's segment.
+    Engine::Vector3 PoseAt(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal,
+                           Cursor& cursor) const;
+
     float LastLocksResetDistance = 0.0f;
     int LastLocksResetIndex = 0;
 
@@ -110,10 +129,15 @@ private:
     int LookAheadReach(int start) const;
     // The look-ahead index from the exact sums, or -1 when they cannot tell it apart from the walk's.
     int ExactLookAheadReach(int start) const;
-    void KeepExactStarts();
+    void KeepStarts();
     Engine::Vector3 PoseOnSegment(int segment, float remaining, float length, Engine::Vector3& direction,
                                   Engine::Vector3& normal) const;
     Engine::Vector3 PoseBeyondEnd(Engine::Vector3& direction, Engine::Vector3& normal) const;
+    // PoseAt over the list as it stands, summing the lengths as it goes.
+    Engine::Vector3 ScanPoseAt(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal) const;
+    // Locks the point at index for the convoy, noting where the freed points end.
+    void LockForConvoy(int index, const std::string& convoyHash);
+    void KeepFirstIndexes();
 
     std::shared_ptr<PointList> _points;
     std::vector<float> _distancesFromStart;
@@ -159,13 +183,13 @@ private:
         std::array<std::int32_t, KeptTies> BeforeTies{};
     };
     // Where each run ends is kept per query stream: a train asks for several distances a frame (its
-    // head, each vehicle's bogies), each a little further on than the frame before. A query takes
-    // the slot of the nearest distance, or the least recently used one (seeded from the nearest)
-    // when no slot is within SlotReach, and finds each run by moving the ends of the same binade's
+    // head, each vehicle's bogies), each a little further on than the frame before (a few units at
+    // the most). A query takes the slot of the nearest distance, or the least recently used one
+    // (seeded from the nearest) when no slot is within SlotReach, and finds each run by moving the ends of the same binade's
     // run of the slot's last query by the few segments they moved. The slots only save work, never
     // change a result.
     static constexpr int HintSlots = 16;
-    static constexpr float SlotReach = 1.0f;
+    static constexpr float SlotReach = 4.0f;
     int HintSlot(float distance) const;
     // The run from start with entry units, found from a run of the same binade of an earlier query;
     // false when that would cost more than finding it afresh, or cannot be told from what it kept.
@@ -180,8 +204,10 @@ private:
     mutable std::array<float, HintSlots> _slotDistances{};
     mutable std::array<std::uint32_t, HintSlots> _slotUses{};
     mutable std::uint32_t _slotClock = 0;
-    // The streams ask in the same order every frame: the slot after the last one taken comes first.
+    // The streams ask in the same order every frame: the slot taken after the last one the time
+    // before comes first (-1: none yet, the next one).
     mutable int _lastSlot = -1;
+    mutable std::array<std::int8_t, HintSlots> _nextSlots{};
     // Per slot: how many runs its last query left in its list. A query rewrites the list in place,
     // each run over the earlier one it was found from.
     mutable std::array<int, HintSlots> _slotRunCounts{};
@@ -194,10 +220,19 @@ private:
     // NoReach: the sum never exceeds the look-ahead distance).
     static constexpr int NoReach = 0x7fffffff;
     mutable std::vector<int> _lookAheadReach;
-    // Per point: the exact sum of the lengths before it (empty when a double cannot hold them all
-    // exactly), and where the last look-ahead search ended.
-    std::vector<double> _exactStarts;
+    // Per point: the sum of the lengths before it, whether a double holds every sum exactly, and
+    // where the last look-ahead search ended.
+    std::vector<double> _starts;
+    bool _startsExact = false;
     mutable int _lookAheadHint = 0;
+    // Per index: the first index of the same point (a point may repeat). Kept by a refresh.
+    std::vector<int> _firstIndexes;
+    std::vector<std::pair<const NavigationPoint*, int>> _indexScratch;
+    // No point up to _freedThrough holds a lock of _freedHash, for the list of _freedRevision
+    // (-1: none known).
+    int _freedThrough = -1;
+    std::uint64_t _freedRevision = 0;
+    std::string _freedHash;
     std::vector<NavigationPathSpeedLimitData> _maxSpeedLimits;
     int _actualSpeedLimitIndex = 0;
     float _lenght = 0.0f;

@@ -110,7 +110,10 @@ void RailroadVehicle::CheckVisibility() {
     const Managers::TrainyardManagerBehaviour* behaviour = _trainyardManagerBehaviour.Get();
     if (behaviour == nullptr) return;
     const Engine::Vector4 area = behaviour->CurrentVisibleArea;
-    const Engine::Vector3 p = Transform()->Position();
+    // Asked every frame of every vehicle: where the articulation just placed it, when it stands there.
+    const Articulation::RailroadArticulation* articulation = _railroadArticulation.Get();
+    Engine::Vector3 p;
+    if (articulation == nullptr || !articulation->StandsWherePlaced(p)) p = Transform()->Position();
     const float l = _length;
     const bool inside = area.x < p.x - l && area.y > p.x + l && area.z < p.z - l && p.z + l < area.w;
     if (inside && !_hasOriginalMaterials) {

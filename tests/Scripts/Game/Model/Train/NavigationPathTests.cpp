@@ -243,6 +243,78 @@ TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAn
     }
 }
 
+// A train moving frame after frame frees its locks on every point up to the current one, as if
+// it freed them all again each frame: on a loop whose last point is its first, with doubled points,
+// other trains' locks among them, the train sent back along its path and the path refreshed.
+TEST(NavigationPathTests, AMovingTrainFreesThePointsItPassedAsIfItFreedThemAllEachFrame) {
+    struct Yard {
+        std::vector<std::unique_ptr<NavigationPoint>> points;
+        std::shared_ptr<NavigationPath::PointList> list = std::make_shared<NavigationPath::PointList>();
+        Game::Model::Train::AIConvoyData convoy{{}, nullptr, {}, 0.0f, 21.0f};
+        Yard() {
+            for (int i = 0; i < 120; ++i) {
+                const float angle = 0.05f * static_cast<float>(i);
+                points.push_back(std::make_unique<NavigationPoint>(i, Vector3(60.0f * std::cos(angle), 0.0f,
+                                                                              60.0f * std::sin(angle))));
+                list->push_back(points.back().get());
+                if (i % 17 == 3) list->push_back(points.back().get());
+            }
+            list->push_back(list->front());
+            convoy.ConvoyHash = "me";
+            convoy.ConvoyLength = 14.0f;
+            convoy.Path->SetNavigationPath("me", list, 0.5f);
+        }
+        void Frame(float head, bool freeByHand) {
+            NavigationPath& path = *convoy.Path;
+            convoy.DistanceFromPathStart = head;
+            path.UpdatePosition(head, nullptr);
+            if (freeByHand) {
+                const int last = std::min(path.GetCurrentPathPointIndex(), static_cast<int>(list->size()) - 1);
+                for (int i = 0; i <= last; ++i) (*list)[static_cast<std::size_t>(i)]->UnlockConvoy("me");
+            } else {
+                path.UnlockPassedPoints(convoy);
+            }
+            path.LockPointsWithTrain(convoy);
+        }
+    };
+    Yard moving;
+    Yard reference;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::size_t> anyPoint(0, moving.points.size() - 1);
+    float head = 15.0f;
+    const float round = moving.convoy.Path->GetPathLength();
+    for (int frame = 0; frame < 900; ++frame) {
+        head += 0.8f;
+        if (head > round) {
+            head = 15.0f;
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->SetPathIndex(0);
+        }
+        if (frame == 300) {
+            head = 40.0f;
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->SetPathIndex(2);
+        }
+        if (frame == 500) {
+            for (Yard* yard : {&moving, &reference}) yard->convoy.Path->RefreshNavigationPath("me", 0.5f);
+        }
+        // Another train takes a point here and there, and leaves it again.
+        const std::size_t taken = anyPoint(random);
+        for (Yard* yard : {&moving, &reference}) {
+            if (frame % 3 == 0) yard->points[taken]->LockByConvoy("other");
+            if (frame % 5 == 0) yard->points[taken]->UnlockConvoy("other");
+        }
+        moving.Frame(head, false);
+        reference.Frame(head, true);
+        for (std::size_t i = 0; i < moving.points.size(); ++i) {
+            const NavigationPoint& a = *moving.points[i];
+            const NavigationPoint& b = *reference.points[i];
+            ASSERT_EQ(a.IsLockedByConvoy(), b.IsLockedByConvoy()) << "frame " << frame << ", point " << i;
+            if (a.IsLockedByConvoy()) {
+                ASSERT_EQ(a.GetConvoyLockHash(), b.GetConvoyLockHash()) << frame << " " << i;
+            }
+        }
+    }
+}
+
 // A winding path of generated points: segments from a few hundredths to `longest` units (short
 // ones round at every step, long ones can hold the pose alone), joining points that occur twice,
 // far from the origin when asked.
@@ -477,6 +549,100 @@ TEST(NavigationPathTests, APathGrownSinceItsRefreshIsWalkedAsItStands) {
     EXPECT_EQ(path.PointOnPath(17.0f, direction, normal), Vector3(3.0f, 0.0f, 0.0f));
     EXPECT_EQ(direction, Vector3(-1.0f, 0.0f, 0.0f));
     EXPECT_EQ(path.GetIndexTrainIsLookingAt(-1, 0), 7);
+}
+
+// The pose PoseAt gives from a fresh cursor, and the walk's: one pose for a distance wherever the
+// reader's cursor stood, and the walk's position within the rounding of its steps (each takes off
+// half a unit in the last place of the distance at the most).
+void ExpectOnePoseWithinTheWalks(const NavigationPath& path, float distance, NavigationPath::Cursor& cursor) {
+    Vector3 direction, normal, freshDirection, freshNormal, walkDirection, walkNormal;
+    const Vector3 position = path.PoseAt(distance, direction, normal, cursor);
+    NavigationPath::Cursor none;
+    const Vector3 fresh = path.PoseAt(distance, freshDirection, freshNormal, none);
+    EXPECT_TRUE(Engine::SameBits(position, fresh) && Engine::SameBits(direction, freshDirection) &&
+                Engine::SameBits(normal, freshNormal))
+        << "at " << distance << ": " << position.ToString(9) << " against " << fresh.ToString(9);
+    const Vector3 walk = path.WalkPointOnPath(distance, walkDirection, walkNormal);
+    if (!std::isfinite(distance)) {
+        EXPECT_TRUE(Engine::SameBits(position, walk)) << distance;
+        return;
+    }
+    const auto ulp = [](float x) {
+        const float magnitude = std::max(std::fabs(x), std::numeric_limits<float>::min());
+        return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+    };
+    const float steps = static_cast<float>(path.GetRailPath()->size());
+    const float coordinates = std::max({std::fabs(walk.x), std::fabs(walk.y), std::fabs(walk.z)});
+    const float rounding = steps * ulp(distance) / 2.0f + 4.0f * ulp(coordinates);
+    EXPECT_LE(Vector3::Distance(position, walk), rounding)
+        << "at " << distance << ": " << position.ToString(9) << " against " << walk.ToString(9);
+}
+
+TEST(NavigationPathTests, PoseAtGivesOnePoseForADistanceWhereverItsCursorStood) {
+    // Readers moving on a little each frame, and some by more than a cursor is moved by, both
+    // ways; readers far apart sharing one cursor; doubled points, far from the origin, and the
+    // ends of the path.
+    struct Case {
+        unsigned seed;
+        int count;
+        float origin;
+        float longest;
+        float step;
+    };
+    for (const Case c : {Case{21, 700, 0.0f, 20.0f, 0.5f}, Case{22, 3000, 20000.0f, 90.0f, 1.7f},
+                         Case{23, 300, 0.0f, 2.0f, -0.37f}, Case{24, 700, 5000.0f, 7.0f, 41.0f}}) {
+        SCOPED_TRACE(c.seed);
+        GeneratedPath generated(c.seed, c.count, c.origin, c.longest);
+        NavigationPath path(std::nullopt);
+        path.SetNavigationPath("c", generated.list, 1.0f);
+        const float length = path.GetPathLength();
+        std::vector<NavigationPath::Cursor> bogies(6);
+        float head = c.step > 0.0f ? 0.0f : length;
+        for (int frame = 0; frame < 300; ++frame) {
+            head += c.step;
+            for (std::size_t b = 0; b < bogies.size(); ++b) {
+                ExpectOnePoseWithinTheWalks(path, head - 5.0f * static_cast<float>(b), bogies[b]);
+            }
+        }
+        NavigationPath::Cursor shared;
+        std::mt19937 random(c.seed);
+        std::uniform_real_distribution<float> anywhere(-5.0f, length * 1.1f + 5.0f);
+        for (int i = 0; i < 500; ++i) ExpectOnePoseWithinTheWalks(path, anywhere(random), shared);
+        for (float probe : {-1.0f, 0.0f, length, std::nextafter(length, 1e30f), length + 3.0f,
+                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity()}) {
+            ExpectOnePoseWithinTheWalks(path, probe, shared);
+        }
+    }
+}
+
+TEST(NavigationPathTests, PoseAtReadsAListChangedSinceItsRefreshAsItStands) {
+    // Grown without a refresh, the list is read as it stands, with the pose it has once refreshed;
+    // a cursor of the list before is no place on it.
+    GeneratedPath generated(25, 600, 0.0f, 9.0f);
+    NavigationPath path(std::nullopt);
+    path.SetNavigationPath("c", std::make_shared<NavigationPath::PointList>(generated.list->begin(),
+                                                                         generated.list->begin() + 300),
+                           1.0f);
+    NavigationPath::Cursor before;
+    Vector3 direction, normal;
+    path.PoseAt(path.GetPathLength() - 1.0f, direction, normal, before);
+    path.AddToRailPath(NavigationPath::PointList(generated.list->begin() + 300, generated.list->end()));
+    NavigationPath refreshed(std::nullopt);
+    refreshed.SetNavigationPath("c", generated.list, 1.0f);
+    NavigationPath::Cursor walking;
+    for (float distance = 0.25f; distance < refreshed.GetPathLength() + 10.0f; distance += 3.3f) {
+        Vector3 grownDirection, grownNormal, refreshedDirection, refreshedNormal;
+        NavigationPath::Cursor stale = before;
+        const Vector3 grown = path.PoseAt(distance, grownDirection, grownNormal, stale);
+        const Vector3 expected = refreshed.PoseAt(distance, refreshedDirection, refreshedNormal, walking);
+        EXPECT_TRUE(Engine::SameBits(grown, expected) && Engine::SameBits(grownDirection, refreshedDirection))
+            << "at " << distance << ": " << grown.ToString(9) << " against " << expected.ToString(9);
+    }
+    path.RefreshNavigationPath("c", 1.0f);
+    for (float distance = 0.25f; distance < refreshed.GetPathLength(); distance += 7.1f) {
+        ExpectOnePoseWithinTheWalks(path, distance, before);
+    }
 }
 
 // The look-ahead as the walk: the sum from the start, segment by segment, against 150.

@@ -1,10 +1,12 @@
 #include "Scripts/Game/Presentation/Train/Articulation/RailroadArticulation.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Math/SameBits.h"
 #include "Engine/SceneObject.h"
 #include "Scripts/Game/Model/Train/NavigationPath.h"
 #include "Scripts/Game/Model/Train/NavigationPoint.h"
@@ -159,6 +161,50 @@ TEST_F(RailroadArticulationTests, ResetRestoresTheSavedLocalPosesWhileTheBogieCo
     EXPECT_NEAR(vehicle->CalculateBogieOffset(1), -5.0f, 1e-4f);
     EXPECT_EQ(vehicle->CalculateBogieOffset(2), 0.0f);
     EXPECT_TRUE(log.Contains("Bogie index:2 out of range: Offset set to 0!"));
+}
+
+TEST_F(RailroadArticulationTests, AVehiclePlacedFrameAfterFrameOnACurveIsPlacedAsOnePlacedThereOnce) {
+    // A curve of short segments far from the origin, with a doubled point; the vehicle moves on a
+    // little each frame, backwards, by many segments at once, and over its path refreshed under it.
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 400; ++i) {
+        const float angle = 0.01f * static_cast<float>(i);
+        corners.emplace_back(3000.0f + 300.0f * std::cos(angle), 0.02f * static_cast<float>(i),
+                             -2000.0f + 300.0f * std::sin(angle));
+        if (i == 200) corners.push_back(corners.back());
+    }
+    NavigationPath& curve = Path(corners);
+    struct Case {
+        float start;
+        float step;
+        bool reversed;
+        bool refreshed;
+    };
+    for (const Case& c : {Case{20.0f, 0.7f, false, false}, Case{1100.0f, -1.3f, true, false},
+                          Case{20.0f, 23.0f, false, false}, Case{300.0f, 1.1f, false, true}}) {
+        SCOPED_TRACE(c.step);
+        RailroadArticulation* moving = Vehicle({4.5f, -4.5f}, 0.5f);
+        float offset = c.start;
+        for (int frame = 0; frame < 40; ++frame) {
+            offset += c.step;
+            if (c.refreshed && frame == 20) curve.RefreshNavigationPath("1", 0.5f);
+            moving->CalculatePositionsRotations(curve, offset, c.reversed, Quaternion::identity);
+            RunFrame();
+            moving->ApplyCalculatedPositionsRotations();
+        }
+        RailroadArticulation* once = Vehicle({4.5f, -4.5f}, 0.5f);
+        once->CalculatePositionsRotations(curve, offset, c.reversed, Quaternion::identity);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogiePositions()[i], once->CalculatedBogiePositions()[i]))
+                << i << ": " << moving->CalculatedBogiePositions()[i].ToString(9) << " against "
+                << once->CalculatedBogiePositions()[i].ToString(9);
+            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogieRotations()[i], once->CalculatedBogieRotations()[i])) << i;
+        }
+        EXPECT_TRUE(Engine::SameBits(moving->CalculatedBodyPosition(), once->CalculatedBodyPosition()));
+        EXPECT_TRUE(Engine::SameBits(moving->CalculatedBodyRotation(), once->CalculatedBodyRotation()));
+        // A few steps in the last place of coordinates in the thousands.
+        EXPECT_LT(Vector3::Distance(moving->Transform()->Position(), once->CalculatedBodyPosition()), 2e-3f);
+    }
 }
 
 } // namespace

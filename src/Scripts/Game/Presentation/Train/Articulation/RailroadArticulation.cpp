@@ -15,49 +15,6 @@ namespace {
 
 void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::DefaultLogger().Log(type, message); }
 
-// A transform's world pose, inverted once for the objects placed directly below it, instead of a
-// walk up the hierarchy for each world placement. Only where the world placement is a rotation, a
-// translation and a scale per axis: every ancestor of the transform scales uniformly. The local
-// rotation a child gets is the one a world placement gives, bit for bit; the local position the
-// same within rounding. A null transform holds nothing.
-struct PlacementSpace {
-    explicit PlacementSpace(const Engine::Transform* owner) : Owner(owner) {
-        if (owner == nullptr) return;
-        for (const Engine::Transform* up = owner->Parent(); up != nullptr; up = up->Parent()) {
-            const Engine::Vector3 s = up->LocalScale();
-            if (!(s.x == s.y && s.y == s.z)) return;
-        }
-        Usable = true;
-        Position = owner->Position();
-        Rotation = owner->Rotation();
-        InverseRotation = Engine::Quaternion::Inverse(Rotation);
-        Scale = owner->LossyScale();
-    }
-    bool Holds(const Engine::Transform& child) const noexcept { return Usable && child.Parent() == Owner; }
-    // Where the child goes for that world placement.
-    void Place(Engine::Transform& child, const Engine::Vector3& position, const Engine::Quaternion& rotation) const {
-        if (Holds(child)) {
-            child.SetLocalPosition(LocalPoint(position));
-            child.SetLocalRotation(InverseRotation * rotation);
-        } else {
-            child.SetPosition(position);
-            child.SetRotation(rotation);
-        }
-    }
-    Engine::Vector3 LocalPoint(const Engine::Vector3& world) const noexcept {
-        const Engine::Vector3 v = InverseRotation * (world - Position);
-        return Engine::Vector3(SafeDivide(v.x, Scale.x), SafeDivide(v.y, Scale.y), SafeDivide(v.z, Scale.z));
-    }
-    static float SafeDivide(float value, float by) noexcept { return by == 1.0f ? value : by == 0.0f ? 0.0f : value / by; }
-
-    const Engine::Transform* Owner;
-    bool Usable = false;
-    Engine::Vector3 Position;
-    Engine::Quaternion Rotation = Engine::Quaternion::identity;
-    Engine::Quaternion InverseRotation = Engine::Quaternion::identity;
-    Engine::Vector3 Scale = Engine::Vector3::one;
-};
-
 // Whether an eased rotation has reached its pose: within a few float steps of it (as either sign),
 // where a further turn only rounds.
 bool HasTurnedInto(const Engine::Quaternion& eased, const Engine::Quaternion& target) {
@@ -77,6 +34,61 @@ std::pair<Engine::Vector3, Engine::Quaternion> LocalPose(const Engine::Transform
 
 } // namespace
 
+RailroadArticulation::PlacementSpace::PlacementSpace(const Engine::Transform* owner) : Owner(owner) {
+    if (owner == nullptr) return;
+    for (const Engine::Transform* up = owner->Parent(); up != nullptr; up = up->Parent()) {
+        if (!IsUniform(up->LocalScale())) return;
+    }
+    Usable = true;
+    Set(owner->Position(), owner->Rotation(), owner->LossyScale());
+}
+
+void RailroadArticulation::PlacementSpace::Set(const Engine::Vector3& position, const Engine::Quaternion& rotation,
+                                               const Engine::Vector3& scale) {
+    Position = position;
+    Rotation = rotation;
+    InverseRotation = Engine::Quaternion::Inverse(rotation);
+    Scale = scale;
+}
+
+void RailroadArticulation::PlacementSpace::Place(Engine::Transform& child, const Engine::Vector3& position,
+                                                 const Engine::Quaternion& rotation) const {
+    if (Holds(child)) {
+        child.SetLocalPosition(LocalPoint(position));
+        child.SetLocalRotation(InverseRotation * rotation);
+    } else {
+        child.SetPosition(position);
+        child.SetRotation(rotation);
+    }
+}
+
+Engine::Vector3 RailroadArticulation::PlacementSpace::LocalPoint(const Engine::Vector3& world) const noexcept {
+    const Engine::Vector3 v = InverseRotation * (world - Position);
+    return Engine::Vector3(SafeDivide(v.x, Scale.x), SafeDivide(v.y, Scale.y), SafeDivide(v.z, Scale.z));
+}
+
+const RailroadArticulation::PlacementSpace& RailroadArticulation::ParentSpace(const Engine::Transform* parent) {
+    // The parent's world pose stands while its revision does; a root parent is read as it is.
+    const std::uint64_t revision = parent != nullptr ? parent->WorldRevision() : 0;
+    if (parent == nullptr || _parentSpace.Owner != parent || _parentSpaceRevision != revision) {
+        _parentSpace = PlacementSpace(parent);
+        _parentSpaceRevision = revision;
+    }
+    return _parentSpace;
+}
+
+RailroadArticulation::PlacementSpace RailroadArticulation::OwnSpace(const Engine::Transform& own,
+                                                                    const PlacementSpace& parentSpace) const {
+    // Just placed for the calculated body pose: that is its world pose, within rounding, and
+    // every ancestor scales uniformly when the parent's ancestors and the parent do.
+    if (!parentSpace.Holds(own) || !PlacementSpace::IsUniform(own.Parent()->LocalScale())) return PlacementSpace(&own);
+    PlacementSpace space;
+    space.Owner = &own;
+    space.Usable = true;
+    space.Set(_calculatedBodyPosition, _calculatedBodyRotation, Engine::Vector3::Scale(parentSpace.Scale, own.LocalScale()));
+    return space;
+}
+
 void RailroadArticulation::Awake() {
     CreateCalculatedLists();
     SaveBasePositionsRotations();
@@ -88,6 +100,8 @@ void RailroadArticulation::CreateCalculatedLists() {
     const Engine::Quaternion placeholder = Engine::Quaternion::FromToRotation(Engine::Vector3::forward, Engine::Vector3::up);
     _calculatedBogiePositions.assign(Bogies.size(), Engine::Vector3::zero);
     _calculatedBogieRotations.assign(Bogies.size(), placeholder);
+    _bogieLooks.assign(Bogies.size(), Engine::LookRotationMemo{});
+    _bogieCursors.assign(Bogies.size(), Model::Train::NavigationPath::Cursor{});
 }
 
 void RailroadArticulation::SaveBasePositionsRotations() {
@@ -122,9 +136,9 @@ void RailroadArticulation::PlaceBogie(std::size_t index, const Model::Train::Nav
     const float distance = reversed ? pathOffset - offset : pathOffset + offset;
     Engine::Vector3 direction;
     Engine::Vector3 normal;
-    const Engine::Vector3 position = path.PointOnPath(distance, direction, normal);
+    const Engine::Vector3 position = path.PoseAt(distance, direction, normal, _bogieCursors[index]);
     if (reversed) direction = -direction;
-    const Engine::Quaternion rotation = Engine::Quaternion::LookRotation(direction, normal);
+    const Engine::Quaternion rotation = _bogieLooks[index].Of(direction, normal);
     _calculationMoved = _calculationMoved || !Engine::SameBits(position, _calculatedBogiePositions[index]) ||
                         !Engine::SameBits(rotation, _calculatedBogieRotations[index]);
     _calculatedBogiePositions[index] = position;
@@ -156,7 +170,7 @@ void RailroadArticulation::CalculatePoses(const Model::Train::NavigationPath& pa
     if (Bogies.empty()) {
         Engine::Vector3 direction;
         Engine::Vector3 normal;
-        _calculatedBodyPosition = path.PointOnPath(pathOffset, direction, normal);
+        _calculatedBodyPosition = path.PoseAt(pathOffset, direction, normal, _originCursor);
         _calculatedBogieDirection = Engine::Vector3::zero;
         _calculatedBodyRotation = railroadRotation;
         return;
@@ -199,8 +213,9 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
     const bool partsAsApplied = samePoses && PartsAsApplied();
     Engine::Transform* own = Transform();
     // The convoy's vehicles stand under one object that stays still while they move.
-    PlacementSpace(own->Parent()).Place(*own, _calculatedBodyPosition, _calculatedBodyRotation);
-    const PlacementSpace space(own);
+    const PlacementSpace& parentSpace = ParentSpace(own->Parent());
+    parentSpace.Place(*own, _calculatedBodyPosition, _calculatedBodyRotation);
+    const PlacementSpace space = OwnSpace(*own, parentSpace);
     const float turn = Engine::Mathf::Clamp01(BogieRotationSpeed * Engine::Time::DeltaTime());
     bool turned = true;
     for (std::size_t i = 0; i < Bogies.size() && i < _calculatedBogiePositions.size(); ++i) {
@@ -227,6 +242,8 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
         LogMissingBody();
         _isMissingBodyTransformReported = true;
     }
+    _placedAtBody = parentSpace.Holds(*own);
+    _placedPosition = _calculatedBodyPosition;
     const Engine::Vector3 position = own->LocalPosition();
     const Engine::Quaternion rotation = own->LocalRotation();
     // Settled: this application moved no part, and put the vehicle where the last one did.
@@ -262,6 +279,12 @@ bool RailroadArticulation::PartsAsApplied() const {
         if (!same(LocalPose(Bogies[i].Get()), _appliedParts[i])) return false;
     }
     return same(LocalPose(BodyTransform.Get()), _appliedParts.back());
+}
+
+bool RailroadArticulation::StandsWherePlaced(Engine::Vector3& position) const {
+    if (!_placedAtBody || Transform()->WorldRevision() != _appliedRevision) return false;
+    position = _placedPosition;
+    return true;
 }
 
 bool RailroadArticulation::IsSettled() const {

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/Math/LookRotationMemo.h"
 #include "Engine/Math/Quaternion.h"
 #include "Engine/Math/Vector3.h"
 #include "Engine/Ref.h"
 #include "Engine/Transform.h"
+#include "Scripts/Game/Model/Train/NavigationPath.h"
 
-namespace Game::Model::Train {
-class NavigationPath;
-}
 
 namespace Game::Presentation::Train::Articulation {
 
@@ -62,6 +61,10 @@ public:
     Engine::Vector3 CalculatedBodyPosition() const noexcept { return _calculatedBodyPosition; }
     Engine::Quaternion CalculatedBodyRotation() const noexcept { return _calculatedBodyRotation; }
     Engine::Vector3 CalculatedBogieDirection() const noexcept { return _calculatedBogieDirection; }
+    // Whether the vehicle stands where the last application placed it in the world, nothing having
+    // moved it or an ancestor since; `position` then gets that place (within rounding of its world
+    // position, without a walk up the hierarchy).
+    bool StandsWherePlaced(Engine::Vector3& position) const;
 
     void RemapReferences(const Engine::ReferenceMap& map) override {
         map(BodyTransform);
@@ -73,6 +76,36 @@ protected:
     void Awake() override;
 
 private:
+    // A transform's world pose, inverted once for the objects placed directly below it, instead of
+    // a walk up the hierarchy for each world placement. Only where the world placement is a
+    // rotation, a translation and a scale per axis: every ancestor of the transform scales
+    // uniformly. The local rotation a child gets is the one a world placement gives; the local
+    // position the same within rounding. A null transform holds nothing.
+    struct PlacementSpace {
+        PlacementSpace() = default;
+        explicit PlacementSpace(const Engine::Transform* owner);
+        static bool IsUniform(const Engine::Vector3& s) noexcept { return s.x == s.y && s.y == s.z; }
+        void Set(const Engine::Vector3& position, const Engine::Quaternion& rotation, const Engine::Vector3& scale);
+        bool Holds(const Engine::Transform& child) const noexcept { return Usable && child.Parent() == Owner; }
+        // Where the child goes for that world placement.
+        void Place(Engine::Transform& child, const Engine::Vector3& position, const Engine::Quaternion& rotation) const;
+        Engine::Vector3 LocalPoint(const Engine::Vector3& world) const noexcept;
+        static float SafeDivide(float value, float by) noexcept {
+            return by == 1.0f ? value : by == 0.0f ? 0.0f : value / by;
+        }
+
+        const Engine::Transform* Owner = nullptr;
+        bool Usable = false;
+        Engine::Vector3 Position;
+        Engine::Quaternion Rotation = Engine::Quaternion::identity;
+        Engine::Quaternion InverseRotation = Engine::Quaternion::identity;
+        Engine::Vector3 Scale = Engine::Vector3::one;
+    };
+    // The parent's space, kept while its world pose stands.
+    const PlacementSpace& ParentSpace(const Engine::Transform* parent);
+    // This vehicle's space once placed in the parent's.
+    PlacementSpace OwnSpace(const Engine::Transform& own, const PlacementSpace& parentSpace) const;
+
     void CreateCalculatedLists();
     void SaveBasePositionsRotations();
     void CheckBodyTransform();
@@ -86,6 +119,11 @@ private:
 
     std::vector<Engine::Vector3> _calculatedBogiePositions;
     std::vector<Engine::Quaternion> _calculatedBogieRotations;
+    // Per bogie: a bogie still on the same stretch of the path is turned the same as before.
+    std::vector<Engine::LookRotationMemo> _bogieLooks;
+    // Per bogie, and for a vehicle without bogies: where on the path its last pose lay.
+    std::vector<Model::Train::NavigationPath::Cursor> _bogieCursors;
+    Model::Train::NavigationPath::Cursor _originCursor;
     Engine::Vector3 _calculatedBodyPosition;
     Engine::Quaternion _calculatedBodyRotation = Engine::Quaternion::identity;
     Engine::Vector3 _calculatedBogieDirection;
@@ -98,6 +136,9 @@ private:
     // local pose, and whether it was settled.
     std::vector<std::pair<Engine::Vector3, Engine::Quaternion>> _appliedParts;
     std::uint64_t _appliedRevision = 0;
+    // Whether the last application put the vehicle at the calculated body position.
+    bool _placedAtBody = false;
+    Engine::Vector3 _placedPosition;
     Engine::Vector3 _appliedPosition;
     Engine::Quaternion _appliedRotation = Engine::Quaternion::identity;
     bool _settled = false;
@@ -105,6 +146,8 @@ private:
     // calculated again).
     bool _calculationMoved = true;
     std::vector<float> _calculatedBogieOffsets;
+    PlacementSpace _parentSpace;
+    std::uint64_t _parentSpaceRevision = 0;
     float _calculatedBodyOffset = 0.0f;
 };
 
