@@ -264,7 +264,7 @@ TEST_F(ScreenPartsTest, TheDetailOfAnOwnedLocomotiveAndTheAccountScreensShowWhat
          {},
          "Durability/Repair",
          "durability_consumables"},
-        {"region", {{"RegionTitle", "Coal country"}}},
+        {"region", {{"RegionTitle", "Harbour coast"}}},
         {"nuvo_id",
          {{"BenefitPage0", "progress is kept safe", true},
           {"BenefitPage1", "on any phone", true},

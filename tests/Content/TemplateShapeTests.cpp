@@ -172,7 +172,7 @@ constexpr Shape Shapes[] = {
     {"Popups/map", 553244898685445226ULL},
     {"Popups/region", 2755722879646688253ULL},
     {"Popups/event_hub", 6512468836677922977ULL},
-    {"PopupItems/Trains/train_list_item", 3321672252824166477ULL},
+    {"PopupItems/Trains/train_list_item", 6567237818223188999ULL},
     {"PopupItems/Trains/train_list_item_maintenance", 17230943488979483160ULL},
     {"PopupItems/Trains/mega_job_folding_card_item", 3573361820917363886ULL},
     {"PopupItems/Trains/mega_job_folding_card", 15516902498549382180ULL},

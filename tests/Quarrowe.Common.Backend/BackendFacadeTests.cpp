@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "Engine/Application.h"
 #include "System/IO/File.h"
 #include "TestSupport/LogCapture.h"
 
@@ -185,9 +186,14 @@ TEST_F(BackendFacadeTest, AnUnreadableLoginAnswerKeepsItsTokensOutOfTheErrorAndT
 }
 
 TEST_F(BackendFacadeTest, SupportPageQueryValuesAreEscaped) {
+    Server().SetHandler("support_url", [this](const TestBackend::RecordedRequest&) {
+        return TestBackend::Reply::Of(Server().Envelope({{"Url", "https://support.example.invalid/page"}}));
+    });
     Discover();
+    const std::size_t opened = Engine::Application::OpenedUrls().size();
     Facade().OpenSupport(NameValuePairs{{"node", "faq"}, {"x", "a&b=c"}, {"empty", ""}});
-    Drive([&] { return Server().RequestCount("support_url") > 0 && System::MainThread::PendingCount() == 0; });
+    // Until the page opens on the answer: no part of the request outlives the facade.
+    Drive([&] { return Engine::Application::OpenedUrls().size() > opened; });
     const auto requests = Server().RequestsTo("support_url");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Query, "node=faq&x=a%26b%3Dc");

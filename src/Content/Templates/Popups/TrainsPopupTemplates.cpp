@@ -124,6 +124,21 @@ void BuildInUseRow(Engine::SceneObject& root) {
     row->_stateManager = HolderStates(root, "States", row->InOrder(), true);
     Engine::UIRect& states = At(row->_stateManager, Spot::Left, {780.0F, -30.0F}, {320.0F, 50.0F});
     StretchChildren(states);
+    // Each state says in words where the train is, a priority state as its plain one; the timer
+    // beside it says how long.
+    const std::pair<const char*, const char*> words[] = {
+        {"Loading", "train_state_loading"},         {"Departing", "train_state_departing"},
+        {"EnRoute", "train_state_en_route"},        {"WaitingForRail", "train_state_waiting_for_rail"},
+        {"Arriving", "train_state_arriving"},       {"Arrived", "train_state_arrived"},
+        {"ReadyToUnload", "train_state_ready_to_unload"}};
+    for (const auto& [state, key] : words) {
+        for (const std::string& name : {std::string(state), "Priority" + std::string(state)}) {
+            Engine::Transform* text = states.Find(name + "/" + name + "Text");
+            if (text == nullptr) continue;
+            // Over its holder, below the timer.
+            Stretch(Localized(text->SceneObject()->GetComponent<Engine::TextComponent>(), key));
+        }
+    }
 }
 
 void BuildMaintenanceRow(Engine::SceneObject& root) {
