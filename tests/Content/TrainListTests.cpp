@@ -173,6 +173,20 @@ protected:
         return notification != nullptr && notification->Text ? notification->Text->Text() : std::string("?");
     }
     std::string Translate(const std::string& key) { return Presentation().Localization().Translate(key); }
+    // The list open while the play's first train rolls into the trainyard after its trip, short of
+    // its unload point (a train standing there is only focused, not followed); null when it does not.
+    Game::Presentation::TrainAI::ITrainyardStation* ListWhileTheFirstTrainRollsIn() {
+        PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{0});
+        const Ids::TrainReference first(TestBackend::TrainyardPlay::FirstTrain, Ids::TrainTypeEnum::Cargo);
+        auto* station = Presentation().Services().TrainyardManager->Station();
+        if (station == nullptr) return nullptr;
+        const bool rolling = PlayUntil([&] {
+            const auto* train = station->GetTrainByReference(first);
+            return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr && train != nullptr && !train->IsDestroyed() &&
+                   train->HasVehicles() && !station->IsTrainAtUnloadPoint(first);
+        }, 90);
+        return rolling ? station : nullptr;
+    }
 
     std::vector<BootState> states;
 };
@@ -269,17 +283,9 @@ TEST_F(TrainListTest, ATouchPathWithASiblingNumberTapsTheSecondOfTheClonedRows) 
 TEST_F(TrainListTest, ViewingAnArrivedTrainOpensTheFollowPopupWhoseButtonOpensTheListAndWhoseCloseStopsTheFollow) {
     Boot();
     if (HasFatalFailure()) return;
-    PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{0});
     const Ids::TrainReference first(TestBackend::TrainyardPlay::FirstTrain, Ids::TrainTypeEnum::Cargo);
-    auto* station = Presentation().Services().TrainyardManager->Station();
+    auto* station = ListWhileTheFirstTrainRollsIn();
     ASSERT_NE(station, nullptr);
-    // The first train rolls into the trainyard after its trip (a train standing at its unload
-    // point is only focused, not followed).
-    ASSERT_TRUE(PlayUntil([&] {
-        const auto* train = station->GetTrainByReference(first);
-        return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr && train != nullptr && !train->IsDestroyed() &&
-               train->HasVehicles() && !station->IsTrainAtUnloadPoint(first);
-    }, 90));
     Row(TestBackend::TrainyardPlay::FirstTrain)->_viewTrainButton->Button->Click();
     ASSERT_TRUE(PlayUntil([] {
         auto* follow = PopupManager::Instance().Get<TrainFollowPopupBehaviour>();
@@ -313,15 +319,9 @@ TEST_F(TrainListTest, ViewingAnArrivedTrainOpensTheFollowPopupWhoseButtonOpensTh
 TEST_F(TrainListTest, ViewingTheFollowedTrainAgainFromTheBarsListKeepsTheCameraOnItUntilItStandsAtItsUnloadPoint) {
     Boot();
     if (HasFatalFailure()) return;
-    PopupManager::Instance().Open(Game::Presentation::Popups::TrainListPopupParameters{0});
     const Ids::TrainReference first(TestBackend::TrainyardPlay::FirstTrain, Ids::TrainTypeEnum::Cargo);
-    auto* station = Presentation().Services().TrainyardManager->Station();
+    auto* station = ListWhileTheFirstTrainRollsIn();
     ASSERT_NE(station, nullptr);
-    ASSERT_TRUE(PlayUntil([&] {
-        const auto* train = station->GetTrainByReference(first);
-        return Row(TestBackend::TrainyardPlay::FirstTrain) != nullptr && train != nullptr && !train->IsDestroyed() &&
-               train->HasVehicles() && !station->IsTrainAtUnloadPoint(first);
-    }, 90));
     const Engine::Ref<Engine::Transform> lead(station->GetTrainByReference(first)->LeadingVehicleTransform());
     auto* camera = Find<Game::Presentation::Camera::WorldCamera>();
     ASSERT_NE(camera, nullptr);
