@@ -38,23 +38,9 @@ using Game::Presentation::PresentationContext;
 using Quarrowe::Common::Popups::PopupManager;
 namespace UIP = Game::Presentation::UI::Popups;
 
-class KitPopupsTest : public CV2Application::Networking::Testing::SessionTest {
+class KitPopupsTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        RegisterAll();
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
-                    session, presentation);
-            });
-    }
-    void TearDown() override {
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
+    bool UsesClientPopups() const override { return true; }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
     void Boot() {
         TestBackend::TrainyardPlay::Install(Server(), {});
@@ -64,11 +50,6 @@ protected:
         ASSERT_TRUE(Reached(BootState::GameSceneLoaded));
         // The HUD shows itself a moment after the game scenes load.
         for (int second = 0; second < 3; ++second) RunFrame(1.0);
-    }
-    template <class T>
-    static T* Find() {
-        auto found = Engine::Object::FindObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
     }
     template <class T>
     static T* Top() {
@@ -88,8 +69,6 @@ protected:
         }
         return count;
     }
-
-    std::vector<BootState> states;
 };
 
 TEST_F(KitPopupsTest, TheHudsInviteButtonOpensTheTagWhoseLinkGoesToTheShareSheetAndWhoseRewardFliesOnReturn) {

@@ -70,24 +70,9 @@ const std::map<std::string, std::string>& MissingContentLines() {
     return lines;
 }
 
-class BootedPopupsTest : public CV2Application::Networking::Testing::SessionTest {
+class BootedPopupsTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        // In the client's order: the shipped data first, so that its sprite atlas is registered.
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        RegisterAll();
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
-                    session, presentation);
-            });
-    }
-    void TearDown() override {
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
+    bool UsesClientPopups() const override { return true; }
     bool Reached(BootState state) const { return !states.empty() && states.back() == state; }
     void Boot() {
         PopupOpeners::OwnTheOpenersFactory(Server().InitialData());
@@ -111,8 +96,6 @@ protected:
             return dialogue != nullptr && dialogue->CurrentBubble() != nullptr;
         })) << "no first bubble";
     }
-
-    std::vector<BootState> states;
 };
 
 

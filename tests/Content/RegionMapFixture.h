@@ -93,8 +93,9 @@ using Quarrowe::Common::Popups::PopupState;
 namespace UIP = Game::Presentation::UI::Popups;
 using Cinematic = Game::Presentation::Managers::CinematicEvents;
 
-class RegionMapTest : public CV2Application::Networking::Testing::SessionTest {
+class RegionMapTest : public Testing::BootedGameTest {
 protected:
+    bool UsesClientPopups() const override { return true; }
     // The player's location_d with one stage waiting to be shown, and no jobs.
     void WaitingStageOfLocationD() {
         using Json = nlohmann::ordered_json;
@@ -107,16 +108,6 @@ protected:
         }
         Server().InitialData().SetPart("1", blocks);
     }
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        RegisterAll();
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
-                    session, presentation);
-            });
-    }
     void TearDown() override {
         // The test data keeps one event run without a region on purpose; the region's train
         // generator reads every run looking for the region's own and reports that one.
@@ -126,15 +117,7 @@ protected:
                 if (line != knownDataError) ADD_FAILURE() << line;
             }
         }
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
-    PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
-    template <class T>
-    static T* Find() {
-        auto found = Engine::Object::FindObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
+        BootedGameTest::TearDown();
     }
     template <class T>
     static T* OpenPopup() {
@@ -208,7 +191,6 @@ protected:
     }
 
     TestSupport::LogCapture log;
-    std::vector<BootState> states;
 };
 
 } // namespace Content::RegionMapTesting

@@ -75,32 +75,15 @@ struct StopRecorder {
     void OnStop(const std::shared_ptr<StopFollow>& evt) { Stopped.push_back(evt->ObjectToStopFollow); }
 };
 
-class TrainListTest : public CV2Application::Networking::Testing::SessionTest {
+class TrainListTest : public Testing::BootedGameTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        RegisterShippedData(CORVALE_SOURCE_DATA);
-        RegisterAll();
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory(
-            [this](CV2Application::Networking::MainContext& session, PresentationContext& presentation) {
-                return CV2Application::AppStateManager::Factory([this](BootState state) { states.push_back(state); })(
-                    session, presentation);
-            });
-    }
+    bool UsesClientPopups() const override { return true; }
     void TearDown() override {
         // Nothing the popups do here logs an error.
         for (const Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Exception}) {
             for (const std::string& line : log.Conditions(type)) ADD_FAILURE() << line;
         }
-        Quarrowe::CorvaleApplication::SetAppStateManagerFactory({});
-        SessionTest::TearDown();
-    }
-    static Quarrowe::CorvaleApplication* Application() { return Testing::BootedApplication(); }
-    PresentationContext& Presentation() { return Application()->GetContext<PresentationContext>(); }
-    template <class T>
-    static T* Find() {
-        auto found = Engine::Object::FindObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
+        BootedGameTest::TearDown();
     }
     // The trainyard play with its idle locomotive worn to `durability` of its 10, regenerating.
     void WearIdleLocomotive(int durability) {
@@ -187,8 +170,6 @@ protected:
         }, 90);
         return rolling ? station : nullptr;
     }
-
-    std::vector<BootState> states;
 };
 
 TEST_F(TrainListTest, TheTrainsButtonListsTheTrainsInUseSwitchesTabsAndSendsASpeedUp) {
