@@ -560,8 +560,8 @@ protected:
     }
 
     // For the popup of a world screen (the map, a region, the headquarters): navigates to its screen,
-    // as the game shows it, and answers whether it did.
-    bool NavigateToTheScreenOf(const std::string& id, const std::any& parameters) {
+    // as the game shows it, and answers whether the screen opened; none for any other popup.
+    std::optional<bool> NavigateToTheScreenOf(const std::string& id, const std::any& parameters) {
         using Game::Presentation::RegionPopupParameters;
         auto& presentation = Presentation();
         auto* navigator = presentation.ScreenNavigator();
@@ -576,9 +576,11 @@ protected:
             navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT);
             screen = ScreenEnum::HQ;
         }
-        if (!screen) return false;
-        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == *screen; }, 30))
+        if (!screen) return std::nullopt;
+        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == *screen; }, 30)) {
             faults.push_back(id + ": its screen did not open");
+            return false;
+        }
         Settle(5);
         return true;
     }
@@ -600,7 +602,7 @@ protected:
             if (found == PopupOpeners::Openers().end() || !wanted(id)) continue;
             const std::any parameters = found->second(opener);
             // A world screen's popup stands over its own scene: the navigation there opens it.
-            const bool onItsScreen = NavigateToTheScreenOf(id, parameters);
+            const bool onItsScreen = NavigateToTheScreenOf(id, parameters).has_value();
             if (!onItsScreen) popups.OpenWithParameters(parameters, Quarrowe::Common::Popups::PopupOptions::None);
             if (!DriveUntil([&] {
                     const auto* popup = popups.Get(id);
@@ -773,22 +775,16 @@ TEST_F(ReachTest, APressAtTheCentreOfEveryControlOfEveryScreenAndPopupReachesIt)
     ASSERT_NE(navigator, nullptr);
     const struct {
         const char* name;
-        ScreenEnum screen;
-        std::function<void()> go;
+        // The popup its navigation opens.
+        const char* popup;
         // Markers the screen shows: the region's locations on the map.
         std::initializer_list<const char*> markers;
     } worlds[] = {
-        {"map-screen", ScreenEnum::Map, [navigator] { navigator->NavigateToCurrentEraMap(); }, {"MarkerManagerBehaviour/MapRegionMarker"}},
-        {"headquarters-screen", ScreenEnum::HQ,
-         [navigator] { navigator->NavigateToHQ(Game::Presentation::Popups::HeadquartersState::DEFAULT); }, {}},
+        {"map-screen", "map", {"MarkerManagerBehaviour/MapRegionMarker"}},
+        {"headquarters-screen", "headquarters", {}},
     };
     for (const auto& world : worlds) {
-        world.go();
-        if (!PlayUntil([&] { return presentation.Screens()->ActiveScreen() == world.screen; }, 30)) {
-            faults.push_back(std::string(world.name) + ": it did not open");
-            continue;
-        }
-        Settle(5);
+        if (!*NavigateToTheScreenOf(world.popup, {})) continue;
         Expect(world.name, world.markers);
         Check(world.name);
         BackToStation();
