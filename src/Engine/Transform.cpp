@@ -142,15 +142,17 @@ Vector3 Transform::LocalEulerAngles() const { return _localRotation.EulerAngles(
 void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
 void Transform::Forget() noexcept {
+    const bool below = (_kept & KeptBelow) != 0;
     _kept = 0;
+    if (!below) return;
     for (Transform* child : _children) {
         if (child->_kept != 0) child->Forget();
     }
 }
 
 void Transform::Keep(std::uint8_t bit) const noexcept {
-    if (_kept == 0) {
-        for (const Transform* t = _parent; t != nullptr && t->_kept == 0; t = t->_parent) t->_kept = KeptBelow;
+    for (const Transform* t = _parent; t != nullptr && (t->_kept & KeptBelow) == 0; t = t->_parent) {
+        t->_kept = static_cast<std::uint8_t>(t->_kept | KeptBelow);
     }
     _kept = static_cast<std::uint8_t>(_kept | bit);
 }

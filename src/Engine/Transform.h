@@ -132,8 +132,9 @@ private:
     // prototype root).
     std::vector<Transform*>* SiblingList() const;
 
-    // The kept world values: one bit each, and Below on an ancestor of a transform that keeps one.
-    // A transform without bits has no descendant with bits, so a change stops where none are kept.
+    // The kept world values: one bit each, and Below on every ancestor of a transform that keeps
+    // one. A transform without Below has no descendant with bits, so a change walks only into the
+    // children that keep something (Below may stay on after they forgot theirs).
     enum KeptBits : std::uint8_t { KeptPosition = 1, KeptRotation = 2, KeptScale = 4, KeptBelow = 8, KeptRevision = 16 };
     // A local value set again bit for bit unchanged is no change (a canvas places its rect every
     // frame).

@@ -58,6 +58,26 @@ bool NavigationPath::SegmentsKept() const {
 }
 
 namespace {
+
+// The first of [begin, end) above value (what std::upper_bound gives over a list that never
+// decreases), looked for a few steps either side of hint before a search of the whole list.
+std::vector<float>::const_iterator UpperBoundNear(std::vector<float>::const_iterator begin,
+                                                  std::vector<float>::const_iterator end, std::ptrdiff_t hint,
+                                                  float value) {
+    constexpr int Steps = 4;
+    if (hint < 0 || hint > end - begin) return std::upper_bound(begin, end, value);
+    auto it = begin + hint;
+    for (int step = 0; step < Steps; ++step) {
+        const bool above = it == end || value < *it;
+        if (above && (it == begin || !(value < *(it - 1)))) return it;
+        if (above) {
+            --it;
+        } else {
+            ++it;
+        }
+    }
+    return std::upper_bound(begin, end, value);
+}
 // Main thread only; 64 bits do not wrap.
 std::uint64_t NextPoseRevision() {
     static std::uint64_t last = 0;
@@ -186,9 +206,12 @@ void NavigationPath::LockPointsWithTrain(const AIConvoyData& convoyData) {
     int lastLocked = -1;
     const auto count = static_cast<std::ptrdiff_t>(std::min(_distancesFromStart.size(), _points->size()));
     // The distances never decrease, so the points under the train (tail < d <= ceiling) are one run.
-    const auto begin = _distancesFromStart.begin();
-    const auto first = std::upper_bound(begin, begin + count, tail);
-    const auto last = std::upper_bound(first, begin + count, ceiling);
+    // A moving train's ends pass a point now and then: each search starts where it ended before.
+    const auto begin = _distancesFromStart.cbegin();
+    const auto first = UpperBoundNear(begin, begin + count, _lockedTailHint, tail);
+    const auto last = std::max(first, UpperBoundNear(begin, begin + count, _lockedHeadHint, ceiling));
+    _lockedTailHint = first - begin;
+    _lockedHeadHint = last - begin;
     for (auto it = first; it != last; ++it) {
         const int i = static_cast<int>(it - begin);
         LockForConvoy(i, convoyData.ConvoyHash);

@@ -13,6 +13,7 @@
 // changed only through this path or followed by a refresh: a list whose size or ends differ from
 // those last refreshed is walked as it stands.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -233,6 +234,9 @@ private:
     int _freedThrough = -1;
     std::uint64_t _freedRevision = 0;
     std::string _freedHash;
+    // Where the last locking found the train's tail and head in _distancesFromStart (-1: nowhere).
+    std::ptrdiff_t _lockedTailHint = -1;
+    std::ptrdiff_t _lockedHeadHint = -1;
     std::vector<NavigationPathSpeedLimitData> _maxSpeedLimits;
     int _actualSpeedLimitIndex = 0;
     float _lenght = 0.0f;

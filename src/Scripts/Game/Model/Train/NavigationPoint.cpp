@@ -40,8 +40,7 @@ void NavigationPoint::ClearConvoyLock(const std::string& trainName) {
     if (_hasLockingHash && _lockingConvoyHash == trainName) _lockedByConvoy = false;
 }
 
-bool NavigationPoint::ConvoyCanPass(const std::string* convoyHash) const {
-    if (!IsPointLocked()) return true;
+bool NavigationPoint::LockedPointLetsPass(const std::string* convoyHash) const {
     if (_isSemaphore) {
         if (!_isLockedBySemaphore) return true;
         return convoyHash != nullptr && HasPassed(*convoyHash);

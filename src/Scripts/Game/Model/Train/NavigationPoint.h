@@ -45,7 +45,8 @@ public:
     bool IsLockedByConvoy() const { return _lockedByConvoy; }
     // Empty when no convoy ever held the point.
     const std::string& GetConvoyLockHash() const { return _lockingConvoyHash; }
-    bool ConvoyCanPass(const std::string* convoyHash) const;
+    // A free point answers here: a path's free stretch ahead is asked point by point every frame.
+    bool ConvoyCanPass(const std::string* convoyHash) const { return !IsPointLocked() || LockedPointLetsPass(convoyHash); }
     bool ConvoyCanPass(const std::string& convoyHash) const { return ConvoyCanPass(&convoyHash); }
 
     void SetLockedByLocation(bool locked) { _lockedByLocation = locked; }
@@ -73,6 +74,7 @@ public:
     bool TrainPassedThroughSemaphore(const std::string& convoyHash) const;
 
 private:
+    bool LockedPointLetsPass(const std::string* convoyHash) const;
     bool HasPassed(const std::string& convoyHash) const;
 
     int _id;

@@ -19,11 +19,13 @@ void LogLine(Engine::LogType type, const std::string& message) { Engine::Debug::
 // where a further turn only rounds.
 bool HasTurnedInto(const Engine::Quaternion& eased, const Engine::Quaternion& target) {
     constexpr float Near = 1e-6f;
-    const auto near = [&](float sign) {
-        return std::fabs(eased.x - sign * target.x) <= Near && std::fabs(eased.y - sign * target.y) <= Near &&
-               std::fabs(eased.z - sign * target.z) <= Near && std::fabs(eased.w - sign * target.w) <= Near;
-    };
-    return near(1.0f) || near(-1.0f);
+    // Every component near, as it is or as its opposite; NaN is never near. Without branches: it
+    // is asked of every bogie every frame.
+    const bool same = (std::fabs(eased.x - target.x) <= Near) & (std::fabs(eased.y - target.y) <= Near) &
+                      (std::fabs(eased.z - target.z) <= Near) & (std::fabs(eased.w - target.w) <= Near);
+    const bool opposite = (std::fabs(eased.x + target.x) <= Near) & (std::fabs(eased.y + target.y) <= Near) &
+                          (std::fabs(eased.z + target.z) <= Near) & (std::fabs(eased.w + target.w) <= Near);
+    return same | opposite;
 }
 
 // A part's local pose; none for a missing part.
@@ -154,7 +156,7 @@ void RailroadArticulation::CalculatePositionsRotations(const Model::Train::Navig
     if (_calculationMoved) CreateCalculatedLists();
     const Engine::Vector3 lastBodyPosition = _calculatedBodyPosition;
     const Engine::Quaternion lastBodyRotation = _calculatedBodyRotation;
-    _calculatedBogieOffsets.assign(BogieOffsets.begin(), BogieOffsets.end());
+    if (_calculatedBogieOffsets != BogieOffsets) _calculatedBogieOffsets = BogieOffsets;
     _calculatedBodyOffset = BodyOffset;
     CalculatePoses(path, pathOffset, vehicleReversed, railroadRotation);
     _calculationMoved = _calculationMoved || !Engine::SameBits(lastBodyPosition, _calculatedBodyPosition) ||
@@ -190,16 +192,24 @@ void RailroadArticulation::CalculatePoses(const Model::Train::NavigationPath& pa
     } else {
         _calculatedBodyPosition = middle + (front - middle) / toFront * BodyOffset;
     }
-    Engine::Vector3 up =
-        Engine::Quaternion::Slerp(_calculatedBogieRotations.front(), _calculatedBogieRotations.back(), 0.5f) *
-        Engine::Vector3::up;
     _calculatedBogieDirection = (front - back).Normalized();
     if (_calculatedBogieDirection.SqrMagnitude() < 1e-10f) {
         _calculatedBodyRotation = railroadRotation;
         return;
     }
-    if (up.SqrMagnitude() < 1e-10f) up = Engine::Vector3::up;
-    _calculatedBodyRotation = Engine::Quaternion::LookRotation(_calculatedBogieDirection, up);
+    _calculatedBodyRotation = _bodyLook.Of(_calculatedBogieDirection,
+                                           BodyUp(_calculatedBogieRotations.front(), _calculatedBogieRotations.back()));
+}
+
+const Engine::Vector3& RailroadArticulation::BodyUp(const Engine::Quaternion& front, const Engine::Quaternion& back) {
+    if (!_bodyUpKnown || !Engine::SameBits(front, _bodyUpFront) || !Engine::SameBits(back, _bodyUpBack)) {
+        _bodyUp = Engine::Quaternion::Slerp(front, back, 0.5f) * Engine::Vector3::up;
+        if (_bodyUp.SqrMagnitude() < 1e-10f) _bodyUp = Engine::Vector3::up;
+        _bodyUpFront = front;
+        _bodyUpBack = back;
+        _bodyUpKnown = true;
+    }
+    return _bodyUp;
 }
 
 void RailroadArticulation::ApplyCalculatedPositionsRotations() {
@@ -223,16 +233,22 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
         if (bogie == nullptr) continue;
         const Engine::Quaternion& target = _calculatedBogieRotations[i];
         Engine::Quaternion eased;
+        // A bogie already turned into its pose is left turned as it stands: easing further only rounds.
         if (space.Holds(*bogie)) {
             bogie->SetLocalPosition(space.LocalPoint(_calculatedBogiePositions[i]));
             // The bogie's world rotation is the vehicle's times its local one.
-            const Engine::Quaternion current = space.Rotation * bogie->LocalRotation();
-            eased = Engine::Quaternion::Slerp(current, target, turn);
-            bogie->SetLocalRotation(space.InverseRotation * eased);
+            eased = space.Rotation * bogie->LocalRotation();
+            if (!HasTurnedInto(eased, target)) {
+                eased = Engine::Quaternion::Slerp(eased, target, turn);
+                bogie->SetLocalRotation(space.InverseRotation * eased);
+            }
         } else {
             bogie->SetPosition(_calculatedBogiePositions[i]);
-            eased = Engine::Quaternion::Slerp(bogie->Rotation(), target, turn);
-            bogie->SetRotation(eased);
+            eased = bogie->Rotation();
+            if (!HasTurnedInto(eased, target)) {
+                eased = Engine::Quaternion::Slerp(eased, target, turn);
+                bogie->SetRotation(eased);
+            }
         }
         turned = turned && HasTurnedInto(eased, target);
     }

@@ -113,6 +113,9 @@ private:
     void CalculatePoses(const Model::Train::NavigationPath& path, float pathOffset, bool vehicleReversed,
                         const Engine::Quaternion& railroadRotation);
     void PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset, bool reversed);
+    // The up the body turns about: halfway between the first and the last bogie's up, kept for
+    // bogies turned as at the last call.
+    const Engine::Vector3& BodyUp(const Engine::Quaternion& front, const Engine::Quaternion& back);
     // Keeps the local poses of each bogie and the body, in order.
     void KeepParts();
     bool PartsAsApplied() const;
@@ -124,6 +127,11 @@ private:
     // Per bogie, and for a vehicle without bogies: where on the path its last pose lay.
     std::vector<Model::Train::NavigationPath::Cursor> _bogieCursors;
     Model::Train::NavigationPath::Cursor _originCursor;
+    Engine::LookRotationMemo _bodyLook;
+    Engine::Quaternion _bodyUpFront;
+    Engine::Quaternion _bodyUpBack;
+    Engine::Vector3 _bodyUp;
+    bool _bodyUpKnown = false;
     Engine::Vector3 _calculatedBodyPosition;
     Engine::Quaternion _calculatedBodyRotation = Engine::Quaternion::identity;
     Engine::Vector3 _calculatedBogieDirection;
