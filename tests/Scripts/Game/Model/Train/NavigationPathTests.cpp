@@ -243,6 +243,54 @@ TEST(NavigationPathTests, LockingUnderTheTrainTakesExactlyThePointsBetweenTailAn
     }
 }
 
+// A train whose path is asked to lock frame after frame (creeping on, sent back, jumping far) locks
+// the same points as a path asked once at each place.
+TEST(NavigationPathTests, LockingFrameAfterFrameTakesThePointsOfALockingAskedOnceThere) {
+    struct Line {
+        std::vector<std::unique_ptr<NavigationPoint>> points;
+        std::shared_ptr<NavigationPath::PointList> list = std::make_shared<NavigationPath::PointList>();
+    };
+    const auto makeLine = [] {
+        Line line;
+        float x = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            x += 0.5f + static_cast<float>(i % 3) * 1.25f;
+            line.points.push_back(std::make_unique<NavigationPoint>(i, Vector3(x, 0, 0)));
+            line.list->push_back(line.points.back().get());
+            if (i % 9 == 4) line.list->push_back(line.points.back().get());
+        }
+        return line;
+    };
+    const auto locked = [](const Line& line) {
+        std::vector<bool> mine;
+        for (const auto& p : line.points) mine.push_back(p->IsLockedByConvoy() && p->GetConvoyLockHash() == "me");
+        return mine;
+    };
+    Line moving = makeLine();
+    Game::Model::Train::AIConvoyData convoy({}, nullptr, {}, 0.0f, 21.0f);
+    convoy.Path->SetNavigationPath("me", moving.list, 0.5f);
+    convoy.ConvoyHash = "me";
+    convoy.ConvoyLength = 9.0f;
+    std::vector<float> heads;
+    for (float head = -3.0f; head < 40.0f; head += 0.4f) heads.push_back(head);
+    for (float head = 40.0f; head > 10.0f; head -= 2.9f) heads.push_back(head);
+    for (const float head : {85.0f, 2.0f, 60.0f, 59.5f, 200.0f, -20.0f, 30.0f}) heads.push_back(head);
+    for (const float head : heads) {
+        SCOPED_TRACE(head);
+        for (auto& p : moving.points) p->UnlockConvoy("me");
+        convoy.DistanceFromPathStart = head;
+        convoy.Path->LockPointsWithTrain(convoy);
+        Line fresh = makeLine();
+        Game::Model::Train::AIConvoyData once({}, nullptr, {}, 0.0f, 21.0f);
+        once.Path->SetNavigationPath("me", fresh.list, 0.5f);
+        once.ConvoyHash = "me";
+        once.ConvoyLength = 9.0f;
+        once.DistanceFromPathStart = head;
+        once.Path->LockPointsWithTrain(once);
+        EXPECT_EQ(locked(moving), locked(fresh));
+    }
+}
+
 // A train moving frame after frame frees its locks on every point up to the current one, as if
 // it freed them all again each frame: on a loop whose last point is its first, with doubled points,
 // other trains' locks among them, the train sent back along its path and the path refreshed.

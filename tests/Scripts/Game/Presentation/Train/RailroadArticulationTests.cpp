@@ -69,8 +69,8 @@ TEST_F(RailroadArticulationTests, TheBodySitsBetweenItsBogiesFacingTheFrontOne) 
     NavigationPath& straight = Path({{0, 0, 0}, {100, 0, 0}});
     RailroadArticulation* vehicle = Vehicle({5, -5});
     vehicle->CalculatePositionsRotations(straight, 50, false, Quaternion::identity);
-    ExpectNear(vehicle->CalculatedBogiePositions()[0], {55, 0, 0});
-    ExpectNear(vehicle->CalculatedBogiePositions()[1], {45, 0, 0});
+    ExpectNear(vehicle->CalculatedBogiePosition(0), {55, 0, 0});
+    ExpectNear(vehicle->CalculatedBogiePosition(1), {45, 0, 0});
     ExpectNear(vehicle->CalculatedBodyPosition(), {50, 0, 0});
     ExpectNear(vehicle->CalculatedBodyRotation() * Vector3::forward, {1, 0, 0});
     RunFrame();
@@ -98,9 +98,9 @@ TEST_F(RailroadArticulationTests, AReversedVehicleMirrorsItsBogiesAndFacesBackwa
     NavigationPath& straight = Path({{0, 0, 0}, {100, 0, 0}});
     RailroadArticulation* vehicle = Vehicle({6, -4});
     vehicle->CalculatePositionsRotations(straight, 50, true, Quaternion::identity);
-    ExpectNear(vehicle->CalculatedBogiePositions()[0], {44, 0, 0});
-    ExpectNear(vehicle->CalculatedBogiePositions()[1], {54, 0, 0});
-    ExpectNear(vehicle->CalculatedBogieRotations()[0] * Vector3::forward, {-1, 0, 0});
+    ExpectNear(vehicle->CalculatedBogiePosition(0), {44, 0, 0});
+    ExpectNear(vehicle->CalculatedBogiePosition(1), {54, 0, 0});
+    ExpectNear(vehicle->CalculatedBogieRotation(0) * Vector3::forward, {-1, 0, 0});
     ExpectNear(vehicle->CalculatedBodyRotation() * Vector3::forward, {-1, 0, 0});
 }
 
@@ -195,10 +195,10 @@ TEST_F(RailroadArticulationTests, AVehiclePlacedFrameAfterFrameOnACurveIsPlacedA
         RailroadArticulation* once = Vehicle({4.5f, -4.5f}, 0.5f);
         once->CalculatePositionsRotations(curve, offset, c.reversed, Quaternion::identity);
         for (std::size_t i = 0; i < 2; ++i) {
-            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogiePositions()[i], once->CalculatedBogiePositions()[i]))
-                << i << ": " << moving->CalculatedBogiePositions()[i].ToString(9) << " against "
-                << once->CalculatedBogiePositions()[i].ToString(9);
-            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogieRotations()[i], once->CalculatedBogieRotations()[i])) << i;
+            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogiePosition(i), once->CalculatedBogiePosition(i)))
+                << i << ": " << moving->CalculatedBogiePosition(i).ToString(9) << " against "
+                << once->CalculatedBogiePosition(i).ToString(9);
+            EXPECT_TRUE(Engine::SameBits(moving->CalculatedBogieRotation(i), once->CalculatedBogieRotation(i))) << i;
         }
         EXPECT_TRUE(Engine::SameBits(moving->CalculatedBodyPosition(), once->CalculatedBodyPosition()));
         EXPECT_TRUE(Engine::SameBits(moving->CalculatedBodyRotation(), once->CalculatedBodyRotation()));

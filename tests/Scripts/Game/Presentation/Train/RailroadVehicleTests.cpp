@@ -296,7 +296,7 @@ TEST_F(RailroadVehicleTests, AStandingTrainStopsPlacingItsVehiclesOnceTheyHaveSe
     auto* articulation = wagon->RailroadArticulation();
     for (std::size_t i = 0; i < articulation->Bogies.size(); ++i) {
         const Engine::Quaternion turned = articulation->Bogies[i]->Rotation();
-        const Engine::Quaternion pose = articulation->CalculatedBogieRotations()[i];
+        const Engine::Quaternion pose = articulation->CalculatedBogieRotation(i);
         EXPECT_NEAR(std::fabs(Engine::Quaternion::Dot(turned, pose)), 1.0f, 1e-6f) << "bogie " << i << " has turned";
     }
 
@@ -346,7 +346,7 @@ TEST_F(RailroadVehicleTests, VehiclesStandOnThePathUnderATurnedOrScaledTrainObje
         Game::Model::Train::AIVehicleLogicStatic::Move(&convoy, 0.0f);
         const auto* articulation = wagon->RailroadArticulation();
         for (std::size_t i = 0; i < articulation->Bogies.size(); ++i) {
-            EXPECT_LT(Vector3::Distance(articulation->Bogies[i]->Position(), articulation->CalculatedBogiePositions()[i]),
+            EXPECT_LT(Vector3::Distance(articulation->Bogies[i]->Position(), articulation->CalculatedBogiePosition(i)),
                       1e-3f)
                 << "bogie " << i;
         }

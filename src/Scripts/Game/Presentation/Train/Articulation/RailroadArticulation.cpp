@@ -7,6 +7,7 @@
 #include "Engine/Math/Mathf.h"
 #include "Engine/Time.h"
 #include "Scripts/Game/Model/Train/NavigationPath.h"
+#include "System/Exception.h"
 #include "System/String.h"
 
 namespace Game::Presentation::Train::Articulation {
@@ -100,10 +101,9 @@ void RailroadArticulation::Awake() {
 void RailroadArticulation::CreateCalculatedLists() {
     // Until the first placement each bogie reads as at the origin, turned from forward to up.
     const Engine::Quaternion placeholder = Engine::Quaternion::FromToRotation(Engine::Vector3::forward, Engine::Vector3::up);
-    _calculatedBogiePositions.assign(Bogies.size(), Engine::Vector3::zero);
-    _calculatedBogieRotations.assign(Bogies.size(), placeholder);
-    _bogieLooks.assign(Bogies.size(), Engine::LookRotationMemo{});
-    _bogieCursors.assign(Bogies.size(), Model::Train::NavigationPath::Cursor{});
+    BogiePose first;
+    first.Rotation = placeholder;
+    _bogiePoses.assign(Bogies.size(), first);
 }
 
 void RailroadArticulation::SaveBasePositionsRotations() {
@@ -134,17 +134,19 @@ void RailroadArticulation::LogMissingBody() const {
 
 void RailroadArticulation::PlaceBogie(std::size_t index, const Model::Train::NavigationPath& path, float pathOffset,
                                       bool reversed) {
-    const float offset = index < BogieOffsets.size() ? BogieOffsets[index] : 0.0f;
+    const float offset = BogieOffset(index);
     const float distance = reversed ? pathOffset - offset : pathOffset + offset;
     Engine::Vector3 direction;
     Engine::Vector3 normal;
-    const Engine::Vector3 position = path.PoseAt(distance, direction, normal, _bogieCursors[index]);
+    BogiePose& pose = _bogiePoses[index];
+    pose.Offset = offset;
+    const Engine::Vector3 position = path.PoseAt(distance, direction, normal, pose.Cursor);
     if (reversed) direction = -direction;
-    const Engine::Quaternion rotation = _bogieLooks[index].Of(direction, normal);
-    _calculationMoved = _calculationMoved || !Engine::SameBits(position, _calculatedBogiePositions[index]) ||
-                        !Engine::SameBits(rotation, _calculatedBogieRotations[index]);
-    _calculatedBogiePositions[index] = position;
-    _calculatedBogieRotations[index] = rotation;
+    const Engine::Quaternion rotation = pose.Look.Of(direction, normal);
+    _calculationMoved =
+        _calculationMoved || !Engine::SameBits(position, pose.Position) || !Engine::SameBits(rotation, pose.Rotation);
+    pose.Position = position;
+    pose.Rotation = rotation;
 }
 
 void RailroadArticulation::CalculatePositionsRotations(const Model::Train::NavigationPath& path, float pathOffset,
@@ -152,11 +154,10 @@ void RailroadArticulation::CalculatePositionsRotations(const Model::Train::Navig
                                                        const Engine::Quaternion& railroadRotation) {
     // Whether any pose differs from the last calculation's: only poses calculated again the same
     // can leave the vehicle settled.
-    _calculationMoved = _calculatedBogiePositions.size() != Bogies.size();
+    _calculationMoved = _bogiePoses.size() != Bogies.size();
     if (_calculationMoved) CreateCalculatedLists();
     const Engine::Vector3 lastBodyPosition = _calculatedBodyPosition;
     const Engine::Quaternion lastBodyRotation = _calculatedBodyRotation;
-    if (_calculatedBogieOffsets != BogieOffsets) _calculatedBogieOffsets = BogieOffsets;
     _calculatedBodyOffset = BodyOffset;
     CalculatePoses(path, pathOffset, vehicleReversed, railroadRotation);
     _calculationMoved = _calculationMoved || !Engine::SameBits(lastBodyPosition, _calculatedBodyPosition) ||
@@ -183,8 +184,8 @@ void RailroadArticulation::CalculatePoses(const Model::Train::NavigationPath& pa
     } else {
         for (std::size_t i = 0; i < count; ++i) PlaceBogie(i, path, pathOffset, false);
     }
-    const Engine::Vector3 front = _calculatedBogiePositions.front();
-    const Engine::Vector3 back = _calculatedBogiePositions.back();
+    const Engine::Vector3 front = _bogiePoses.front().Position;
+    const Engine::Vector3 back = _bogiePoses.back().Position;
     const Engine::Vector3 middle = (front + back) / 2.0f;
     const float toFront = (front - middle).Magnitude();
     if (toFront == 0.0f || (BodyOffset >= 0.0f && toFront <= BodyOffset)) {
@@ -198,7 +199,7 @@ void RailroadArticulation::CalculatePoses(const Model::Train::NavigationPath& pa
         return;
     }
     _calculatedBodyRotation = _bodyLook.Of(_calculatedBogieDirection,
-                                           BodyUp(_calculatedBogieRotations.front(), _calculatedBogieRotations.back()));
+                                           BodyUp(_bogiePoses.front().Rotation, _bogiePoses.back().Rotation));
 }
 
 const Engine::Vector3& RailroadArticulation::BodyUp(const Engine::Quaternion& front, const Engine::Quaternion& back) {
@@ -218,24 +219,24 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
     _calculationMoved = true;
     // The poses of the last application again, on parts it left settled and nothing has moved
     // since: it would place each part where it stands.
-    if (samePoses && _settled && PartsAsApplied() && Transform()->WorldRevision() == _appliedRevision) return;
+    Engine::Transform* own = Transform();
+    if (samePoses && _settled && PartsAsApplied() && own->WorldRevision() == _appliedRevision) return;
     // Whether this application finds the bogies and the body as the last one left them.
     const bool partsAsApplied = samePoses && PartsAsApplied();
-    Engine::Transform* own = Transform();
     // The convoy's vehicles stand under one object that stays still while they move.
     const PlacementSpace& parentSpace = ParentSpace(own->Parent());
     parentSpace.Place(*own, _calculatedBodyPosition, _calculatedBodyRotation);
     const PlacementSpace space = OwnSpace(*own, parentSpace);
     const float turn = Engine::Mathf::Clamp01(BogieRotationSpeed * Engine::Time::DeltaTime());
     bool turned = true;
-    for (std::size_t i = 0; i < Bogies.size() && i < _calculatedBogiePositions.size(); ++i) {
+    for (std::size_t i = 0; i < Bogies.size() && i < _bogiePoses.size(); ++i) {
         Engine::Transform* bogie = Bogies[i].Get();
         if (bogie == nullptr) continue;
-        const Engine::Quaternion& target = _calculatedBogieRotations[i];
+        const Engine::Quaternion& target = _bogiePoses[i].Rotation;
         Engine::Quaternion eased;
         // A bogie already turned into its pose is left turned as it stands: easing further only rounds.
         if (space.Holds(*bogie)) {
-            bogie->SetLocalPosition(space.LocalPoint(_calculatedBogiePositions[i]));
+            bogie->SetLocalPosition(space.LocalPoint(_bogiePoses[i].Position));
             // The bogie's world rotation is the vehicle's times its local one.
             eased = space.Rotation * bogie->LocalRotation();
             if (!HasTurnedInto(eased, target)) {
@@ -243,7 +244,7 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
                 bogie->SetLocalRotation(space.InverseRotation * eased);
             }
         } else {
-            bogie->SetPosition(_calculatedBogiePositions[i]);
+            bogie->SetPosition(_bogiePoses[i].Position);
             eased = bogie->Rotation();
             if (!HasTurnedInto(eased, target)) {
                 eased = Engine::Quaternion::Slerp(eased, target, turn);
@@ -305,8 +306,11 @@ bool RailroadArticulation::StandsWherePlaced(Engine::Vector3& position) const {
 
 bool RailroadArticulation::IsSettled() const {
     if (!_settled || !PartsAsApplied() || Transform()->WorldRevision() != _appliedRevision) return false;
-    return BodyOffset == _calculatedBodyOffset && BogieOffsets == _calculatedBogieOffsets &&
-           _calculatedBogiePositions.size() == Bogies.size();
+    if (BodyOffset != _calculatedBodyOffset || _bogiePoses.size() != Bogies.size()) return false;
+    for (std::size_t i = 0; i < _bogiePoses.size(); ++i) {
+        if (BogieOffset(i) != _bogiePoses[i].Offset) return false;
+    }
+    return true;
 }
 
 void RailroadArticulation::ResetPositionsRotations() {
@@ -321,6 +325,11 @@ void RailroadArticulation::ResetPositionsRotations() {
         bogie->SetLocalPosition(_baseBogiePositions[i]);
         bogie->SetLocalRotation(_baseBogieRotations[i]);
     }
+}
+
+const RailroadArticulation::BogiePose& RailroadArticulation::CalculatedBogie(std::size_t index) const {
+    if (index >= _bogiePoses.size()) throw System::ArgumentOutOfRangeException("Bogie index out of range: " + std::to_string(index));
+    return _bogiePoses[index];
 }
 
 float RailroadArticulation::CalculateBogieOffset(int index) const {

@@ -54,10 +54,11 @@ public:
     // error line) for an index outside the bogie list.
     float CalculateBogieOffset(int index) const;
 
-    const std::vector<Engine::Vector3>& CalculatedBogiePositions() const noexcept { return _calculatedBogiePositions; }
-    const std::vector<Engine::Quaternion>& CalculatedBogieRotations() const noexcept {
-        return _calculatedBogieRotations;
-    }
+    // The last calculation's pose of a bogie (front first); as before the first placement: at the
+    // origin, turned from forward to up. An index outside the bogies is an ArgumentOutOfRangeException.
+    std::size_t CalculatedBogieCount() const noexcept { return _bogiePoses.size(); }
+    Engine::Vector3 CalculatedBogiePosition(std::size_t index) const { return CalculatedBogie(index).Position; }
+    Engine::Quaternion CalculatedBogieRotation(std::size_t index) const { return CalculatedBogie(index).Rotation; }
     Engine::Vector3 CalculatedBodyPosition() const noexcept { return _calculatedBodyPosition; }
     Engine::Quaternion CalculatedBodyRotation() const noexcept { return _calculatedBodyRotation; }
     Engine::Vector3 CalculatedBogieDirection() const noexcept { return _calculatedBogieDirection; }
@@ -120,12 +121,23 @@ private:
     void KeepParts();
     bool PartsAsApplied() const;
 
-    std::vector<Engine::Vector3> _calculatedBogiePositions;
-    std::vector<Engine::Quaternion> _calculatedBogieRotations;
-    // Per bogie: a bogie still on the same stretch of the path is turned the same as before.
-    std::vector<Engine::LookRotationMemo> _bogieLooks;
-    // Per bogie, and for a vehicle without bogies: where on the path its last pose lay.
-    std::vector<Model::Train::NavigationPath::Cursor> _bogieCursors;
+    // Per bogie, read and written together every frame: its calculated pose, its rotation kept for
+    // a bogie still on the same stretch of the path, and where on the path its last pose lay.
+    struct BogiePose {
+        Engine::Vector3 Position;
+        Engine::Quaternion Rotation = Engine::Quaternion::identity;
+        Engine::LookRotationMemo Look;
+        Model::Train::NavigationPath::Cursor Cursor;
+        // The offset it was calculated with.
+        float Offset = 0.0f;
+    };
+    std::vector<BogiePose> _bogiePoses;
+    const BogiePose& CalculatedBogie(std::size_t index) const;
+    // A bogie's offset as placing reads it: a missing one counts as 0.
+    float BogieOffset(std::size_t index) const noexcept {
+        return index < BogieOffsets.size() ? BogieOffsets[index] : 0.0f;
+    }
+    // For a vehicle without bogies: where on the path its last pose lay.
     Model::Train::NavigationPath::Cursor _originCursor;
     Engine::LookRotationMemo _bodyLook;
     Engine::Quaternion _bodyUpFront;
@@ -153,7 +165,6 @@ private:
     // Whether the last calculation gave other poses than the one before (true once applied, until
     // calculated again).
     bool _calculationMoved = true;
-    std::vector<float> _calculatedBogieOffsets;
     PlacementSpace _parentSpace;
     std::uint64_t _parentSpaceRevision = 0;
     float _calculatedBodyOffset = 0.0f;

@@ -27,6 +27,7 @@ public:
     // ends included.
     bool IsEffectInArea(const Train::Effects::ITrainEffect& effect) const;
     // Sends the entry or the exit when the effect crossed the area's edge since the last check.
+    // The handle is read only before the effect is told (which may withdraw it, handle and all).
     void CheckEffectInArea(const Engine::Ref<Train::Effects::ITrainEffect>& effect);
     // Forgets the effect without an exit.
     void UnregisterEffectFromArea(const Train::Effects::ITrainEffect* effect);

@@ -42,10 +42,13 @@ void EffectsSwitcherManager::CheckAreaForChanges() {
     for (const auto& area : Areas) {
         EffectSwitcherArea* live = area.Get();
         if (live == nullptr) continue;
+        // By index: an effect entering or leaving may withdraw effects from the list. The area
+        // reads the handle only before telling the effect.
         for (std::size_t i = 0; i < _registeredEffects.size(); ++i) {
-            const Engine::Ref<Train::Effects::ITrainEffect> effect = _registeredEffects[i];
-            Train::Effects::ITrainEffect* current = effect.Get();
-            if (current != nullptr && current->GetEffectType() == live->EffectType) live->CheckEffectInArea(effect);
+            Train::Effects::ITrainEffect* current = _registeredEffects[i].Get();
+            if (current != nullptr && current->GetEffectType() == live->EffectType) {
+                live->CheckEffectInArea(_registeredEffects[i]);
+            }
         }
     }
 }
