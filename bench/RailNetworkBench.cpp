@@ -2,7 +2,7 @@
 // (the heap-popped search against the slot-scanning reference), the vertex lookup (indexed against
 // linear), a path request end to end, a frame of block signalling for 20 convoys, and a frame of
 // 100 moving trains of 5 vehicles placed along paths of 300 and 3,000 points (the head, two bogies
-// a vehicle, and the look-ahead scan; by the walk's pose and by the pose at each part's place)
+// a vehicle, and the look-ahead scan; each pose searched for afresh, and from each part's cursor)
 // beside a loop computing the same placements from a vector.
 // "allocs" counts heap allocations per frame.
 #include "AllocationCounter.h"
@@ -160,8 +160,8 @@ struct Heads {
     }
 };
 
-// Placed by the walk's pose (PointOnPath), or by the pose at each part's place (PoseAt) as the
-// trains place their vehicles, one cursor per head and bogie.
+// Placed by PointOnPath (each pose searched for afresh), or by PoseAt as the trains place their
+// vehicles, one cursor per head and bogie: the same poses either way.
 void MovingTrainsFrame(benchmark::State& state, bool cursors) {
     const int length = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Game::Model::Train::NavigationPoint>> points;

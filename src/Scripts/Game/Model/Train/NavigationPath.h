@@ -7,12 +7,10 @@
 // repeat (two route segments join on a doubled point; a looping path ends with its first point).
 // Distances are scene units along the path.
 //
-// A refresh keeps each segment's length, so the pose at a distance and the look-ahead are found
-// without measuring the segments again, with the same floats as the walk from the first segment
-// (the remaining distance lowered by one segment at a time, rounded at each step). The list is
+// A refresh keeps each segment's length and the sums of the lengths before each point, so the pose
+// at a distance and the look-ahead are found without measuring the segments again. The list is
 // changed only through this path or followed by a refresh: a list whose size or ends differ from
-// those last refreshed is walked as it stands.
-#include <array>
+// those last refreshed is read as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -95,10 +93,10 @@ public:
     void ModifyPath(const std::string& convoyHash, const PointList& unnocupiedPath);
 
     float GetNextDistanceToPoint(const NavigationPoint* point, float currentDistance) const;
+    // PoseAt's pose for the distance, searched for afresh: every reader of a distance gets the one
+    // pose. Empty: the origin, forward and up; before the start: the first point; past the end or
+    // NaN: the last point with the last segment's direction. A segment without length is passed.
     Engine::Vector3 PointOnPath(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal) const;
-    // The same pose found by walking the segments from the first, measuring each again.
-    Engine::Vector3 WalkPointOnPath(float distanceFromStart, Engine::Vector3& direction,
-                                    Engine::Vector3& normal) const;
     NavigationPoint* GetPointAt(const Engine::Vector3& position) const;
 
     // A reader's place along the path: the segment of its last pose from PoseAt, for one revision
@@ -108,11 +106,11 @@ public:
         std::uint64_t Revision = 0;
         int Segment = 0;
     };
-    // The pose at a distance along the segments, their lengths summed without the walk's rounding
-    // at each step: the walk's pose within its rounding, and one pose for one distance wherever the
-    // cursor stood. The search starts at the cursor's segment when the cursor belongs to the path
-    // as it stands (a train's parts move on by a segment at the most a frame), and leaves it on the
-    // pose's segment.
+    // The pose at a distance along the segments, their lengths summed in double once a refresh (a
+    // walk taking each length off in float lies within its rounding of it): one pose for one
+    // distance wherever the cursor stood. The search starts at the cursor's segment when the cursor
+    // belongs to the path as it stands (a train's parts move on by a segment at the most a frame),
+    // and leaves it on the pose's segment.
     Engine::Vector3 PoseAt(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal,
                            Cursor& cursor) const;
 
@@ -148,75 +146,8 @@ private:
     std::size_t _keptCount = 0;
     const NavigationPoint* _keptFront = nullptr;
     const NavigationPoint* _keptBack = nullptr;
-    // While the remaining distance r lies in one binade [2^e, 2^(e+1)), every float on the way is a
-    // multiple of u = 2^(e-23): taking off a length s whose result stays above 2^e rounds to whole
-    // units, r - round(s / u) * u, or, when s / u lies halfway between two integers, to the one of
-    // the two results whose last unit is even. A run is such a stretch: from its start segment to
-    // its stop the walk takes off whole units, so the remaining distance at the stop is found in
-    // integers; the stop segment (the one that would leave the binade, or a segment of 2^e or more)
-    // is taken as the walk takes it. After a halfway length the units left are even whatever they
-    // were, so a run's units depend on its entry only through the first such length. Below
-    // _lowestBinade the walk goes step by step.
-    static constexpr int KeptTies = 3;
-    struct Run {
-        int Start = 0;
-        int Stop = 0;
-        // Units taken off by the segments Start .. Stop - 1, and the units at Start.
-        std::int32_t Consumed = 0;
-        std::int32_t Entry = 0;
-        // The packed units of the segment Stop (-1: not known), measured again by no later query
-        // whose run ends there.
-        std::int32_t StopPacked = -1;
-        std::int8_t Binade = 0;
-        // How many of the first halfway segments in Start .. Stop - 1 its RunTies keeps; every one of
-        // them when AllTies.
-        std::int8_t TieCount = 0;
-        bool AllTies = true;
-        // With a halfway segment: the last bit of the units taken off before the first one plus its
-        // whole units. Whether it rounds up is the last bit of the entry against this one, so a new
-        // entry is taken without reading the halfway segments.
-        std::int8_t TieParity = 0;
-    };
-    // Read only where a run has halfway segments: kept apart so that a query touches fewer lines.
-    struct RunTies {
-        // In order, each with the units taken off before it; entries from TieCount on mean nothing.
-        std::array<int, KeptTies> Ties{};
-        std::array<std::int32_t, KeptTies> BeforeTies{};
-    };
-    // Where each run ends is kept per query stream: a train asks for several distances a frame (its
-    // head, each vehicle's bogies), each a little further on than the frame before (a few units at
-    // the most). A query takes the slot of the nearest distance, or the least recently used one
-    // (seeded from the nearest) when no slot is within SlotReach, and finds each run by moving the ends of the same binade's
-    // run of the slot's last query by the few segments they moved. The slots only save work, never
-    // change a result.
-    static constexpr int HintSlots = 16;
-    static constexpr float SlotReach = 4.0f;
-    int HintSlot(float distance) const;
-    // The run from start with entry units, found from a run of the same binade of an earlier query;
-    // false when that would cost more than finding it afresh, or cannot be told from what it kept.
-    // earlierTies and resumedTies belong to the two runs (the same when the runs are).
-    bool ResumeRun(const Run& earlier, const RunTies& earlierTies, int start, std::int64_t entry, Run& resumed,
-                   RunTies& resumedTies) const;
-    int _lowestBinade = 0;
-    // A distance above this runs past every segment without ending the walk.
-    double _beyondEnd = 0.0;
+    // Every kept length finite and at least one segment: the sums can be searched.
     bool _searchable = false;
-    int _maxRuns = 0;
-    mutable std::array<float, HintSlots> _slotDistances{};
-    mutable std::array<std::uint32_t, HintSlots> _slotUses{};
-    mutable std::uint32_t _slotClock = 0;
-    // The streams ask in the same order every frame: the slot taken after the last one the time
-    // before comes first (-1: none yet, the next one).
-    mutable int _lastSlot = -1;
-    mutable std::array<std::int8_t, HintSlots> _nextSlots{};
-    // Per slot: how many runs its last query left in its list. A query rewrites the list in place,
-    // each run over the earlier one it was found from.
-    mutable std::array<int, HintSlots> _slotRunCounts{};
-    // Per slot: the segment its last query's pose lay on (-1: none).
-    mutable std::array<int, HintSlots> _slotSegments{};
-    // HintSlots lists of _maxRuns runs, and beside them each run's halfway segments.
-    mutable std::vector<Run> _runs;
-    mutable std::vector<RunTies> _runTies;
     // Per start index: the look-ahead index with the last index as maximum (-1: not yet found;
     // NoReach: the sum never exceeds the look-ahead distance).
     static constexpr int NoReach = 0x7fffffff;

@@ -12,7 +12,11 @@ constexpr int CursorSteps = 8;
 
 Engine::Vector3 NavigationPath::PoseAt(float distanceFromStart, Engine::Vector3& direction, Engine::Vector3& normal,
                                        Cursor& cursor) const {
-    if (_points->empty()) return WalkPointOnPath(distanceFromStart, direction, normal);
+    if (_points->empty()) {
+        direction = Engine::Vector3::forward;
+        normal = Engine::Vector3::up;
+        return Engine::Vector3::zero;
+    }
     if (!_searchable || !SegmentsKept() || _starts.size() != _segmentLengths.size() + 1) {
         return ScanPoseAt(distanceFromStart, direction, normal);
     }
@@ -48,6 +52,13 @@ Engine::Vector3 NavigationPath::PoseAt(float distanceFromStart, Engine::Vector3&
     if (k == segments) return PoseBeyondEnd(direction, normal);
     const float length = _segmentLengths[static_cast<std::size_t>(k)];
     return PoseOnSegment(k, static_cast<float>(distance - starts[k]), length, direction, normal);
+}
+
+Engine::Vector3 NavigationPath::PointOnPath(float distanceFromStart, Engine::Vector3& direction,
+                                            Engine::Vector3& normal) const {
+    // A cursor of no path: the search starts afresh, and the path keeps no state for the reader.
+    Cursor none;
+    return PoseAt(distanceFromStart, direction, normal, none);
 }
 
 Engine::Vector3 NavigationPath::ScanPoseAt(float distanceFromStart, Engine::Vector3& direction,

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Math/Mathf.h"
 #include "Engine/Math/SameBits.h"
 #include "Scripts/Game/Model/Train/AIConvoyData.h"
 #include "Scripts/Game/Model/Train/ITrainyardTrain.h"
@@ -390,16 +391,91 @@ struct GeneratedPath {
     }
 };
 
-void ExpectTheWalksPose(const NavigationPath& path, float distance) {
-    Vector3 direction, normal, walkDirection, walkNormal;
-    const Vector3 position = path.PointOnPath(distance, direction, normal);
-    const Vector3 walk = path.WalkPointOnPath(distance, walkDirection, walkNormal);
-    EXPECT_TRUE(Engine::SameBits(position, walk) && Engine::SameBits(direction, walkDirection) &&
-                Engine::SameBits(normal, walkNormal))
-        << "at " << distance << ": " << position.ToString(9) << " against " << walk.ToString(9);
+// The pose by the plain walk: the segments from the first, each length taken off the remaining
+// distance in float.
+Vector3 WalkedPose(const NavigationPath& path, float distance, Vector3& direction, Vector3& normal) {
+    const NavigationPath::PointList& points = *path.GetRailPath();
+    if (points.empty()) {
+        direction = Vector3::forward;
+        normal = Vector3::up;
+        return Vector3::zero;
+    }
+    float remaining = distance;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const NavigationPoint& a = *points[k - 1];
+        const NavigationPoint& b = *points[k];
+        const float length = Vector3::Distance(a.Position(), b.Position());
+        if (length <= 0.0f) continue;
+        if (remaining <= length) {
+            direction = (b.Position() - a.Position()) / length;
+            const float t = Engine::Mathf::Clamp01(remaining / length);
+            normal = Vector3::LerpUnclamped(a.Normal(), b.Normal(), t);
+            return Vector3::LerpUnclamped(a.Position(), b.Position(), t);
+        }
+        remaining -= length;
+    }
+    const NavigationPoint& last = *points.back();
+    normal = last.Normal();
+    direction = points.size() >= 2 ? Vector3::Normalize(last.Position() - points[points.size() - 2]->Position())
+                                   : Vector3::zero;
+    return last.Position();
 }
 
-TEST(NavigationPathTests, ThePoseIsTheWalksBitForBitAtEveryPointAndBetween) {
+// How close to the walk's pose the one pose lies: within the rounding of the walk's steps (each
+// takes off half a unit in the last place of the distance at the most), or bit for bit where no
+// length or sum rounds.
+enum class Rounding { Steps, None };
+
+// PointOnPath, PoseAt from the reader's cursor and PoseAt from no cursor give one pose for the
+// distance bit for bit, and it lies where the walk's does.
+void ExpectOnePose(const NavigationPath& path, float distance, NavigationPath::Cursor& cursor,
+                   Rounding rounding = Rounding::Steps) {
+    struct Pose {
+        Vector3 position, direction, normal;
+        bool operator==(const Pose& other) const {
+            return Engine::SameBits(position, other.position) && Engine::SameBits(direction, other.direction) &&
+                   Engine::SameBits(normal, other.normal);
+        }
+    };
+    Pose read, placed, fresh, walked;
+    read.position = path.PointOnPath(distance, read.direction, read.normal);
+    placed.position = path.PoseAt(distance, placed.direction, placed.normal, cursor);
+    NavigationPath::Cursor none;
+    fresh.position = path.PoseAt(distance, fresh.direction, fresh.normal, none);
+    walked.position = WalkedPose(path, distance, walked.direction, walked.normal);
+    EXPECT_TRUE(read == placed && read == fresh)
+        << "at " << distance << ": " << read.position.ToString(9) << " against " << placed.position.ToString(9)
+        << " and " << fresh.position.ToString(9);
+    if (rounding == Rounding::None || !std::isfinite(distance)) {
+        EXPECT_TRUE(read == walked) << "at " << distance << ": " << read.position.ToString(9) << " against "
+                                    << walked.position.ToString(9) << ", direction " << read.direction.ToString(9)
+                                    << " against " << walked.direction.ToString(9);
+        return;
+    }
+    const auto ulp = [](float x) {
+        const float magnitude = std::max(std::fabs(x), std::numeric_limits<float>::min());
+        return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+    };
+    const Vector3& walk = walked.position;
+    const float steps = static_cast<float>(path.GetRailPath()->size());
+    const float coordinates = std::max({std::fabs(walk.x), std::fabs(walk.y), std::fabs(walk.z)});
+    const float tolerance = steps * ulp(distance) / 2.0f + 4.0f * ulp(coordinates);
+    EXPECT_LE(Vector3::Distance(read.position, walk), tolerance)
+        << "at " << distance << ": " << read.position.ToString(9) << " against " << walk.ToString(9);
+}
+
+// A train's head and its vehicles' two bogies (vehicles 12 units long), each part read from its own
+// cursor: parts holds the head's and two a vehicle.
+void ExpectOnePoseForEachPart(const NavigationPath& path, float head, std::vector<NavigationPath::Cursor>& parts) {
+    ExpectOnePose(path, head, parts[0]);
+    for (std::size_t v = 0; 2 * v + 2 < parts.size(); ++v) {
+        const float front = head - 12.0f * static_cast<float>(v);
+        ExpectOnePose(path, front - 2.0f, parts[2 * v + 1]);
+        ExpectOnePose(path, front - 10.0f, parts[2 * v + 2]);
+    }
+}
+
+TEST(NavigationPathTests, OnePoseForADistanceAtEveryPointAndBetweenNearTheWalks) {
     struct Case {
         unsigned seed;
         int count;
@@ -433,55 +509,56 @@ TEST(NavigationPathTests, ThePoseIsTheWalksBitForBitAtEveryPointAndBetween) {
                             std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()}) {
             probes.push_back(probe);
         }
-        // Ahead (a train moving on), backwards, and shuffled (vehicles far apart on one path).
-        for (float probe : probes) ExpectTheWalksPose(path, probe);
+        // Ahead (a train moving on), backwards, and shuffled (readers far apart sharing one cursor).
+        NavigationPath::Cursor cursor;
+        for (float probe : probes) ExpectOnePose(path, probe, cursor);
         if (c.count <= 700) {
-            for (auto it = probes.rbegin(); it != probes.rend(); ++it) ExpectTheWalksPose(path, *it);
+            for (auto it = probes.rbegin(); it != probes.rend(); ++it) ExpectOnePose(path, *it, cursor);
         }
         std::shuffle(probes.begin(), probes.end(), std::mt19937(c.seed));
-        for (float probe : probes) ExpectTheWalksPose(path, probe);
+        for (float probe : probes) ExpectOnePose(path, probe, cursor);
     }
 }
 
-TEST(NavigationPathTests, TrainsPlacedFrameAfterFrameGetTheWalksPoses) {
+TEST(NavigationPathTests, TrainsPlacedFrameAfterFrameReadOnePoseWhereverTheirCursorsStood) {
     // Each frame every vehicle of a train asks for its two bogies, a little further on than the
-    // frame before; more vehicles than the path keeps search starts for, a jump back to the start
-    // and one far ahead on the way.
+    // frame before (or back), each part from its own cursor; a jump back to the start, one far
+    // ahead on the way, and steps of more segments than a cursor is moved by.
     struct Case {
         unsigned seed;
         int count;
         float origin;
+        float longest;
         int vehicles;
         float step;
     };
-    for (const Case c : {Case{7, 3000, 0.0f, 5, 0.5f}, Case{8, 700, 5000.0f, 12, 1.7f}, Case{9, 3000, 20000.0f, 2, 40.0f}}) {
+    for (const Case c : {Case{7, 3000, 0.0f, 4.0f, 5, 0.5f}, Case{8, 700, 5000.0f, 4.0f, 12, 1.7f},
+                         Case{9, 3000, 20000.0f, 4.0f, 2, 40.0f}, Case{21, 700, 0.0f, 20.0f, 3, 0.5f},
+                         Case{22, 3000, 20000.0f, 90.0f, 3, 1.7f}, Case{23, 300, 0.0f, 2.0f, 3, -0.37f},
+                         Case{24, 700, 5000.0f, 7.0f, 3, 41.0f}}) {
         SCOPED_TRACE(c.seed);
-        GeneratedPath generated(c.seed, c.count, c.origin, 4.0f);
+        GeneratedPath generated(c.seed, c.count, c.origin, c.longest);
         NavigationPath path(std::nullopt);
         path.SetNavigationPath("c", generated.list, 1.0f);
         const float length = path.GetPathLength();
         const float train = static_cast<float>(c.vehicles) * 12.0f;
-        float head = train + 1.0f;
+        std::vector<NavigationPath::Cursor> parts(static_cast<std::size_t>(1 + 2 * c.vehicles));
+        float head = c.step > 0.0f ? train + 1.0f : length;
         for (int frame = 0; frame < 400; ++frame) {
             head += c.step;
             if (frame == 150) head = length * 0.8f;
             if (head > length) head = train + 1.0f;
-            ExpectTheWalksPose(path, head);
-            float front = head;
-            for (int v = 0; v < c.vehicles; ++v) {
-                ExpectTheWalksPose(path, front - 2.0f);
-                ExpectTheWalksPose(path, front - 10.0f);
-                front -= 12.0f;
-            }
+            if (head < 0.0f) head = length;
+            ExpectOnePoseForEachPart(path, head, parts);
         }
     }
 }
 
-TEST(NavigationPathTests, LengthsOfFewBitsThatRoundToTiesGiveTheWalksPoses) {
+TEST(NavigationPathTests, LengthsOfFewBitsThatRoundToTiesReadOnePose) {
     // A shuttle back and forth along a few units: each length is exact and of few bits, so taking
-    // it off a remaining distance of some size lands halfway between two floats (the rounding then
-    // depends on the distance, not only on the length). Every point, and trains frame after frame
-    // in both directions.
+    // it off a remaining distance of some size lands halfway between two floats (the walk's rounding
+    // then depends on the distance, not only on the length). Every point, and trains frame after
+    // frame in both directions.
     const std::vector<float> steps = {1.0f + 0x1p-18f, 1.0f + 0x1p-16f, 0.75f + 0x1p-15f, 1.0f + 0x1p-14f,
                                       1.25f,           1.0f + 0x1p-20f, 0.5f + 0x1p-12f, 1.0f + 0x1p-10f};
     std::vector<std::unique_ptr<NavigationPoint>> points;
@@ -497,52 +574,48 @@ TEST(NavigationPathTests, LengthsOfFewBitsThatRoundToTiesGiveTheWalksPoses) {
     }
     NavigationPath path(std::nullopt);
     path.SetNavigationPath("c", list, 1.0f);
+    NavigationPath::Cursor cursor;
     for (float d : path.DistancesFromStart()) {
         for (float probe : {d, std::nextafter(d, -1e30f), std::nextafter(d, 1e30f), d + 0.5f}) {
-            ExpectTheWalksPose(path, probe);
+            ExpectOnePose(path, probe, cursor);
         }
     }
     for (const float step : {0.5f, -0.37f, 0.016f * 21.0f}) {
         SCOPED_TRACE(step);
+        std::vector<NavigationPath::Cursor> parts(11);
         float head = step > 0.0f ? 61.0f : path.GetPathLength() - 1.0f;
         for (int frame = 0; frame < 300; ++frame) {
             head += step;
-            ExpectTheWalksPose(path, head);
-            for (int v = 0; v < 5; ++v) {
-                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 2.0f);
-                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 10.0f);
-            }
+            ExpectOnePoseForEachPart(path, head, parts);
         }
     }
 }
 
-TEST(NavigationPathTests, TrainsCrossingPowersOfTwoOnLoopsAndChangedPathsGetTheWalksPoses) {
+TEST(NavigationPathTests, TrainsCrossingPowersOfTwoOnLoopsAndChangedPathsReadOnePose) {
     // Heads moving by steps of few bits (each frame a whole number of units of most binades) and of
     // many, across every power of two of distance on the way, each with its vehicles' bogies; a
     // looping path run round several times; and the path changed, refreshed and replaced under
-    // trains that keep their distances.
+    // trains that keep their distances and cursors.
     GeneratedPath generated(12, 3000, 0.0f, 5.0f);
     GeneratedPath shorter(13, 300, 700.0f, 5.0f);
     GeneratedPath ties(14, 300, 0.0f, 0.75f);
     NavigationPath path(std::nullopt);
     path.SetNavigationPath("c", generated.list, 1.0f);
-    const auto frames = [&path](float head, float step, int count) {
+    std::vector<NavigationPath::Cursor> parts(11);
+    const auto frames = [&path, &parts](float head, float step, int count) {
         for (int frame = 0; frame < count; ++frame) {
             head += step;
-            ExpectTheWalksPose(path, head);
-            for (int v = 0; v < 5; ++v) {
-                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 2.0f);
-                ExpectTheWalksPose(path, head - 12.0f * static_cast<float>(v) - 10.0f);
-            }
+            ExpectOnePoseForEachPart(path, head, parts);
         }
     };
+    NavigationPath::Cursor cursor;
     for (const float power : {64.0f, 128.0f, 256.0f, 512.0f, 1024.0f, 2048.0f}) {
         SCOPED_TRACE(power);
         // Every float from a few units below the power to a few above, then trains across it both ways.
         for (float d = std::nextafter(power, 0.0f), end = power + 0x1p-10f * power; d < end;
              d = std::nextafter(d, 1e30f)) {
             if (std::fabs(d - power) < 0x1p-18f * power || std::bit_cast<std::uint32_t>(d) % 97u == 0u) {
-                ExpectTheWalksPose(path, d);
+                ExpectOnePose(path, d, cursor);
             }
         }
         for (const float step : {0.5f, 0.125f, -0.5f, 0.0137f, -0.29f}) frames(power - 30.0f * step, step, 60);
@@ -577,91 +650,31 @@ TEST(NavigationPathTests, DoubledPointsAndPathsWithoutLengthGiveTheWalksPose) {
         SCOPED_TRACE(points.size());
         NavigationPath path(std::nullopt);
         path.SetNavigationPath("c", std::make_shared<List>(points), 1.0f);
+        NavigationPath::Cursor cursor;
         for (float distance : {-std::numeric_limits<float>::infinity(), -1.0f, 0.0f, 1.5f, 16.0f, 39.75f, 40.0f,
                                40.25f, 40.5f, 41.0f, 80.5f, 81.0f, std::numeric_limits<float>::quiet_NaN(),
                                std::numeric_limits<float>::infinity()}) {
-            ExpectTheWalksPose(path, distance);
+            // Lengths and sums of few bits: no step of the walk rounds.
+            ExpectOnePose(path, distance, cursor, Rounding::None);
         }
     }
 }
 
-TEST(NavigationPathTests, APathGrownSinceItsRefreshIsWalkedAsItStands) {
+TEST(NavigationPathTests, APathGrownSinceItsRefreshIsReadAsItStands) {
     Line line(6, 2.0f);
     NavigationPath path(std::nullopt);
     path.SetNavigationPath("c", line.List(), 1.0f);
     Line more(3, 3.0f);
     // more[1] sits at x = 3, back over the first points: the walk meets it after the first five.
     path.AddToRailPath({more[1], more[2]});
-    for (float distance : {1.0f, 9.0f, 10.5f, 12.0f, 14.0f, 40.0f}) ExpectTheWalksPose(path, distance);
+    NavigationPath::Cursor cursor;
+    for (float distance : {1.0f, 9.0f, 10.5f, 12.0f, 14.0f, 40.0f}) {
+        ExpectOnePose(path, distance, cursor, Rounding::None);
+    }
     Vector3 direction, normal;
     EXPECT_EQ(path.PointOnPath(17.0f, direction, normal), Vector3(3.0f, 0.0f, 0.0f));
     EXPECT_EQ(direction, Vector3(-1.0f, 0.0f, 0.0f));
     EXPECT_EQ(path.GetIndexTrainIsLookingAt(-1, 0), 7);
-}
-
-// The pose PoseAt gives from a fresh cursor, and the walk's: one pose for a distance wherever the
-// reader's cursor stood, and the walk's position within the rounding of its steps (each takes off
-// half a unit in the last place of the distance at the most).
-void ExpectOnePoseWithinTheWalks(const NavigationPath& path, float distance, NavigationPath::Cursor& cursor) {
-    Vector3 direction, normal, freshDirection, freshNormal, walkDirection, walkNormal;
-    const Vector3 position = path.PoseAt(distance, direction, normal, cursor);
-    NavigationPath::Cursor none;
-    const Vector3 fresh = path.PoseAt(distance, freshDirection, freshNormal, none);
-    EXPECT_TRUE(Engine::SameBits(position, fresh) && Engine::SameBits(direction, freshDirection) &&
-                Engine::SameBits(normal, freshNormal))
-        << "at " << distance << ": " << position.ToString(9) << " against " << fresh.ToString(9);
-    const Vector3 walk = path.WalkPointOnPath(distance, walkDirection, walkNormal);
-    if (!std::isfinite(distance)) {
-        EXPECT_TRUE(Engine::SameBits(position, walk)) << distance;
-        return;
-    }
-    const auto ulp = [](float x) {
-        const float magnitude = std::max(std::fabs(x), std::numeric_limits<float>::min());
-        return std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
-    };
-    const float steps = static_cast<float>(path.GetRailPath()->size());
-    const float coordinates = std::max({std::fabs(walk.x), std::fabs(walk.y), std::fabs(walk.z)});
-    const float rounding = steps * ulp(distance) / 2.0f + 4.0f * ulp(coordinates);
-    EXPECT_LE(Vector3::Distance(position, walk), rounding)
-        << "at " << distance << ": " << position.ToString(9) << " against " << walk.ToString(9);
-}
-
-TEST(NavigationPathTests, PoseAtGivesOnePoseForADistanceWhereverItsCursorStood) {
-    // Readers moving on a little each frame, and some by more than a cursor is moved by, both
-    // ways; readers far apart sharing one cursor; doubled points, far from the origin, and the
-    // ends of the path.
-    struct Case {
-        unsigned seed;
-        int count;
-        float origin;
-        float longest;
-        float step;
-    };
-    for (const Case c : {Case{21, 700, 0.0f, 20.0f, 0.5f}, Case{22, 3000, 20000.0f, 90.0f, 1.7f},
-                         Case{23, 300, 0.0f, 2.0f, -0.37f}, Case{24, 700, 5000.0f, 7.0f, 41.0f}}) {
-        SCOPED_TRACE(c.seed);
-        GeneratedPath generated(c.seed, c.count, c.origin, c.longest);
-        NavigationPath path(std::nullopt);
-        path.SetNavigationPath("c", generated.list, 1.0f);
-        const float length = path.GetPathLength();
-        std::vector<NavigationPath::Cursor> bogies(6);
-        float head = c.step > 0.0f ? 0.0f : length;
-        for (int frame = 0; frame < 300; ++frame) {
-            head += c.step;
-            for (std::size_t b = 0; b < bogies.size(); ++b) {
-                ExpectOnePoseWithinTheWalks(path, head - 5.0f * static_cast<float>(b), bogies[b]);
-            }
-        }
-        NavigationPath::Cursor shared;
-        std::mt19937 random(c.seed);
-        std::uniform_real_distribution<float> anywhere(-5.0f, length * 1.1f + 5.0f);
-        for (int i = 0; i < 500; ++i) ExpectOnePoseWithinTheWalks(path, anywhere(random), shared);
-        for (float probe : {-1.0f, 0.0f, length, std::nextafter(length, 1e30f), length + 3.0f,
-                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
-                            -std::numeric_limits<float>::infinity()}) {
-            ExpectOnePoseWithinTheWalks(path, probe, shared);
-        }
-    }
 }
 
 TEST(NavigationPathTests, PoseAtReadsAListChangedSinceItsRefreshAsItStands) {
@@ -686,10 +699,12 @@ TEST(NavigationPathTests, PoseAtReadsAListChangedSinceItsRefreshAsItStands) {
         const Vector3 expected = refreshed.PoseAt(distance, refreshedDirection, refreshedNormal, walking);
         EXPECT_TRUE(Engine::SameBits(grown, expected) && Engine::SameBits(grownDirection, refreshedDirection))
             << "at " << distance << ": " << grown.ToString(9) << " against " << expected.ToString(9);
+        stale = before;
+        ExpectOnePose(path, distance, stale);
     }
     path.RefreshNavigationPath("c", 1.0f);
     for (float distance = 0.25f; distance < refreshed.GetPathLength(); distance += 7.1f) {
-        ExpectOnePoseWithinTheWalks(path, distance, before);
+        ExpectOnePose(path, distance, before);
     }
 }
 
