@@ -144,21 +144,14 @@ void AIVehicleLogicStatic::Move(AIConvoyData* convoy, float distance) {
         }
         d -= front + rear;
     }
-    // The train's transform is mostly one of its vehicles' (the first one's): that vehicle's
-    // placement below puts it at its body's pose, and the sibling vehicles placed before it do not
-    // read it, so a placement at the head's pose first would only be overwritten.
-    Engine::Transform* train = convoy->TrainTransform.Get();
-    if (std::none_of(vehicles.begin(), vehicles.end(),
-                     [train](const IRailroadVehicle* vehicle) { return vehicle->Transform() == train; })) {
-        train->SetPosition(position);
-        train->SetRotation(rotation);
-    }
+    convoy->TrainTransform->SetPosition(position);
+    convoy->TrainTransform->SetRotation(rotation);
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const bool reversed = i < convoy->VehiclesReversed.size() && convoy->VehiclesReversed[i];
         vehicles[i]->ApplyCalculatedPositionsRotations();
         vehicles[i]->ApplyWheelRotation(reversed ? -distance : distance);
     }
-    placed.Train = train;
+    placed.Train = convoy->TrainTransform.Get();
     placed.TrainRevision = placed.Train->WorldRevision();
     placed.Path = &path;
 }
