@@ -1,6 +1,7 @@
 #include "Engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Engine/EngineCore.h"
@@ -168,7 +169,15 @@ std::uint64_t Transform::NewRevision() const noexcept {
 Vector3 Transform::Position() const {
     if (_parent == nullptr) return _localPosition;
     if ((_kept & KeptPosition) == 0) {
-        _worldPosition = _parent->TransformPoint(_localPosition);
+        // A child at its parent's origin stands where its parent does (a zero carried up through a
+        // finite scale and rotation stays zero, but for its sign): the parent's value, kept for its
+        // other children, instead of a walk to the root for each.
+        const Transform& p = *_parent;
+        const bool atOrigin = _localPosition.Equals(Vector3::zero) && std::isfinite(p._localScale.x) &&
+                              std::isfinite(p._localScale.y) && std::isfinite(p._localScale.z) &&
+                              std::isfinite(p._localRotation.x) && std::isfinite(p._localRotation.y) &&
+                              std::isfinite(p._localRotation.z) && std::isfinite(p._localRotation.w);
+        _worldPosition = atOrigin ? p.Position() : p.TransformPoint(_localPosition);
         Keep(KeptPosition);
     }
     return _worldPosition;

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -321,6 +323,48 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeOfTheTransformOrItsAncesto
             ExpectFreshWorldValues(*tree.mid);
             ExpectFreshWorldValues(*tree.leaf);
         }
+    }
+}
+
+// A child at its parent's origin stands where the carried point would put it (its parent's place),
+// also after the parent moved, beside a sibling read first; under a scale or rotation that is not
+// finite it is what the carried point gives (NaN), not the parent's place.
+TEST_F(TransformTest, AChildAtItsParentsOriginStandsWhereTheCarriedPointPutsIt) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        Quaternion rotation;
+    };
+    const Case cases[] = {
+        {"turned and scaled", Vector3(0.5F, 2.0F, -1.0F), Quaternion::Euler(15.0F, 70.0F, -5.0F)},
+        {"infinite scale", Vector3(inf, 1.0F, 1.0F), Quaternion::identity},
+        {"rotation not a number", Vector3::one, Quaternion(nan, 0.0F, 0.0F, 1.0F)},
+    };
+    const auto expectCarried = [](const Transform& child) {
+        const Vector3 carried = child.Parent()->TransformPoint(Vector3::zero);
+        const Vector3 position = child.Position();
+        for (int i = 0; i < 3; ++i) {
+            if (std::isnan(carried[i])) {
+                EXPECT_TRUE(std::isnan(position[i])) << i;
+            } else {
+                EXPECT_EQ(position[i], carried[i]) << i;
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tree tree = MakeTree();
+        tree.mid->SetLocalScale(c.scale);
+        tree.mid->SetLocalRotation(c.rotation);
+        Transform* first = Make("First", tree.mid);
+        Transform* second = Make("Second", tree.mid);
+        expectCarried(*first);
+        expectCarried(*second);
+        tree.root->SetLocalPosition(Vector3(-7.0F, 0.25F, 9.0F));
+        expectCarried(*second);
+        expectCarried(*first);
     }
 }
 
