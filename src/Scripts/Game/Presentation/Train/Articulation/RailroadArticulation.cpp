@@ -233,25 +233,27 @@ void RailroadArticulation::ApplyCalculatedPositionsRotations() {
         Engine::Transform* bogie = Bogies[i].Get();
         if (bogie == nullptr) continue;
         const Engine::Quaternion& target = _bogiePoses[i].Rotation;
-        Engine::Quaternion eased;
-        // A bogie already turned into its pose is left turned as it stands: easing further only rounds.
-        if (space.Holds(*bogie)) {
-            bogie->SetLocalPosition(space.LocalPoint(_bogiePoses[i].Position));
-            // The bogie's world rotation is the vehicle's times its local one.
-            eased = space.Rotation * bogie->LocalRotation();
-            if (!HasTurnedInto(eased, target)) {
-                eased = Engine::Quaternion::Slerp(eased, target, turn);
-                bogie->SetLocalRotation(space.InverseRotation * eased);
-            }
+        const Engine::Vector3& position = _bogiePoses[i].Position;
+        const bool local = space.Holds(*bogie);
+        if (local) {
+            bogie->SetLocalPosition(space.LocalPoint(position));
         } else {
-            bogie->SetPosition(_bogiePoses[i].Position);
-            eased = bogie->Rotation();
-            if (!HasTurnedInto(eased, target)) {
-                eased = Engine::Quaternion::Slerp(eased, target, turn);
+            bogie->SetPosition(position);
+        }
+        // Its world rotation (the vehicle's times its local one in the vehicle's space). A bogie
+        // already turned into its pose is left as it stands: easing further only rounds.
+        Engine::Quaternion eased = local ? space.Rotation * bogie->LocalRotation() : bogie->Rotation();
+        bool into = HasTurnedInto(eased, target);
+        if (!into) {
+            eased = Engine::Quaternion::Slerp(eased, target, turn);
+            if (local) {
+                bogie->SetLocalRotation(space.InverseRotation * eased);
+            } else {
                 bogie->SetRotation(eased);
             }
+            into = HasTurnedInto(eased, target);
         }
-        turned = turned && HasTurnedInto(eased, target);
+        turned = turned && into;
     }
     if (Engine::Transform* body = BodyTransform.Get()) {
         space.Place(*body, _calculatedBodyPosition, _calculatedBodyRotation);
@@ -328,7 +330,9 @@ void RailroadArticulation::ResetPositionsRotations() {
 }
 
 const RailroadArticulation::BogiePose& RailroadArticulation::CalculatedBogie(std::size_t index) const {
-    if (index >= _bogiePoses.size()) throw System::ArgumentOutOfRangeException("Bogie index out of range: " + std::to_string(index));
+    if (index >= _bogiePoses.size()) {
+        throw System::ArgumentOutOfRangeException("Bogie index out of range: " + std::to_string(index));
+    }
     return _bogiePoses[index];
 }
 
